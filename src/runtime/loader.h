@@ -1,0 +1,39 @@
+// Reads the asset library from its JSON files and checks it. Every fault is
+// reported as one line naming the file and the place, for example
+//   assets/levels/s12.json: symbol s12_drawer, frame 3: unknown symbol 'Symbol999'
+// and loading goes on past it where it safely can; nothing here throws or
+// crashes on bad content. The file format is described in assets/README.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/classes.h"
+#include "runtime/library.h"
+
+namespace lk {
+
+struct AssetReport {
+    std::vector<std::string> errors;
+    bool ok() const { return errors.empty(); }
+};
+
+// Loads `assetsRoot`/document.json and every library file it lists into `out`
+// (out.root is set to assetsRoot). Frames kept in their own files are only
+// recorded (Symbol::externalFrames); they are read on demand.
+AssetReport loadLibrary(const std::string& assetsRoot, Library& out);
+
+// Reads the file behind one external frame of `symbolName` into the library:
+// its symbols are added and its elements become the keyframe at that frame on
+// the host symbol's layer named by the file. Removes the frame from
+// externalFrames whether or not the file could be read, so a broken level is
+// reported once.
+AssetReport loadExternalFrame(Library& lib, const std::string& symbolName, int frame);
+
+// Loads every external frame, then checks the whole library: every placement
+// names a known symbol, every class is registered, and every symbol bound to a
+// class meets its contract (children by name and kind, least frame count,
+// labels). Used by `latchkey-run --validate` and by tests.
+AssetReport validateLibrary(Library& lib, const ClassRegistry& classes);
+
+}  // namespace lk

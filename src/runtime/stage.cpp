@@ -1,0 +1,325 @@
+// Stage: clock and frame loop, pointer dispatch, drag, swipes, display list.
+// Sections: construction - clock - frame tick - input - drawing
+#include "runtime/stage.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+#include "runtime/clip_internal.h"
+
+namespace lk {
+
+// ---- Construction ---------------------------------------------------------
+
+Stage::Stage(const Library& library, const ClassRegistry& classes, Services& services)
+    : library_(library), classes_(classes), services_(services) {
+    setFrameRate(library.document.frameRate);
+}
+
+Stage::~Stage() = default;
+
+void Stage::setFrameRate(double fps) {
+    frameRate_ = fps > 0 ? fps : 30;
+    tickOriginUs_ = nowUs_;
+    ticksSinceOrigin_ = 0;
+}
+
+void Stage::warn(const std::string& message) const {
+    if (warn_) warn_(message);
+    else std::fprintf(stderr, "warning: %s\n", message.c_str());
+}
+
+Clip& Stage::start() {
+    const std::string& rootName = library_.document.rootSymbol;
+    const Symbol* sym = rootName.empty() ? nullptr : library_.find(rootName);
+    if (!rootName.empty() && !sym) warn("document: root symbol '" + rootName + "' is not in the library");
+    root_ = Clip::Internal::build(*this, sym, "root");
+    Clip::Internal::runInitial(*root_);
+    return *root_;
+}
+
+std::shared_ptr<Clip> Stage::create(const std::string& symbolName) {
+    const Symbol* sym = library_.find(symbolName);
+    if (!sym) warn("unknown symbol '" + symbolName + "'");
+    return Clip::Internal::build(*this, sym);
+}
+
+void Stage::runAfterBuild(const std::vector<std::shared_ptr<Clip>>& created) {
+    for (const auto& c : created) Clip::Internal::runInitial(*c);
+}
+
+int Stage::tween(Clip& clip, std::vector<TweenTo> targets, double seconds, std::function<void()> onComplete,
+                 Easing easing) {
+    tweens_.nowUs_ = nowUs_;
+    return tweens_.to(clip, std::move(targets), seconds, std::move(onComplete), easing);
+}
+
+int Stage::after(double ms, std::function<void()> fn) {
+    timers_.setNow(nowUs_);
+    return timers_.after(ms, std::move(fn));
+}
+
+int Stage::every(double ms, std::function<void()> fn) {
+    timers_.setNow(nowUs_);
+    return timers_.every(ms, std::move(fn));
+}
+
+// ---- Clock ----------------------------------------------------------------
+
+int64_t Stage::tickTimeUs(uint64_t tick) const {
+    return tickOriginUs_ + static_cast<int64_t>(std::llround(double(tick) * 1e6 / frameRate_));
+}
+
+void Stage::advance(int64_t us) {
+    if (us > 0) stepTo(nowUs_ + us);
+}
+
+void Stage::advanceFrames(int n) {
+    if (n > 0) stepTo(tickTimeUs(ticksSinceOrigin_ + n));
+}
+
+// Walks the clock to targetUs through every moment something happens: a tween
+// ending, a timer falling due, a frame tick. At one moment tweens are set
+// first, then due timers fire, then the frame tick runs, so a timer and a
+// tick due together see the same tween positions on every run.
+void Stage::stepTo(int64_t targetUs) {
+    for (int guard = 0; guard < 1'000'000; ++guard) {
+        const int64_t nextTick = tickTimeUs(ticksSinceOrigin_ + 1);
+        int64_t next = std::min({targetUs, nextTick, timers_.nextDueUs(), tweens_.nextEndUs()});
+        next = std::max(next, nowUs_);
+        nowUs_ = next;
+        tweens_.update(nowUs_);
+        timers_.fireDue(nowUs_);
+        if (nowUs_ >= tickTimeUs(ticksSinceOrigin_ + 1)) {
+            ++ticksSinceOrigin_;
+            tick();
+        }
+        if (nowUs_ >= targetUs && timers_.nextDueUs() > nowUs_ && tweens_.nextEndUs() > nowUs_ &&
+            tickTimeUs(ticksSinceOrigin_ + 1) > nowUs_)
+            return;
+    }
+    warn("the clock could not reach its target: something keeps asking for zero-length steps");
+}
+
+// ---- Frame tick -----------------------------------------------------------
+
+namespace {
+void collectPlaying(const std::shared_ptr<Clip>& c, std::vector<std::shared_ptr<Clip>>& out) {
+    if (c->playing() && c->totalFrames() > 1) out.push_back(c);
+    for (const auto& ch : c->children())
+        if (!ch->isDrawing()) collectPlaying(ch, out);
+}
+}  // namespace
+
+void Stage::tick() {
+    ++ticks_;
+    if (!root_) return;
+    // Decide who plays before anyone moves: a clip started during this tick
+    // begins on the next one, and one thrown away during it does not move.
+    std::vector<std::shared_ptr<Clip>> playing;
+    collectPlaying(root_, playing);
+    for (const auto& c : playing)
+        if (c->playing() && c->onStage()) Clip::Internal::advance(*c);
+}
+
+// ---- Input ----------------------------------------------------------------
+
+namespace {
+
+bool drawingCovers(const Clip& d, Point p, const Matrix& world) {
+    if (!d.shape()) return false;
+    const Point local = world.inverted().apply(p);
+    return d.shape()->covers(local);
+}
+
+bool subtreeCovers(const Clip& c, Point p, const Matrix& world) {
+    if (!c.visible()) return false;
+    if (c.isDrawing()) return drawingCovers(c, p, world);
+    for (const auto& ch : c.children())
+        if (subtreeCovers(*ch, p, world * ch->localMatrix())) return true;
+    return false;
+}
+
+// Topmost first. A clip's own drawings make it the target; a child that may
+// take no events lets the pointer through to what lies beneath it.
+Clip* pickIn(Clip& c, Point p, const Matrix& parentWorld) {
+    if (!c.visible()) return nullptr;
+    const Matrix w = parentWorld * c.localMatrix();
+    if (!c.mouseChildren()) return c.mouseEnabled() && subtreeCovers(c, p, w) ? &c : nullptr;
+    const auto& kids = c.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        Clip& ch = **it;
+        if (!ch.visible()) continue;
+        if (ch.isDrawing()) {
+            if (c.mouseEnabled() && drawingCovers(ch, p, w * ch.localMatrix())) return &c;
+            continue;
+        }
+        if (Clip* t = pickIn(ch, p, w)) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Clip* Stage::pick(Point p) { return root_ ? pickIn(*root_, p, Matrix{}) : nullptr; }
+
+void Stage::dispatchPointer(EventType type, Clip* target, Point p, int offsetX) {
+    // The bubbling path is fixed before any listener runs, so a listener that
+    // removes its clip does not cut the path of the others.
+    std::vector<std::shared_ptr<Clip>> path;
+    for (Clip* c = target; c; c = c->parent()) path.push_back(c->shared_from_this());
+    Event e;
+    e.type = type;
+    e.target = target;
+    e.stage = p;
+    e.offsetX = offsetX;
+    for (const auto& c : path) {
+        e.currentTarget = c.get();
+        c->dispatchHere(e);
+        if (e.stopped) return;
+    }
+    e.currentTarget = nullptr;
+    dispatchHere(e);
+}
+
+void Stage::pointerDown(Point p) {
+    if (pressed_) pointerUp(pointer_);  // the up of the last press was lost: end it first
+    pointer_ = p;
+    pressed_ = true;
+    pressPoint_ = p;
+    pressUs_ = nowUs_;
+    Clip* target = pick(p);
+    pressTarget_ = target ? target->weak() : std::weak_ptr<Clip>{};
+    dispatchPointer(EventType::Press, target, p);
+}
+
+void Stage::pointerMove(Point p) {
+    pointer_ = p;
+    if (auto d = drag_.lock()) {
+        if (Clip* par = d->parent()) {
+            const Point local = par->globalToLocal(p);
+            d->setX(local.x + dragOffset_.x);
+            d->setY(local.y + dragOffset_.y);
+        }
+    }
+    dispatchPointer(EventType::Move, pick(p), p);
+}
+
+void Stage::pointerUp(Point p) {
+    if (!pressed_) return;
+    pointer_ = p;
+    pressed_ = false;
+    Clip* target = pick(p);
+    auto pressed = pressTarget_.lock();
+    pressTarget_.reset();
+    dispatchPointer(EventType::Release, target, p);
+
+    const double dx = p.x - pressPoint_.x, dy = p.y - pressPoint_.y;
+    const bool swipe = std::abs(dx) >= swipe_.minDistance && std::abs(dy) <= std::abs(dx) * swipe_.maxSlope &&
+                       nowUs_ - pressUs_ <= swipe_.maxDurationUs;
+    if (swipe) {
+        // A swipe is not also a tap on what it started on. It goes to what is
+        // under its start now, so an input lock taken meanwhile holds.
+        dispatchPointer(EventType::Swipe, pick(pressPoint_), pressPoint_, dx > 0 ? 1 : -1);
+        return;
+    }
+    if (pressed) {
+        // The pressed clip must still be on the stage and under the pointer.
+        Clip* now = pick(p);
+        if (now == pressed.get() && pressed->onStage()) dispatchPointer(EventType::Click, now, p);
+        else if (pressed->onStage()) {
+            Event e;
+            e.type = EventType::ReleaseOutside;
+            e.target = e.currentTarget = pressed.get();
+            e.stage = p;
+            pressed->dispatchHere(e);
+        }
+    }
+}
+
+void Stage::pointerLeave() {
+    pressed_ = false;
+    pressTarget_.reset();
+    Event e;
+    e.type = EventType::Leave;
+    e.stage = pointer_;
+    dispatchHere(e);
+}
+
+void Stage::activate() {
+    Event e;
+    e.type = EventType::Activate;
+    dispatchHere(e);
+}
+
+void Stage::deactivate() {
+    Event e;
+    e.type = EventType::Deactivate;
+    dispatchHere(e);
+}
+
+void Stage::startDrag(Clip& clip) {
+    drag_ = clip.weak();
+    dragOffset_ = {};
+    if (Clip* par = clip.parent()) {
+        const Point local = par->globalToLocal(pointer_);
+        dragOffset_ = {clip.x() - local.x, clip.y() - local.y};
+    }
+}
+
+void Stage::stopDrag() { drag_.reset(); }
+
+// ---- Drawing --------------------------------------------------------------
+
+namespace {
+void emit(const Clip& c, const Matrix& parentWorld, float parentAlpha, const ColorTransform& parentTint,
+          DisplayList& out) {
+    if (!c.visible()) return;
+    const float alpha = parentAlpha * static_cast<float>(c.alpha());
+    if (alpha <= 0.0f) return;
+    const Matrix world = parentWorld * c.localMatrix();
+    const ColorTransform tint = c.tint().isIdentity() ? parentTint : parentTint.concat(c.tint());
+    if (c.isDrawing()) {
+        if (!c.shape()) return;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Shape;
+        item.shape = c.shape();
+        item.textOverride = c.textOverride();
+        item.world = world;
+        item.alpha = alpha;
+        item.tint = tint;
+        out.items.push_back(item);
+        return;
+    }
+    const bool group = c.hasGlow();
+    if (group) {
+        DrawItem begin;
+        begin.kind = DrawItem::Kind::BeginGroup;
+        begin.filterFirst = static_cast<uint32_t>(out.filters.size());
+        begin.filterCount = static_cast<uint32_t>(c.filters().size());
+        begin.groupOwner = &c;
+        begin.world = world;
+        begin.alpha = alpha;
+        out.filters.insert(out.filters.end(), c.filters().begin(), c.filters().end());
+        out.items.push_back(begin);
+    }
+    for (const auto& ch : c.children()) emit(*ch, world, alpha, tint, out);
+    if (group) {
+        DrawItem end;
+        end.kind = DrawItem::Kind::EndGroup;
+        out.items.push_back(end);
+    }
+}
+}  // namespace
+
+void Stage::buildDisplayList(DisplayList& out) const {
+    out.clear();
+    out.stageWidth = width();
+    out.stageHeight = height();
+    out.background = library_.document.background;
+    if (root_) emit(*root_, Matrix{}, 1.0f, ColorTransform{}, out);
+}
+
+}  // namespace lk

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up and builds (tools/setup.sh), then runs every test: the unit tests,
+# the scenario scripts and the asset validation, all through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+ctest --test-dir build --output-on-failure -j "$(nproc)"
