@@ -1,0 +1,93 @@
+#include "core/game_root.h"
+
+#include <cmath>
+
+#include "ads/ad_extension.h"
+#include "core/data.h"
+#include "core/game_environment.h"
+#include "game/game_mc.h"
+#include "runtime/stage.h"
+
+namespace lk {
+
+GameEnvironment& GameEnvironment::current() {
+    static GameEnvironment env;
+    static UnsupportedAds none;
+    if (!env.ads) env.ads = &none;
+    return env;
+}
+
+GameRoot* GameRoot::of(Stage& stage) { return stage.started() ? stage.root().as<GameRoot>() : nullptr; }
+
+AdExtension& GameRoot::ads() const { return *GameEnvironment::current().ads; }
+
+Clip* GameRoot::gameMc() const { return self_->child("gameMc"); }
+Clip* GameRoot::overlay(const char* name) const { return self_->child(name); }
+
+// Construction order: frame action first, then keep-awake, then the
+// application events, then the first ad initialisation.
+void GameRoot::attach(Clip& self) {
+    self_ = &self;
+    const auto& env = GameEnvironment::current();
+    bta = env.bannerUnit;
+    ita = env.interstitialUnit;
+    RV = env.rewardedUnit;
+    self.setFrameAction(1, [this] { frame1(); });
+    self.stage().services().setKeepAwake(true);
+    self.stage().on(EventType::Activate, [this](Event&) { onActivate(); }, "GameRoot.activate");
+    self.stage().on(EventType::Deactivate, [this](Event&) { onDeactivate(); }, "GameRoot.deactivate");
+    initAds();
+}
+
+void GameRoot::frame1() {
+    self_->stop();
+    Data::stageIns = self_->weak();
+    const auto& env = GameEnvironment::current();
+    sharedobj_ = std::make_unique<ProgressStore>(env.dataDir, kStoreName, env.warn);
+    sharedobj_->open();
+    restoreProgress();
+    preloadInterstitialAd();
+    startpageadscallfun();
+    initAds();
+}
+
+// Players expect their progress kept: the highest open level comes back from
+// the store, within the levels that exist (101 = all hundred finished).
+void GameRoot::restoreProgress() {
+    const auto v = sharedobj_->get("game_level");
+    if (!v) return;
+    if (!std::holds_alternative<double>(*v) || !std::isfinite(std::get<double>(*v))) {
+        if (auto& w = GameEnvironment::current().warn) w("progress: 'game_level' in " + sharedobj_->file().string() + " is not a number; ignored");
+        return;
+    }
+    Data::game_level = std::clamp(std::floor(std::get<double>(*v)), 1.0, 101.0);
+}
+
+void GameRoot::onActivate() { self_->stage().services().setKeepAwake(true); }
+
+void GameRoot::onDeactivate() {
+    self_->stage().services().stopAllSounds();
+    if (Clip* p = overlay("pauseMclip")) p->gotoAndStop(2);
+    self_->stage().services().setKeepAwake(false);
+}
+
+void GameRoot::playSound(const std::string& name) {
+    Clip* toggle = overlay("sound_mc");
+    if (toggle && toggle->frame() != 1) return;
+    self_->stage().services().playSound(name);
+}
+
+void GameRoot::solve_reset() {
+    preloadRewardedVideoAd();
+    Data::enabletrue();
+    Data::resets();
+    Data::hint = false;
+    Clip* game = gameMc();
+    if (!game) return;
+    if (Clip* door = game->child("door")) door->gotoAndStop(1);
+    for (const char* slot : {"inv1", "inv2", "inv3"})
+        if (Clip* s = game->child(slot)) s->gotoAndStop("end");
+    Data::currentlabel = game->label();
+}
+
+}  // namespace lk

@@ -1,0 +1,40 @@
+#include "game/game_classes.h"
+
+#include <memory>
+#include <string>
+
+#include "ads/overlays.h"
+#include "core/game_root.h"
+#include "game/game_mc.h"
+#include "game/level_glue.h"
+
+namespace lk {
+
+namespace {
+
+ChildRequirement clip(std::string name) { return {std::move(name), ChildRequirement::Kind::Clip, {}}; }
+
+ClassContract gameMcContract() {
+    ClassContract c;
+    c.minFrames = 106;
+    c.labels = {"menu", "moregame", "inst", "reset", "reset2"};
+    for (int n = 1; n <= GameMc::kLevels; ++n) c.labels.push_back("s" + std::to_string(n));
+    c.children = {clip("play_btn"), clip("start_btn"), clip("level_mc"), clip("btn1"), clip("btn2")};
+    return c;
+}
+
+}  // namespace
+
+void registerGameClasses(ClassRegistry& r) {
+    r.add("GameRoot", {{clip("gameMc"), clip("pauseMclip"), clip("sound_mc"), clip("waitMc")}, 1, {}},
+          [] { return std::make_unique<GameRoot>(); });
+    r.add("Symbol330_1", gameMcContract(), [] { return std::make_unique<GameMc>(); });
+    r.add("Symbol180_984", {{}, 2, {}}, [] { return std::make_unique<Door>(); });
+    r.add("Symbol169_288", {{clip("m1")}, 1, {}}, [] { return std::make_unique<GameJumpButton>("reset"); });
+    r.add("Symbol76copy_291", {{clip("m1")}, 1, {}}, [] { return std::make_unique<GameJumpButton>("inst"); });
+    r.add("Symbol1copy61_2376", {{clip("back_btn")}, 2, {}}, [] { return std::make_unique<PauseOverlay>(); });
+    r.add("Symbol226copy_2372", {{}, 50, {}}, [] { return std::make_unique<WaitPrompt>(); });
+    r.add("Symbol48copy_2369", {{clip("m1"), clip("m2")}, 2, {}}, [] { return std::make_unique<SoundToggle>(); });
+}
+
+}  // namespace lk

@@ -1,0 +1,114 @@
+// The progress store on disk: atomic writes, the backup beside the file, and
+// what happens to a file that cannot be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/progress_store.h"
+
+namespace lk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StoreDir {
+    fs::path dir;
+    std::vector<std::string> warnings;
+    StoreDir() {
+        dir = fs::temp_directory_path() / ("latchkey-store-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~StoreDir() { fs::remove_all(dir); }
+    ProgressStore open() {
+        ProgressStore s(dir, "progress", [this](const std::string& w) { warnings.push_back(w); });
+        s.open();
+        return s;
+    }
+    void writeFile(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    bool exists(const std::string& name) const { return fs::exists(dir / name); }
+};
+
+double level(const ProgressStore& s) {
+    auto v = s.get("game_level");
+    return v && std::holds_alternative<double>(*v) ? std::get<double>(*v) : -1;
+}
+
+TEST(ProgressStore, KeepsWhatWasWrittenAcrossOpens) {
+    StoreDir d;
+    {
+        auto s = d.open();
+        EXPECT_FALSE(s.get("game_level"));  // first run
+        ASSERT_TRUE(s.set("game_level", 4.0));
+        ASSERT_TRUE(s.set("saved", std::string("saved")));
+    }
+    auto again = d.open();
+    EXPECT_EQ(level(again), 4);
+    EXPECT_TRUE(d.warnings.empty());
+    EXPECT_FALSE(d.exists("progress.json.tmp"));
+}
+
+TEST(ProgressStore, ThePreviousGoodCopyIsTheBackup) {
+    StoreDir d;
+    auto s = d.open();
+    s.set("game_level", 2.0);
+    s.set("game_level", 3.0);
+    std::ifstream bak(d.dir / "progress.json.bak");
+    std::string text((std::istreambuf_iterator<char>(bak)), {});
+    EXPECT_NE(text.find("2"), std::string::npos);
+}
+
+// Each broken main file is moved aside as .bad, with one warning, and the
+// backup's progress is used; the main file is good again afterwards.
+TEST(ProgressStore, ABrokenFileFallsBackToTheBackup) {
+    const std::vector<std::pair<const char*, const char*>> broken = {
+        {"truncated", "{\"game_level\": 5"},
+        {"not a table", "[1, 2, 3]"},
+        {"binary junk", "\x01\x02\xff\xfe"},
+        {"nested value", "{\"game_level\": {\"x\": 1}}"},
+    };
+    for (const auto& [what, content] : broken) {
+        StoreDir d;
+        d.writeFile("progress.json.bak", "{\"game_level\": 7}");
+        d.writeFile("progress.json", content);
+        auto s = d.open();
+        EXPECT_EQ(level(s), 7) << what;
+        EXPECT_TRUE(d.exists("progress.json.bad")) << what;
+        ASSERT_EQ(d.warnings.size(), 2u) << what;  // moved aside, restored from backup
+        EXPECT_NE(d.warnings[0].find(".bad"), std::string::npos) << what;
+        auto reopened = d.open();
+        EXPECT_EQ(level(reopened), 7) << what;
+    }
+}
+
+TEST(ProgressStore, NoGoodCopyStartsFresh) {
+    StoreDir d;
+    d.writeFile("progress.json", "garbage");
+    d.writeFile("progress.json.bak", "also garbage");
+    auto s = d.open();
+    EXPECT_FALSE(s.get("game_level"));
+    EXPECT_TRUE(d.exists("progress.json.bad"));
+    EXPECT_TRUE(d.exists("progress.json.bak.bad"));
+    // New progress is written normally afterwards.
+    EXPECT_TRUE(s.set("game_level", 2.0));
+    EXPECT_EQ(level(d.open()), 2);
+}
+
+TEST(ProgressStore, AnUnwritableFolderKeepsProgressInMemory) {
+    StoreDir d;
+    d.writeFile("blocker", "");
+    ProgressStore s(d.dir / "blocker" / "inside", "progress", [&](const std::string& w) { d.warnings.push_back(w); });
+    s.open();
+    EXPECT_FALSE(s.set("game_level", 3.0));
+    EXPECT_EQ(level(s), 3);
+    EXPECT_EQ(d.warnings.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""Writes the game shell's art: the root, the game clip with its menu,
+intermediate and level-select screens, the door, the top-bar buttons, the
+inventory slot, the three overlays, and the hundred level files with a tidy
+room for each band of ten.
+
+    python3 tools/art/make_game.py        # rewrites assets/library/game.json and assets/levels/
+
+Rooms get their fixtures and puzzles from their own level work later; this
+script writes a level file only when it does not exist yet or still holds the
+plain room it wrote (marked "plainRoom": true), so it never overwrites a room
+someone has built.
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from artkit import (draw, ellipse, hexc, inst, key, layer, line, panel, parse, path, polygon, rect, shade,
+                    shadow, symbol, text, vgrad, write)
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+W, H = 480, 800
+
+# One palette per band of ten rooms: wall, floor, door, accent.
+BANDS = [
+    {"name": "Attic", "wall": "#c9b79c", "floor": "#8a6a4a", "door": "#7a4e2d", "accent": "#e0a84a"},
+    {"name": "Study", "wall": "#9fb6a5", "floor": "#5d4a3a", "door": "#4f3a2a", "accent": "#d8c06a"},
+    {"name": "Nursery", "wall": "#e8c7c8", "floor": "#a98c7a", "door": "#8d6e8f", "accent": "#f2a0a6"},
+    {"name": "Workshop", "wall": "#a7a9ad", "floor": "#5b5e63", "door": "#4a6a8a", "accent": "#f0b43c"},
+    {"name": "Greenhouse", "wall": "#b9d6a8", "floor": "#6d7f4a", "door": "#3f6b4a", "accent": "#f4e27a"},
+    {"name": "Library", "wall": "#a8906f", "floor": "#4b3424", "door": "#6b2f2a", "accent": "#e8c070"},
+    {"name": "Observatory", "wall": "#4a5680", "floor": "#2b3150", "door": "#8a93b8", "accent": "#ffd36a"},
+    {"name": "Cellar", "wall": "#8a7f73", "floor": "#4a423a", "door": "#5a4632", "accent": "#c9a56a"},
+    {"name": "Clocktower", "wall": "#c7a27a", "floor": "#6a4a34", "door": "#3f4f5f", "accent": "#e9d28a"},
+    {"name": "Vault", "wall": "#6f7f86", "floor": "#3a4448", "door": "#b8a06a", "accent": "#7fe0d0"},
+]
+
+INK = "#20222b"
+CREAM = "#fbf3e4"
+BTN = "#3d8bd9"
+GOOD = "#4fb06b"
+
+# ---- Shared pieces --------------------------------------------------------
+
+
+def round_button(name, label_prims, base=BTN, size=52):
+    """A round top-bar button, 52 px across (comfortably above the 44 px touch minimum)."""
+    r = size / 2
+    face = ellipse(0, 0, r, r, vgrad(shade(base, 1.25), shade(base, 0.85), -r, r), line=shade(base, 0.55))
+    return symbol(name, 1, [layer("art", key(1, [draw([shadow(face, 2, 3)] + [face] + label_prims)]))],
+                  actions={1: "stop"})
+
+
+def door_symbol():
+    closed = [
+        rect(-80, -150, 160, 300, "#00000030", r=4),
+        rect(-76, -146, 152, 296, vgrad("#a06a3e", "#6e4424", -146, 150), r=6, line="#3a2412", lw=3),
+        rect(-60, -128, 120, 110, None, r=6, line="#4a2e18", lw=3),
+        rect(-60, 0, 120, 128, None, r=6, line="#4a2e18", lw=3),
+        rect(-56, -124, 112, 102, "#ffffff14", r=5),
+        ellipse(52, 6, 9, 9, vgrad("#fff2b0", "#c8962c", -3, 15), line="#6a4a10"),
+        rect(46, 22, 12, 20, "#2a1a0a", r=3),
+        ellipse(52, 28, 3, 3, "#000000"),
+    ]
+    opened = [
+        rect(-80, -150, 160, 300, vgrad("#0e0c14", "#2a2436", -150, 150), r=4, line="#3a2412", lw=3),
+        polygon([(-80, 150), (80, 150), (40, 40), (-40, 40)], "#fff6d040"),
+        ellipse(0, -20, 50, 70, "#fff2c030"),
+        polygon([(-80, -150), (-112, -170), (-112, 178), (-80, 150)],
+                vgrad("#a06a3e", "#6e4424", -170, 178), line="#3a2412", lw=3),
+        ellipse(-104, 6, 5, 8, "#d8b040", line="#6a4a10"),
+    ]
+    return symbol("Symbol180_984", 2, [layer("art", key(1, [draw(closed)]), key(2, [draw(opened)]))],
+                  cls="Symbol180_984")
+
+
+def slot_symbol():
+    """An inventory slot: frames 1..127 show item N; "end" (frame 128) is empty.
+    The item pictures are drawn on the "item" layer by the items art."""
+    face = rect(-40, -40, 80, 80, vgrad("#fbf3e4", "#e2d3b8", -40, 40), r=14, line="#7a6a50", lw=2)
+    inner = rect(-32, -32, 64, 64, None, r=10, line="#00000018", lw=2)
+    return symbol("inv_slot", 128, [layer("back", key(1, [draw([shadow(face, 2, 3), face, inner])]))],
+                  labels={128: "end"}, actions={128: "stop"})
+
+
+def top_bar_buttons():
+    back_arrow = [path("M 6 -12 L -8 0 L 6 12", None, line="#ffffff", lw=5)]
+    restart = [path("M 10 -6 C 6 -14 -6 -14 -10 -4 C -14 6 -4 14 6 10", None, line="#ffffff", lw=4),
+               polygon([(14, -12), (12, 0), (2, -6)], "#ffffff")]
+    syms = [round_button("back_btn_art", back_arrow, "#5a6b8c"), round_button("restart_btn_art", restart, "#d9853d")]
+    syms.append(symbol("Symbol76copy_291", 1, [layer("art", key(1, [inst("back_btn_art", "m1")]))],
+                       cls="Symbol76copy_291"))
+    syms.append(symbol("Symbol169_288", 1, [layer("art", key(1, [inst("restart_btn_art", "m1")]))],
+                       cls="Symbol169_288"))
+    return syms
+
+
+# ---- Screens --------------------------------------------------------------
+
+
+def big_button(name, label, base):
+    face = rect(-120, -34, 240, 68, vgrad(shade(base, 1.25), shade(base, 0.82), -34, 34), r=34,
+                line=shade(base, 0.5), lw=3)
+    shine = rect(-108, -28, 216, 24, "#ffffff30", r=12)
+    return symbol(name, 1, [layer("art", key(1, [draw([shadow(face, 0, 6, "50"), face, shine,
+                                                      text(label, -120, -34, 240, 68, 30, "#ffffff", True)])]))],
+                  actions={1: "stop"})
+
+
+def key_picture(x, y, s=1.0, body="#e8b84a"):
+    """The game's emblem: an old brass key."""
+    def p(px, py):
+        return (x + px * s, y + py * s)
+    bow = ellipse(x - 60 * s, y, 34 * s, 34 * s, vgrad(shade(body, 1.2), shade(body, 0.8), y - 34 * s, y + 34 * s),
+                  line=shade(body, 0.45), lw=3)
+    hole = ellipse(x - 60 * s, y, 14 * s, 14 * s, "#1d2030", line=shade(body, 0.45), lw=2)
+    shaft = rect(x - 30 * s, y - 8 * s, 110 * s, 16 * s, vgrad(shade(body, 1.2), shade(body, 0.8), y - 8 * s, y + 8 * s),
+                 r=4, line=shade(body, 0.45), lw=2)
+    bits = polygon([p(50, 6), p(50, 30), p(62, 30), p(62, 18), p(70, 18), p(70, 30), p(80, 30), p(80, 6)],
+                   shade(body, 0.95), line=shade(body, 0.45), lw=2)
+    return [shadow(bow, 4, 6), bow, hole, shaft, bits]
+
+
+def menu_frame():
+    bg = rect(0, 0, W, H, vgrad("#2b3a67", "#141a30", 0, H))
+    glow = ellipse(240, 330, 210, 210, "#ffffff0c")
+    stars = [ellipse(x, y, r, r, "#ffffff50") for x, y, r in
+             [(60, 90, 2), (400, 120, 3), (320, 60, 2), (120, 200, 2), (430, 260, 2), (40, 330, 3), (200, 110, 1.5)]]
+    title = [text("LATCHKEY", 0, 130, W, 80, 62, "#00000060", True),
+             text("LATCHKEY", 0, 124, W, 80, 62, "#ffe9b0", True),
+             text("one hundred rooms, one way out", 0, 200, W, 30, 19, "#c8d0f0")]
+    return [draw([bg, glow] + stars + title + key_picture(250, 350, 1.3)),
+            inst("play_art", "play_btn", 240, 560),
+            draw([text("Tap to begin", 0, 610, W, 30, 16, "#8f9ac8")])]
+
+
+def moregame_frame():
+    bg = rect(0, 0, W, H, vgrad("#2f4a5a", "#15232c", 0, H))
+    card = panel(40, 150, 400, 380, "#f3e6cc", r=22)
+    how = [text("How to escape", 40, 170, 400, 44, 30, "#3a2a1a", True),
+           text("Tap things to pick them up.", 60, 240, 360, 30, 19, "#4a3a2a"),
+           text("Drag an item from your slots", 60, 290, 360, 30, 19, "#4a3a2a"),
+           text("onto what it fits.", 60, 318, 360, 30, 19, "#4a3a2a"),
+           text("Tap a panel to look closer.", 60, 368, 360, 30, 19, "#4a3a2a"),
+           text("Find the code, open the door.", 60, 418, 360, 30, 19, "#4a3a2a"),
+           text("Stuck? The bulb shows the way.", 60, 468, 360, 30, 19, "#7a5a3a")]
+    return [draw([bg] + card + how), inst("start_art", "start_btn", 240, 620)]
+
+
+def level_button_symbol():
+    closed_face = rect(-38, -38, 76, 76, vgrad("#59607a", "#3a3f55", -38, 38), r=16, line="#23263a", lw=2)
+    lock_body = rect(-13, -6, 26, 22, "#9aa0b8", r=4, line="#23263a")
+    lock_arc = path("M -8 -6 L -8 -13 C -8 -24 8 -24 8 -13 L 8 -6", None, line="#9aa0b8", lw=5)
+    open_face = rect(-38, -38, 76, 76, vgrad("#ffd77a", "#e8a23c", -38, 38), r=16, line="#8a5a14", lw=2)
+    shine = rect(-32, -33, 64, 22, "#ffffff40", r=10)
+    number = text("1", -38, -38, 76, 76, 32, "#4a2a08", True)
+    return symbol("level_btn", 2, [
+        layer("face", key(1, [draw([shadow(closed_face, 2, 4), closed_face, lock_arc, lock_body])]),
+              key(2, [draw([shadow(open_face, 2, 4), open_face, shine])])),
+        layer("label", key(1, []), key(2, [draw([number], "txt")])),
+    ])
+
+
+def level_mc_symbol():
+    # Four pages 480 px apart; at x = 960 the first page (local -960..-480) fills the stage.
+    elements = []
+    cards = []
+    for page in range(4):
+        left = -960 + 480 * page
+        cards += panel(left + 24, 150, 432, 520, "#f1e4c8", r=26)
+        cards.append(text("Rooms %d - %d" % (page * 25 + 1, page * 25 + 25), left, 160, 480, 44, 24, "#6a4a2a", True))
+    # The swipe area: the cards of all pages, under the buttons.
+    elements.append(draw(cards, "sw"))
+    for n in range(1, 101):
+        page, i = divmod(n - 1, 25)
+        row, col = divmod(i, 5)
+        x = -960 + 480 * page + 64 + col * 88
+        y = 250 + row * 92
+        elements.append(inst("level_btn", "a%d" % n, x, y))
+    return symbol("level_mc", 1, [layer("grid", key(1, elements))], actions={1: "stop"})
+
+
+def arrow_button(name, direction):
+    d = 1 if direction == "right" else -1
+    face = ellipse(0, 0, 32, 32, vgrad("#6fb0ff", "#2f6fbf", -32, 32), line="#1d3f6a", lw=3)
+    arrow = polygon([(-10 * d, -16), (14 * d, 0), (-10 * d, 16)], "#ffffff")
+    return symbol(name, 1, [layer("art", key(1, [draw([shadow(face, 2, 4), face, arrow])]))], actions={1: "stop"})
+
+
+def inst_frame():
+    bg = rect(0, 0, W, H, vgrad("#3a5a7a", "#1b2a3c", 0, H))
+    title = [text("Choose a room", 0, 70, W, 60, 36, "#00000050", True),
+             text("Choose a room", 0, 66, W, 60, 36, "#ffeec8", True),
+             text("swipe for more", 0, 700, W, 30, 16, "#a8c0d8")]
+    return [draw([bg] + title),
+            inst("level_mc", "level_mc", 960, 0),
+            inst("arrow_left", "btn1", 60, 715),
+            inst("arrow_right", "btn2", 420, 715)]
+
+
+def game_mc_symbol():
+    labels = {1: "menu", 2: "moregame", 3: "inst", 105: "reset", 106: "reset2"}
+    for n in range(1, 101):
+        labels[n + 3] = "s%d" % n
+    external = {str(n + 3): "levels/s%d.json" % n for n in range(1, 101)}
+    screens = layer("screens", key(1, menu_frame()), key(2, moregame_frame()), key(3, inst_frame()), key(4, []))
+    return symbol("Symbol330_1", 106, [screens], cls="Symbol330_1", labels=labels, externalFrames=external)
+
+
+# ---- Overlays -------------------------------------------------------------
+
+
+def pause_symbol():
+    dim = rect(0, 0, W, H, "#0a0c18b0")
+    card = panel(70, 250, 340, 280, "#f3e6cc", r=26)
+    words = [text("Paused", 70, 280, 340, 60, 40, "#3a2a1a", True),
+             text("The rooms will wait for you.", 70, 345, 340, 30, 18, "#6a5a4a")]
+    resume = big_button("resume_art", "Resume", GOOD)
+    return [resume, symbol("Symbol1copy61_2376", 2, [
+        layer("panel", key(1, []), key(2, [draw([dim] + card + words)])),
+        layer("button", key(1, []), key(2, [inst("resume_art", "back_btn", 240, 460)])),
+    ], cls="Symbol1copy61_2376")]
+
+
+def wait_symbol():
+    dim = rect(0, 0, W, H, "#0a0c1890")
+    card = panel(90, 300, 300, 200, "#2b3150", r=24, outline="#11142a")
+    head = text("A short break", 90, 318, 300, 40, 26, "#ffe9b0", True)
+    sub = text("an ad may show next", 90, 452, 300, 30, 16, "#a8b0d8")
+    layers = [layer("card", key(1, []), key(2, [draw([dim] + card + [head, sub])]))]
+    # The countdown: 3, 2, 1 over frames 2..49, each number swelling in.
+    digits = []
+    for i, d in enumerate("321"):
+        digits.append(key(2 + 16 * i, [draw([text(d, -40, -40, 80, 80, 64, "#ffffff", True)], x=240, y=405,
+                                              scaleX=0.6, scaleY=0.6, alpha=0.3)], motion=True))
+        digits.append(key(2 + 16 * i + 6, [draw([text(d, -40, -40, 80, 80, 64, "#ffffff", True)], x=240, y=405)]))
+    digits.append(key(50, []))
+    layers.append(layer("count", key(1, []), *digits))
+    return symbol("Symbol226copy_2372", 50, layers, cls="Symbol226copy_2372")
+
+
+def sound_symbols():
+    def speaker(muted):
+        base = "#5a6b8c" if not muted else "#8c5a5a"
+        face = ellipse(0, 0, 24, 24, vgrad(shade(base, 1.25), shade(base, 0.85), -24, 24), line=shade(base, 0.55))
+        cone = polygon([(-12, -5), (-5, -5), (3, -12), (3, 12), (-5, 5), (-12, 5)], "#ffffff")
+        if muted:
+            marks = [line([(7, -6), (15, 6)], "#ffffff", 3), line([(15, -6), (7, 6)], "#ffffff", 3)]
+        else:
+            marks = [path("M 7 -6 C 10 -3 10 3 7 6", None, line="#ffffff", lw=2.5),
+                     path("M 11 -10 C 17 -4 17 4 11 10", None, line="#ffffff", lw=2.5)]
+        return [shadow(face, 2, 3), face, cone] + marks
+    on = symbol("sound_on_art", 1, [layer("art", key(1, [draw(speaker(False))]))], actions={1: "stop"})
+    off = symbol("sound_off_art", 1, [layer("art", key(1, [draw(speaker(True))]))], actions={1: "stop"})
+    toggle = symbol("Symbol48copy_2369", 2, [layer("buttons", key(1, [inst("sound_on_art", "m1")]),
+                                                    key(2, [inst("sound_off_art", "m2")]))], cls="Symbol48copy_2369")
+    return [on, off, toggle]
+
+
+def root_symbol():
+    return symbol("GameRoot", 1, [
+        layer("game", key(1, [inst("Symbol330_1", "gameMc")])),
+        layer("wait", key(1, [inst("Symbol226copy_2372", "waitMc")])),
+        layer("pause", key(1, [inst("Symbol1copy61_2376", "pauseMclip")])),
+        layer("sound", key(1, [inst("Symbol48copy_2369", "sound_mc", 442, 34)])),
+    ], cls="GameRoot")
+
+
+# ---- Rooms ----------------------------------------------------------------
+
+
+def room_elements(n):
+    band = BANDS[(n - 1) // 10]
+    wall, floor, accent = band["wall"], band["floor"], band["accent"]
+    b = (n - 1) // 10
+    prims = [
+        rect(0, 0, W, 64, vgrad("#2a2d3a", "#1c1e28", 0, 64)),
+        rect(0, 64, W, 436, vgrad(shade(wall, 1.08), shade(wall, 0.9), 64, 500)),
+    ]
+    # Each band's wall has its own pattern: stripes, panels, tiles, bricks...
+    if b % 3 == 0:
+        prims += [rect(x, 64, 24, 436, shade(wall, 0.96) + "90") for x in range(12, W, 64)]
+    elif b % 3 == 1:
+        prims += [rect(x, 300, 88, 170, None, r=6, line=shade(wall, 0.8), lw=2) for x in (20, 372)]
+    else:
+        prims += [line([(0, y), (W, y)], shade(wall, 0.85), 1.5) for y in range(110, 500, 48)]
+    prims += [
+        rect(0, 470, W, 30, vgrad(shade(wall, 0.7), shade(wall, 0.6), 470, 500)),  # skirting
+        rect(0, 500, W, 160, vgrad(shade(floor, 1.1), shade(floor, 0.8), 500, 660)),
+    ]
+    prims += [line([(x, 500), (x + (x - 240) * 0.6, 660)], shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
+    # The door frame, in the band's accent.
+    prims += [rect(148, 158, 184, 320, shade(accent, 0.75), r=8, line=shade(accent, 0.45), lw=2),
+              rect(156, 166, 168, 312, shade(wall, 0.5))]
+    # Title plate and the inventory shelf.
+    prims += [text("Room %d" % n, 150, 14, 180, 36, 22, "#f3e6cc", True),
+              rect(0, 660, W, 90, vgrad("#3a3026", "#2a221a", 660, 750)),
+              rect(0, 750, W, 50, "#101014")]
+    elements = [draw(prims),
+                inst("Symbol180_984", "door", 240, 320, tint={"color": band["door"], "amount": 0.35}),
+                inst("inv_slot", "inv1", 140, 705), inst("inv_slot", "inv2", 240, 705), inst("inv_slot", "inv3", 340, 705),
+                inst("Symbol76copy_291", None, 36, 34), inst("Symbol169_288", None, 96, 34)]
+    return elements
+
+
+def write_levels():
+    for n in range(1, 101):
+        p = os.path.join(ROOT, "assets", "levels", "s%d.json" % n)
+        if os.path.exists(p):
+            with open(p) as f:
+                try:
+                    if not json.load(f).get("plainRoom"):
+                        continue  # a built room: leave it alone
+                except ValueError:
+                    continue
+        write(p, {"plainRoom": True, "layer": "room", "symbols": [], "elements": room_elements(n)})
+
+
+def main():
+    symbols = [game_mc_symbol(), root_symbol(), door_symbol(), slot_symbol(), level_button_symbol(),
+               level_mc_symbol(), arrow_button("arrow_left", "left"), arrow_button("arrow_right", "right"),
+               big_button("play_art", "Play", GOOD), big_button("start_art", "Start", BTN), wait_symbol()]
+    symbols += top_bar_buttons() + pause_symbol() + sound_symbols()
+    write(os.path.join(ROOT, "assets", "library", "game.json"), {"symbols": symbols})
+    write_levels()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Writes the game's two sounds as small 16-bit mono WAV files:
+
+    assets/sounds/door_open.wav   a wooden door creaking open, ending in a soft bump
+    assets/sounds/click_snd.wav   a soft click for picking something up
+
+    python3 tools/make_sounds.py
+
+The sounds are synthesised, so they are the game's own; the generator is
+seeded, so the files come out the same on every run.
+"""
+
+import math
+import os
+import random
+import struct
+import wave
+
+RATE = 22050
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+
+
+def write(name, samples):
+    peak = max(1e-9, max(abs(s) for s in samples))
+    data = b"".join(struct.pack("<h", int(max(-1, min(1, s / peak * 0.85)) * 32767)) for s in samples)
+    path = os.path.join(ROOT, "assets", "sounds", name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(data)
+
+
+def lowpass(samples, k):
+    out, y = [], 0.0
+    for s in samples:
+        y += k * (s - y)
+        out.append(y)
+    return out
+
+
+def door_open():
+    rnd = random.Random(7)
+    n = int(RATE * 1.3)
+    out = []
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        # Stick-slip friction: a rasping pulse train whose rate wanders and rises.
+        rate = 70 + 90 * t + 25 * math.sin(t * 9.0) + 12 * math.sin(t * 23.0)
+        phase += rate / RATE
+        pulse = (phase % 1.0)
+        rasp = (1.0 - pulse) ** 6
+        body = math.sin(2 * math.pi * 180 * t) * 0.3 + math.sin(2 * math.pi * 410 * t) * 0.15
+        env = min(1.0, t / 0.08) * max(0.0, 1.0 - max(0.0, t - 0.95) / 0.2)
+        out.append((rasp * (0.7 + 0.3 * body) + rnd.uniform(-0.05, 0.05)) * env)
+    out = lowpass(out, 0.35)
+    # The door settling against its stop.
+    for i in range(int(RATE * 0.25)):
+        t = i / RATE
+        bump = math.sin(2 * math.pi * 70 * t) * math.exp(-t * 22) * 0.9
+        out.append(bump + rnd.uniform(-0.02, 0.02) * math.exp(-t * 30))
+    return out
+
+
+def click():
+    rnd = random.Random(3)
+    n = int(RATE * 0.06)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        ping = math.sin(2 * math.pi * 1650 * t) * math.exp(-t * 90)
+        tick = rnd.uniform(-1, 1) * math.exp(-t * 400)
+        out.append(ping * 0.7 + tick * 0.5)
+    return lowpass(out, 0.6)
+
+
+if __name__ == "__main__":
+    write("door_open.wav", door_open())
+    write("click_snd.wav", click())
