@@ -258,20 +258,16 @@ const Element* matchIn(const Keyframe& next, int index, const Element& e) {
 }
 
 // Places a timeline child as its keyframe says, part way (t) to the next one.
+// Motion turns the short way round, as an animator expects.
 void placeFromTimeline(Clip& child, const Element& e, const Element* next, double t) {
-    auto lerp = [t](double a, double b) { return a + (b - a) * t; };
-    double rotTo = e.rotation;
-    if (next) {
-        // Motion turns the short way round, as an animator expects.
-        double d = normaliseRotation(next->rotation - e.rotation);
-        rotTo = e.rotation + d;
-    }
     const Element& n = next ? *next : e;
+    auto lerp = [t](double a, double b) { return a + (b - a) * t; };
+    const double turn = next && next->rotation != e.rotation ? normaliseRotation(next->rotation - e.rotation) : 0;
     child.setX(lerp(e.x, n.x));
     child.setY(lerp(e.y, n.y));
     child.setScaleX(lerp(e.scaleX, n.scaleX));
     child.setScaleY(lerp(e.scaleY, n.scaleY));
-    child.setRotation(lerp(e.rotation, rotTo));
+    child.setRotation(e.rotation + turn * t);
     child.setAlpha(lerp(e.alpha, n.alpha));
 }
 
@@ -333,7 +329,7 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
                     ch->tlKey_ = key;
                     ch->tlTransform_ = true;
                     ch->visible_ = e.visible;
-                    ch->tint_ = e.tint;
+                    ch->setTint(e.tint);
                 }
                 ch->tlLayer_ = li;
                 ch->tlIndex_ = ei;
@@ -365,11 +361,15 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
 
 // ---- Display and bounds ---------------------------------------------------
 
-void Clip::setX(double v) { x_ = v; tlTransform_ = false; }
-void Clip::setY(double v) { y_ = v; tlTransform_ = false; }
-void Clip::setScaleX(double v) { scaleX_ = v; tlTransform_ = false; }
-void Clip::setScaleY(double v) { scaleY_ = v; tlTransform_ = false; }
-void Clip::setRotation(double deg) { rotation_ = normaliseRotation(deg); tlTransform_ = false; }
+void Clip::setX(double v) { x_ = v; tlTransform_ = false; localDirty_ = true; }
+void Clip::setY(double v) { y_ = v; tlTransform_ = false; localDirty_ = true; }
+void Clip::setScaleX(double v) { scaleX_ = v; tlTransform_ = false; localDirty_ = true; }
+void Clip::setScaleY(double v) { scaleY_ = v; tlTransform_ = false; localDirty_ = true; }
+void Clip::setRotation(double deg) {
+    rotation_ = (deg > -180.0 && deg <= 180.0) ? deg : normaliseRotation(deg);
+    tlTransform_ = false;
+    localDirty_ = true;
+}
 void Clip::setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0); tlTransform_ = false; }
 
 void Clip::setText(std::string t) { text_ = std::move(t); }
@@ -382,7 +382,24 @@ std::string Clip::text() const {
     return {};
 }
 
-Matrix Clip::localMatrix() const { return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_); }
+Matrix Clip::localMatrix() const {
+    if (localDirty_) {
+        local_ = rotation_ == 0 ? Matrix{scaleX_, 0, 0, scaleY_, x_, y_}
+                                : Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
+        localDirty_ = false;
+        inverseDirty_ = true;
+    }
+    return local_;
+}
+
+const Matrix& Clip::localInverse() const {
+    if (localDirty_) localMatrix();
+    if (inverseDirty_) {
+        localInv_ = local_.inverted();
+        inverseDirty_ = false;
+    }
+    return localInv_;
+}
 
 Matrix Clip::worldMatrix() const {
     Matrix m = localMatrix();

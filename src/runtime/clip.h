@@ -120,7 +120,8 @@ public:
     void setWidth(double w);   // scales about the origin
     void setHeight(double h);
     const ColorTransform& tint() const { return tint_; }
-    void setTint(const ColorTransform& t) { tint_ = t; }
+    void setTint(const ColorTransform& t) { tint_ = t; hasTint_ = !t.isIdentity(); }
+    bool hasTint() const { return hasTint_; }
     const std::vector<GlowFilter>& filters() const { return filters_; }
     void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
     bool hasGlow() const { return !filters_.empty(); }
@@ -130,6 +131,7 @@ public:
     std::string text() const;  // the shown text of a text drawing, "" otherwise
 
     Matrix localMatrix() const;
+    const Matrix& localInverse() const;  // parent space -> own space
     Matrix worldMatrix() const;  // own space -> stage
     Point localToGlobal(Point p) const { return worldMatrix().apply(p); }
     Point globalToLocal(Point p) const { return worldMatrix().inverted().apply(p); }
@@ -189,8 +191,12 @@ private:
     std::optional<std::string> text_;
 
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    mutable Matrix local_, localInv_;  // caches of localMatrix() and its inverse, rebuilt when the transform changes
+    mutable bool localDirty_ = true;
+    mutable bool inverseDirty_ = true;
     bool visible_ = true;
     ColorTransform tint_;
+    bool hasTint_ = false;
     std::vector<GlowFilter> filters_;
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;

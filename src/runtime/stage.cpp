@@ -118,52 +118,59 @@ void Stage::tick() {
     if (!root_) return;
     // Decide who plays before anyone moves: a clip started during this tick
     // begins on the next one, and one thrown away during it does not move.
-    std::vector<std::shared_ptr<Clip>> playing;
+    std::vector<std::shared_ptr<Clip>>& playing = playingScratch_;
+    playing.clear();
     collectPlaying(root_, playing);
     for (const auto& c : playing)
         if (c->playing() && c->onStage()) Clip::Internal::advance(*c);
+    playing.clear();
 }
 
 // ---- Input ----------------------------------------------------------------
 
 namespace {
 
-bool drawingCovers(const Clip& d, Point p, const Matrix& world) {
+// The point is carried down the tree in each clip's own coordinates, so no
+// clip needs its world matrix.
+Point toLocal(const Clip& c, Point p) { return c.localInverse().apply(p); }
+
+bool drawingCovers(const Clip& d, Point inParent) {
     if (!d.shape()) return false;
-    const Point local = world.inverted().apply(p);
+    const Point local = toLocal(d, inParent);
     return d.shape()->covers(local);
 }
 
-bool subtreeCovers(const Clip& c, Point p, const Matrix& world) {
+bool subtreeCovers(const Clip& c, Point inParent) {
     if (!c.visible()) return false;
-    if (c.isDrawing()) return drawingCovers(c, p, world);
+    if (c.isDrawing()) return drawingCovers(c, inParent);
+    const Point local = toLocal(c, inParent);
     for (const auto& ch : c.children())
-        if (subtreeCovers(*ch, p, world * ch->localMatrix())) return true;
+        if (subtreeCovers(*ch, local)) return true;
     return false;
 }
 
 // Topmost first. A clip's own drawings make it the target; a child that may
 // take no events lets the pointer through to what lies beneath it.
-Clip* pickIn(Clip& c, Point p, const Matrix& parentWorld) {
+Clip* pickIn(Clip& c, Point inParent) {
     if (!c.visible()) return nullptr;
-    const Matrix w = parentWorld * c.localMatrix();
-    if (!c.mouseChildren()) return c.mouseEnabled() && subtreeCovers(c, p, w) ? &c : nullptr;
+    if (!c.mouseChildren()) return c.mouseEnabled() && subtreeCovers(c, inParent) ? &c : nullptr;
+    const Point local = toLocal(c, inParent);
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         Clip& ch = **it;
         if (!ch.visible()) continue;
         if (ch.isDrawing()) {
-            if (c.mouseEnabled() && drawingCovers(ch, p, w * ch.localMatrix())) return &c;
+            if (c.mouseEnabled() && drawingCovers(ch, local)) return &c;
             continue;
         }
-        if (Clip* t = pickIn(ch, p, w)) return t;
+        if (Clip* t = pickIn(ch, local)) return t;
     }
     return nullptr;
 }
 
 }  // namespace
 
-Clip* Stage::pick(Point p) { return root_ ? pickIn(*root_, p, Matrix{}) : nullptr; }
+Clip* Stage::pick(Point p) { return root_ ? pickIn(*root_, p) : nullptr; }
 
 void Stage::dispatchPointer(EventType type, Clip* target, Point p, int offsetX) {
     // The bubbling path is fixed before any listener runs, so a listener that
@@ -280,22 +287,25 @@ void emit(const Clip& c, const Matrix& parentWorld, float parentAlpha, const Col
     const float alpha = parentAlpha * static_cast<float>(c.alpha());
     if (alpha <= 0.0f) return;
     const Matrix world = parentWorld * c.localMatrix();
-    const ColorTransform tint = c.tint().isIdentity() ? parentTint : parentTint.concat(c.tint());
+    ColorTransform combined;
+    const ColorTransform* tint = &parentTint;
+    if (c.hasTint()) {
+        combined = parentTint.concat(c.tint());
+        tint = &combined;
+    }
     if (c.isDrawing()) {
         if (!c.shape()) return;
-        DrawItem item;
-        item.kind = DrawItem::Kind::Shape;
+        DrawItem& item = out.items.emplace_back();
         item.shape = c.shape();
         item.textOverride = c.textOverride();
         item.world = world;
         item.alpha = alpha;
-        item.tint = tint;
-        out.items.push_back(item);
+        item.tint = *tint;
         return;
     }
     const bool group = c.hasGlow();
     if (group) {
-        DrawItem begin;
+        DrawItem& begin = out.items.emplace_back();
         begin.kind = DrawItem::Kind::BeginGroup;
         begin.filterFirst = static_cast<uint32_t>(out.filters.size());
         begin.filterCount = static_cast<uint32_t>(c.filters().size());
@@ -303,14 +313,9 @@ void emit(const Clip& c, const Matrix& parentWorld, float parentAlpha, const Col
         begin.world = world;
         begin.alpha = alpha;
         out.filters.insert(out.filters.end(), c.filters().begin(), c.filters().end());
-        out.items.push_back(begin);
     }
-    for (const auto& ch : c.children()) emit(*ch, world, alpha, tint, out);
-    if (group) {
-        DrawItem end;
-        end.kind = DrawItem::Kind::EndGroup;
-        out.items.push_back(end);
-    }
+    for (const auto& ch : c.children()) emit(*ch, world, alpha, *tint, out);
+    if (group) out.items.emplace_back().kind = DrawItem::Kind::EndGroup;
 }
 }  // namespace
 

@@ -145,6 +145,7 @@ private:
     std::weak_ptr<Clip> drag_;
     Point dragOffset_;
     SwipeRules swipe_;
+    std::vector<std::shared_ptr<Clip>> playingScratch_;  // reused by tick() to spare an allocation per frame
 };
 
 }  // namespace lk
