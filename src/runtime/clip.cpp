@@ -331,6 +331,8 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
                     ch->visible_ = e.visible;
                     ch->setTint(e.tint);
                 }
+                // A drawing has no state of its own: a kept one shows this keyframe's art.
+                if (e.kind == Element::Kind::Drawing) ch->shape_ = e.shape.get();
                 ch->tlLayer_ = li;
                 ch->tlIndex_ = ei;
                 if (ch->tlTransform_) {

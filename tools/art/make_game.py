@@ -82,7 +82,7 @@ def slot_symbol():
     face = rect(-40, -40, 80, 80, vgrad("#fbf3e4", "#e2d3b8", -40, 40), r=14, line="#7a6a50", lw=2)
     inner = rect(-32, -32, 64, 64, None, r=10, line="#00000018", lw=2)
     return symbol("inv_slot", 128, [layer("back", key(1, [draw([shadow(face, 2, 3), face, inner])]))],
-                  labels={128: "end"}, actions={128: "stop"})
+                  labels={128: "end"}, actions={1: "stop", 128: "stop"})
 
 
 def top_bar_buttons():
@@ -160,7 +160,7 @@ def level_button_symbol():
         layer("face", key(1, [draw([shadow(closed_face, 2, 4), closed_face, lock_arc, lock_body])]),
               key(2, [draw([shadow(open_face, 2, 4), open_face, shine])])),
         layer("label", key(1, []), key(2, [draw([number], "txt")])),
-    ])
+    ], actions={1: "stop", 2: "stop"})
 
 
 def level_mc_symbol():
@@ -176,7 +176,7 @@ def level_mc_symbol():
     for n in range(1, 101):
         page, i = divmod(n - 1, 25)
         row, col = divmod(i, 5)
-        x = -960 + 480 * page + 64 + col * 88
+        x = -960 + 480 * page + 72 + col * 84
         y = 250 + row * 92
         elements.append(inst("level_btn", "a%d" % n, x, y))
     return symbol("level_mc", 1, [layer("grid", key(1, elements))], actions={1: "stop"})
