@@ -1,0 +1,57 @@
+// Draws the library's vector drawings with cairo: every primitive kind, solid
+// and linear-gradient paints, strokes and text set in the library's own
+// DejaVu faces (read through FreeType from Library::fonts, never looked up on
+// the system, so every machine draws the same pixels). A tint is applied to
+// each colour and gradient stop before drawing. The compositor calls
+// rasterise() on a cache miss and draw() when it paints a glowing group.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/image.h"
+#include "runtime/library.h"
+
+typedef struct _cairo cairo_t;
+
+namespace lk {
+
+class Rasterizer {
+public:
+    Rasterizer();
+    ~Rasterizer();
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
+
+    // Reads the regular face (first entry) and the bold face (second; the
+    // regular one stands in when absent) relative to library.root. Returns ""
+    // or a message naming each file that could not be read; text is then
+    // drawn in whatever face did load, or left out when none did.
+    std::string loadFonts(const Library& library);
+    bool hasFonts() const;
+
+    // The area the drawing paints in its own coordinates: the primitives'
+    // bounds, plus text measured as set, since long text may overflow its box.
+    Rect drawnBounds(const Shape& shape, const std::string* textOverride) const;
+
+    // Paints the drawing into cr in cr's current user space. textOverride,
+    // when set, replaces the text of every text primitive.
+    void draw(cairo_t* cr, const Shape& shape, const std::string* textOverride, const ColorTransform& tint) const;
+
+    // The drawing mapped by `toPixels` (drawing units -> image pixel space),
+    // anti-aliased, cropped to drawnBounds plus a pixel of edge. The image's
+    // top-left pixel is at (left, top) of that pixel space. Empty when the
+    // drawing covers nothing.
+    struct Raster {
+        Image image;
+        int left = 0, top = 0;
+    };
+    Raster rasterise(const Shape& shape, const std::string* textOverride, const ColorTransform& tint,
+                     const Matrix& toPixels) const;
+
+private:
+    struct Fonts;
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace lk

@@ -1,0 +1,42 @@
+// Draws a DisplayList on an SDL_Renderer. Each drawing is rasterised once by
+// cairo at its on-screen scale (rounded up to a quarter octave, so a zoom
+// redraws only when the scale moves far enough) and kept as a texture; a
+// frame is then texture copies with rotation, flips and alpha. Glowing groups
+// are painted and filtered as one cached image. The stage is letterboxed into
+// the renderer's output, and letterbox() maps input back to stage points.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/letterbox.h"
+#include "runtime/display_list.h"
+#include "runtime/stage.h"
+
+struct SDL_Renderer;
+
+namespace lk {
+
+class SdlCompositor final : public Compositor {
+public:
+    // Loads the library's fonts at once; a font that cannot be read is one
+    // warning, and text is then left out rather than stopping the game.
+    SdlCompositor(SDL_Renderer* renderer, const Library& library, WarningSink warn = {});
+    ~SdlCompositor() override;
+    SdlCompositor(const SdlCompositor&) = delete;
+    SdlCompositor& operator=(const SdlCompositor&) = delete;
+
+    // Clears the output and draws the list; the caller presents the frame.
+    void render(const DisplayList& list) override;
+    // The stage's place in the output during the last render.
+    const Letterbox& letterbox() const;
+    // Bytes of texture kept across frames (drawings and glowing groups together).
+    void setCacheBudget(size_t bytes);
+    void clearCache();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace lk

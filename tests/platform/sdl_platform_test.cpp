@@ -1,0 +1,77 @@
+// The windowed platform where no real device is needed: a sound file that
+// will not load is one warning naming it and the game plays on, and with no
+// real display run() refuses at once instead of playing to nobody.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/sdl_platform.h"
+
+namespace lk {
+namespace {
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+            had_ = true;
+        }
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_) setenv(name_, old_.c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+Library soundLibrary() {
+    Library lib;
+    lib.root = LATCHKEY_DEFAULT_ASSETS;
+    lib.sounds["click_snd"] = {"click_snd", "sounds/click_snd.wav"};
+    lib.sounds["door_open"] = {"door_open", "sounds/no_such_door.wav"};
+    return lib;
+}
+
+TEST(SdlPlatform, ABadSoundFileIsOneWarningAndPlayGoesOn) {
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    const Library lib = soundLibrary();
+    std::vector<std::string> warnings;
+    SdlPlatform platform(lib, [&](const std::string& m) { warnings.push_back(m); });
+    ASSERT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings[0]);
+    EXPECT_NE(warnings[0].find("sounds/no_such_door.wav"), std::string::npos) << warnings[0];
+    platform.playSound("click_snd");
+    platform.playSound("door_open");
+    platform.playSound("squeak");
+    platform.playSound("squeak");
+    platform.stopAllSounds();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[1].find("squeak"), std::string::npos);
+}
+
+TEST(SdlPlatform, WithoutARealDisplayRunRefusesAtOnce) {
+    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+    EXPECT_FALSE(displayAvailable());
+    const Library lib = soundLibrary();
+    std::vector<std::string> warnings;
+    SdlPlatform platform(lib, [&](const std::string& m) { warnings.push_back(m); });
+    ClassRegistry classes;
+    Stage stage(lib, classes, platform);
+    stage.start();
+    warnings.clear();
+    EXPECT_EQ(platform.run(stage), 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no display"), std::string::npos) << warnings[0];
+}
+
+}  // namespace
+}  // namespace lk
