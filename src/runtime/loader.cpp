@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -47,7 +48,7 @@ struct Place {
         if (!item.empty()) line += ": " + item;
         line += ": " + what;
         // A message is one line even when the data it quotes is not.
-        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         report->errors.push_back(std::move(line));
     }
     Place at(int f) const { Place p = *this; p.frame = f; return p; }
@@ -58,7 +59,7 @@ struct Place {
     }
 };
 
-std::string quoted(const std::string& s) { return "'" + s + "'"; }
+std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 
 // ---- Files and paths ------------------------------------------------------
 
@@ -94,7 +95,7 @@ std::optional<Json> readJson(const std::string& root, const std::string& rel, co
                              const Place& fileAt) {
     const fs::path path = fs::path(root) / rel;
     if (!isFile(path)) {
-        listedAt.fault("missing file " + quoted(rel));
+        listedAt.fault("missing file " + inQuotes(rel));
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
@@ -179,48 +180,28 @@ bool asWhole(const Json& v, int& out) {
     return false;
 }
 
-// Optional fields: absent keeps the default; present and of the wrong type is a fault.
-bool readNumber(const Json& obj, const char* key, double& out, const Place& at) {
+// Optional fields: absent keeps the default; present and of the wrong type
+// is a fault, and the caller drops what holds it.
+template <typename T>
+bool readField(const Json& obj, const char* key, T& out, const Place& at) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) {
-        at.fault(quoted(key) + " must be a number");
-        return false;
+    const char* expected = nullptr;
+    if constexpr (std::is_same_v<T, double>) {
+        if (it->is_number() && std::isfinite(it->get<double>())) out = it->get<double>();
+        else expected = "a number";
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (!asWhole(*it, out)) expected = "a whole number";
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (it->is_boolean()) out = it->get<bool>();
+        else expected = "true or false";
+    } else {
+        static_assert(std::is_same_v<T, std::string>);
+        if (it->is_string()) out = it->get<std::string>();
+        else expected = "a text";
     }
-    out = it->get<double>();
-    return true;
-}
-
-bool readWhole(const Json& obj, const char* key, int& out, const Place& at) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return true;
-    if (!asWhole(*it, out)) {
-        at.fault(quoted(key) + " must be a whole number");
-        return false;
-    }
-    return true;
-}
-
-bool readBool(const Json& obj, const char* key, bool& out, const Place& at) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return true;
-    if (!it->is_boolean()) {
-        at.fault(quoted(key) + " must be true or false");
-        return false;
-    }
-    out = it->get<bool>();
-    return true;
-}
-
-bool readString(const Json& obj, const char* key, std::string& out, const Place& at) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return true;
-    if (!it->is_string()) {
-        at.fault(quoted(key) + " must be a text");
-        return false;
-    }
-    out = it->get<std::string>();
-    return true;
+    if (expected) at.fault(inQuotes(key) + " must be " + expected);
+    return !expected;
 }
 
 // Keys of "labels", "actions" and "externalFrames" are frame numbers as text.
@@ -229,7 +210,7 @@ int frameKey(const std::string& key, const Place& at, const char* what) {
     int f = 0;
     const auto res = std::from_chars(key.data(), key.data() + key.size(), f);
     if (res.ec != std::errc() || res.ptr != key.data() + key.size()) {
-        at.fault(std::string(what) + " key " + quoted(key) + " must be a frame number");
+        at.fault(std::string(what) + " key " + inQuotes(key) + " must be a frame number");
         return 0;
     }
     if (f < 1) {
@@ -256,8 +237,8 @@ bool parseColour(const std::string& s, Color& out) {
 
 bool readColour(const Json& v, Color& out, const Place& at, const std::string& what) {
     if (v.is_string() && parseColour(v.get<std::string>(), out)) return true;
-    at.fault(v.is_string() ? "bad colour " + quoted(v.get<std::string>()) + " in " + what + " (use #rrggbb or #rrggbbaa)"
-                           : quoted(what) + " must be a colour text such as \"#ff8800\"");
+    at.fault(v.is_string() ? "bad colour " + inQuotes(v.get<std::string>()) + " in " + what + " (use #rrggbb or #rrggbbaa)"
+                           : inQuotes(what) + " must be a colour text such as \"#ff8800\"");
     return false;
 }
 
@@ -270,17 +251,17 @@ bool readPaint(const Json& v, Paint& out, const Place& at, const std::string& wh
     }
     const auto linear = v.is_object() ? v.find("linear") : v.end();
     if (!v.is_object() || linear == v.end()) {
-        at.fault(quoted(what) + " must be a colour or a {\"linear\", \"stops\"} gradient");
+        at.fault(inQuotes(what) + " must be a colour or a {\"linear\", \"stops\"} gradient");
         return false;
     }
     if (!linear->is_array() || linear->size() != 4 ||
         !std::all_of(linear->begin(), linear->end(), [](const Json& n) { return n.is_number(); })) {
-        at.fault(quoted(what) + ": 'linear' must be [x1, y1, x2, y2]");
+        at.fault(inQuotes(what) + ": 'linear' must be [x1, y1, x2, y2]");
         return false;
     }
     const auto stops = v.find("stops");
     if (stops == v.end() || !stops->is_array() || stops->empty()) {
-        at.fault(quoted(what) + ": a gradient needs a list of 'stops'");
+        at.fault(inQuotes(what) + ": a gradient needs a list of 'stops'");
         return false;
     }
     Paint p;
@@ -289,7 +270,7 @@ bool readPaint(const Json& v, Paint& out, const Place& at, const std::string& wh
     p.to = {(*linear)[2].get<double>(), (*linear)[3].get<double>()};
     for (const auto& s : *stops) {
         if (!s.is_array() || s.size() != 2 || !s[0].is_number()) {
-            at.fault(quoted(what) + ": a gradient stop is [offset, \"#rrggbb\"]");
+            at.fault(inQuotes(what) + ": a gradient stop is [offset, \"#rrggbb\"]");
             return false;
         }
         GradientStop gs;
@@ -315,7 +296,7 @@ bool readPoints(const Json& obj, std::vector<Point>& out, size_t least, const Pl
 bool needs(const Json& obj, std::initializer_list<const char*> keys, const Place& at) {
     for (const char* k : keys)
         if (!obj.contains(k)) {
-            at.fault("needs " + quoted(k));
+            at.fault("needs " + inQuotes(k));
             return false;
         }
     return true;
@@ -327,20 +308,20 @@ std::optional<Primitive> readPrimitive(const Json& v, const Place& at) {
         return std::nullopt;
     }
     std::string type;
-    if (!readString(v, "type", type, at)) return std::nullopt;
+    if (!readField(v, "type", type, at)) return std::nullopt;
     Primitive p;
     bool ok = true;
     double x = 0, y = 0, w = 0, h = 0;
     if (type == "rect" || type == "text") {
         p.kind = type == "rect" ? Primitive::Kind::Rect : Primitive::Kind::Text;
-        ok = needs(v, {"w", "h"}, at) && readNumber(v, "x", x, at) && readNumber(v, "y", y, at) &&
-             readNumber(v, "w", w, at) && readNumber(v, "h", h, at);
+        ok = needs(v, {"w", "h"}, at) && readField(v, "x", x, at) && readField(v, "y", y, at) &&
+             readField(v, "w", w, at) && readField(v, "h", h, at);
         p.box = {x, y, w, h};
-        ok = ok && readNumber(v, "r", p.radius, at);
+        ok = ok && readField(v, "r", p.radius, at);
     } else if (type == "ellipse") {
         p.kind = Primitive::Kind::Ellipse;
-        ok = needs(v, {"rx", "ry"}, at) && readNumber(v, "cx", x, at) && readNumber(v, "cy", y, at) &&
-             readNumber(v, "rx", w, at) && readNumber(v, "ry", h, at);
+        ok = needs(v, {"rx", "ry"}, at) && readField(v, "cx", x, at) && readField(v, "cy", y, at) &&
+             readField(v, "rx", w, at) && readField(v, "ry", h, at);
         p.box = {x - w, y - h, 2 * w, 2 * h};
     } else if (type == "polygon" || type == "line") {
         p.kind = type == "polygon" ? Primitive::Kind::Polygon : Primitive::Kind::Line;
@@ -348,24 +329,24 @@ std::optional<Primitive> readPrimitive(const Json& v, const Place& at) {
     } else if (type == "path") {
         p.kind = Primitive::Kind::Path;
         std::string d, error;
-        ok = needs(v, {"d"}, at) && readString(v, "d", d, at);
+        ok = needs(v, {"d"}, at) && readField(v, "d", d, at);
         if (ok && !parseSvgPath(d, p.path, error)) {
             at.fault(error);
             ok = false;
         }
     } else {
-        at.fault(type.empty() ? "a primitive needs a 'type'" : "unknown primitive type " + quoted(type));
+        at.fault(type.empty() ? "a primitive needs a 'type'" : "unknown primitive type " + inQuotes(type));
         return std::nullopt;
     }
     if (p.kind == Primitive::Kind::Text) {
         std::string align = "centre";
-        ok = ok && needs(v, {"text"}, at) && readString(v, "text", p.text, at) &&
-             readNumber(v, "size", p.fontSize, at) && readBool(v, "bold", p.bold, at) &&
-             readString(v, "align", align, at);
+        ok = ok && needs(v, {"text"}, at) && readField(v, "text", p.text, at) &&
+             readField(v, "size", p.fontSize, at) && readField(v, "bold", p.bold, at) &&
+             readField(v, "align", align, at);
         if (ok && align == "left") p.align = TextAlign::Left;
         else if (ok && align == "right") p.align = TextAlign::Right;
         else if (ok && align != "centre" && align != "center") {
-            at.fault("'align' must be left, centre or right, not " + quoted(align));
+            at.fault("'align' must be left, centre or right, not " + inQuotes(align));
             ok = false;
         }
     }
@@ -377,7 +358,7 @@ std::optional<Primitive> readPrimitive(const Json& v, const Place& at) {
             ok = false;
         } else {
             p.stroke.width = 1;
-            ok = readPaint(*paint, p.stroke.paint, at, "stroke") && readNumber(*s, "width", p.stroke.width, at);
+            ok = readPaint(*paint, p.stroke.paint, at, "stroke") && readField(*s, "width", p.stroke.width, at);
         }
     }
     if (!ok) return std::nullopt;
@@ -391,7 +372,7 @@ bool readChannels(const Json& obj, const char* key, float (&out)[4], const Place
     if (it == obj.end()) return true;
     if (!it->is_array() || it->size() != 4 ||
         !std::all_of(it->begin(), it->end(), [](const Json& n) { return n.is_number(); })) {
-        at.fault("tint " + quoted(key) + " must be [r, g, b, a]");
+        at.fault("tint " + inQuotes(key) + " must be [r, g, b, a]");
         return false;
     }
     for (int i = 0; i < 4; ++i) out[i] = (*it)[size_t(i)].get<float>();
@@ -406,7 +387,7 @@ bool readTint(const Json& v, ColorTransform& out, const Place& at) {
     if (auto c = v.find("color"); c != v.end()) {
         Color colour;
         double amount = 1;
-        if (!readColour(*c, colour, at, "tint") || !readNumber(v, "amount", amount, at)) return false;
+        if (!readColour(*c, colour, at, "tint") || !readField(v, "amount", amount, at)) return false;
         if (amount < 0 || amount > 1) {
             at.fault("tint 'amount' must be between 0 and 1");
             return false;
@@ -420,37 +401,37 @@ bool readTint(const Json& v, ColorTransform& out, const Place& at) {
     return true;
 }
 
-// One element; `at` already names it by position. Faults in a primitive drop
-// that primitive only; any other fault drops the element.
-std::optional<Element> readElement(const Json& v, const Place& at0) {
+// One element, the `index`th of its keyframe (from 0). Faults in a primitive
+// drop that primitive only; any other fault drops the element.
+std::optional<Element> readElement(const Json& v, const Place& keyframeAt, size_t index) {
+    Place at = keyframeAt.in("element " + std::to_string(index + 1));
     if (!v.is_object()) {
-        at0.fault("an element must be an object");
+        at.fault("an element must be an object");
         return std::nullopt;
     }
     Element e;
-    Place at = at0;
-    if (!readString(v, "name", e.name, at)) return std::nullopt;
-    if (!e.name.empty()) at.item = at0.item.substr(0, at0.item.rfind("element ")) + "element " + quoted(e.name);
+    if (!readField(v, "name", e.name, at)) return std::nullopt;
+    if (!e.name.empty()) at = keyframeAt.in("element " + inQuotes(e.name));
     const bool isInstance = v.contains("symbol"), isDrawing = v.contains("draw");
     if (isInstance == isDrawing) {
         at.fault(isInstance ? "has both 'symbol' and 'draw'" : "needs a 'symbol' or a 'draw' list");
         return std::nullopt;
     }
-    bool ok = readNumber(v, "x", e.x, at) && readNumber(v, "y", e.y, at) && readNumber(v, "scaleX", e.scaleX, at) &&
-              readNumber(v, "scaleY", e.scaleY, at) && readNumber(v, "rotation", e.rotation, at) &&
-              readNumber(v, "alpha", e.alpha, at) && readBool(v, "visible", e.visible, at);
+    bool ok = readField(v, "x", e.x, at) && readField(v, "y", e.y, at) && readField(v, "scaleX", e.scaleX, at) &&
+              readField(v, "scaleY", e.scaleY, at) && readField(v, "rotation", e.rotation, at) &&
+              readField(v, "alpha", e.alpha, at) && readField(v, "visible", e.visible, at);
     if (auto t = v.find("tint"); ok && t != v.end()) ok = readTint(*t, e.tint, at);
     if (!ok) return std::nullopt;
     if (isInstance) {
         e.kind = Element::Kind::Instance;
-        if (!readString(v, "symbol", e.symbol, at)) return std::nullopt;
+        if (!readField(v, "symbol", e.symbol, at)) return std::nullopt;
         if (e.symbol.empty()) {
             at.fault("'symbol' must name a library symbol");
             return std::nullopt;
         }
         return e;
     }
-    const Json& draw = v["draw"];
+    const Json& draw = *v.find("draw");
     if (!draw.is_array()) {
         at.fault("'draw' must be a list of primitives");
         return std::nullopt;
@@ -474,7 +455,7 @@ std::vector<Element> readElements(const Json& owner, const Place& at) {
         return out;
     }
     for (size_t i = 0; i < it->size(); ++i)
-        if (auto e = readElement((*it)[i], at.in("element " + std::to_string(i + 1)))) out.push_back(std::move(*e));
+        if (auto e = readElement((*it)[i], at, i)) out.push_back(std::move(*e));
     return out;
 }
 
@@ -487,11 +468,12 @@ void finishLayers(Symbol& s, const Place& at) {
         auto& kfs = layer.keyframes;
         std::stable_sort(kfs.begin(), kfs.end(), [](const Keyframe& a, const Keyframe& b) { return a.frame < b.frame; });
         std::vector<Keyframe> kept;
+        const Place named = at.in("layer " + inQuotes(layer.name));
         for (auto& k : kfs) {
             if (k.frame > s.frameCount)
-                at.at(k.frame).fault("keyframe is beyond the last frame (" + std::to_string(s.frameCount) + ")");
+                named.at(k.frame).fault("keyframe is beyond the last frame (" + std::to_string(s.frameCount) + ")");
             else if (!kept.empty() && kept.back().frame == k.frame)
-                at.at(k.frame).fault("layer " + quoted(layer.name) + " has two keyframes on this frame; the first is kept");
+                named.at(k.frame).fault("two keyframes on this frame; the first is kept");
             else
                 kept.push_back(std::move(k));
         }
@@ -512,11 +494,12 @@ void readLayers(const Json& v, Symbol& s, const Place& at) {
         const Json& lj = (*layers)[li];
         Layer layer;
         const Place lat = at.in("layer " + std::to_string(li + 1));
-        if (!lj.is_object() || !readString(lj, "name", layer.name, lat)) {
-            if (!lj.is_object()) lat.fault("a layer must be an object");
+        if (!lj.is_object()) {
+            lat.fault("a layer must be an object");
             continue;
         }
-        const Place named = at.in("layer " + quoted(layer.name));
+        if (!readField(lj, "name", layer.name, lat)) continue;
+        const Place named = at.in("layer " + inQuotes(layer.name));
         auto kfs = lj.find("keyframes");
         if (kfs != lj.end() && !kfs->is_array()) named.fault("'keyframes' must be a list");
         for (size_t ki = 0; kfs != lj.end() && kfs->is_array() && ki < kfs->size(); ++ki) {
@@ -527,9 +510,9 @@ void readLayers(const Json& v, Symbol& s, const Place& at) {
                 kat.fault("a keyframe is an object with a 'frame'");
                 continue;
             }
-            if (!readWhole(kj, "frame", k.frame, kat) || !readBool(kj, "motion", k.motion, kat)) continue;
+            if (!readField(kj, "frame", k.frame, kat) || !readField(kj, "motion", k.motion, kat)) continue;
             if (k.frame < 1) {
-                at.at(k.frame).fault("frames start at 1");
+                named.at(k.frame).fault("frames start at 1");
                 continue;
             }
             k.elements = readElements(kj, named.at(k.frame));
@@ -539,13 +522,14 @@ void readLayers(const Json& v, Symbol& s, const Place& at) {
     }
 }
 
-// Reads a {"12": value} table keyed by frame; `take` returns false to skip a value.
+// Reads a {"12": value} table keyed by frame, handing each value to `take`
+// with its frame; keys that are not frames are reported here.
 template <typename Take>
 void readFrameTable(const Json& v, const char* key, const Place& at, Take take) {
     auto it = v.find(key);
     if (it == v.end()) return;
     if (!it->is_object()) {
-        at.fault(quoted(key) + " must be an object keyed by frame number");
+        at.fault(inQuotes(key) + " must be an object keyed by frame number");
         return;
     }
     for (const auto& [k, val] : it->items())
@@ -553,13 +537,13 @@ void readFrameTable(const Json& v, const char* key, const Place& at, Take take) 
 }
 
 std::optional<Symbol> readSymbol(const Json& v, const Place& file, size_t index) {
-    const Place unnamed = file.in("symbol " + std::to_string(index + 1));
+    const Place unnamed = file.in("symbol #" + std::to_string(index + 1));
     if (!v.is_object()) {
         unnamed.fault("a symbol must be an object");
         return std::nullopt;
     }
     Symbol s;
-    if (!readString(v, "name", s.name, unnamed)) return std::nullopt;
+    if (!readField(v, "name", s.name, unnamed)) return std::nullopt;
     if (s.name.empty()) {
         unnamed.fault("a symbol needs a 'name'");
         return std::nullopt;
@@ -567,9 +551,9 @@ std::optional<Symbol> readSymbol(const Json& v, const Place& file, size_t index)
     Place at = file;
     at.symbol = s.name;
     s.sourceFile = file.file;
-    readString(v, "class", s.className, at);
+    readField(v, "class", s.className, at);
     int frames = 0;
-    if (!readWhole(v, "frames", frames, at)) frames = 0;
+    if (!readField(v, "frames", frames, at)) frames = 0;
     else if (v.contains("frames") && frames < 1) at.fault("'frames' must be at least 1");
 
     std::map<int, std::string> labels;
@@ -579,12 +563,12 @@ std::optional<Symbol> readSymbol(const Json& v, const Place& file, size_t index)
     });
     readFrameTable(v, "actions", at, [&](int f, const Json& val, const Place& fat) {
         if (val == "stop") s.actions[f] = ArtAction::Stop;
-        else fat.fault("unknown action " + (val.is_string() ? quoted(val.get<std::string>()) : val.dump()) + " (known: stop)");
+        else fat.fault("unknown action " + (val.is_string() ? inQuotes(val.get<std::string>()) : val.dump()) + " (known: stop)");
     });
     readFrameTable(v, "externalFrames", at, [&](int f, const Json& val, const Place& fat) {
         if (!val.is_string()) return fat.fault("an external frame is a file name");
         if (!staysInside(val.get<std::string>()))
-            return fat.fault("file " + quoted(val.get<std::string>()) + " must be a path inside the assets folder");
+            return fat.fault("file " + inQuotes(val.get<std::string>()) + " must be a path inside the assets folder");
         s.externalFrames[f] = val.get<std::string>();
     });
     readLayers(v, s, at);
@@ -601,16 +585,20 @@ std::optional<Symbol> readSymbol(const Json& v, const Place& file, size_t index)
     const std::string beyond = "is beyond the last frame (" + std::to_string(s.frameCount) + ")";
     std::map<std::string, int> seen;
     for (const auto& [f, label] : labels) {
-        if (f > s.frameCount) at.at(f).fault("label " + quoted(label) + " " + beyond);
+        if (f > s.frameCount) at.at(f).fault("label " + inQuotes(label) + " " + beyond);
         else if (auto [it, fresh] = seen.emplace(label, f); !fresh)
-            at.at(f).fault("label " + quoted(label) + " is already on frame " + std::to_string(it->second));
+            at.at(f).fault("label " + inQuotes(label) + " is already on frame " + std::to_string(it->second));
         else s.labels.push_back({f, label});
     }
-    for (auto it = s.actions.begin(); it != s.actions.end();)
-        it = it->first > s.frameCount ? (at.at(it->first).fault("action " + beyond), s.actions.erase(it)) : std::next(it);
-    for (auto it = s.externalFrames.begin(); it != s.externalFrames.end();)
-        it = it->first > s.frameCount ? (at.at(it->first).fault("external frame " + beyond), s.externalFrames.erase(it))
-                                      : std::next(it);
+    // Only an explicit "frames" can leave these behind.
+    while (!s.actions.empty() && s.actions.rbegin()->first > s.frameCount) {
+        at.at(s.actions.rbegin()->first).fault("action " + beyond);
+        s.actions.erase(std::prev(s.actions.end()));
+    }
+    while (!s.externalFrames.empty() && s.externalFrames.rbegin()->first > s.frameCount) {
+        at.at(s.externalFrames.rbegin()->first).fault("external frame " + beyond);
+        s.externalFrames.erase(std::prev(s.externalFrames.end()));
+    }
     finishLayers(s, at);
     return s;
 }
@@ -644,13 +632,13 @@ std::vector<std::string> readStringList(const Json& doc, const char* key, const 
     auto it = doc.find(key);
     if (it == doc.end()) return out;
     if (!it->is_array()) {
-        at.fault(quoted(key) + " must be a list of file names");
+        at.fault(inQuotes(key) + " must be a list of file names");
         return out;
     }
     for (const auto& v : *it) {
-        if (!v.is_string()) at.fault(quoted(key) + ": " + v.dump() + " is not a file name");
+        if (!v.is_string()) at.fault(inQuotes(key) + ": " + v.dump() + " is not a file name");
         else if (!staysInside(v.get<std::string>()))
-            at.fault(quoted(key) + ": " + quoted(v.get<std::string>()) + " must be a path inside the assets folder");
+            at.fault(inQuotes(key) + ": " + inQuotes(v.get<std::string>()) + " must be a path inside the assets folder");
         else out.push_back(v.get<std::string>());
     }
     return out;
@@ -659,29 +647,35 @@ std::vector<std::string> readStringList(const Json& doc, const char* key, const 
 void readDocument(const Json& doc, Library& lib, const Place& at) {
     Document& d = lib.document;
     if (auto st = doc.find("stage"); st != doc.end()) {
+        int w = d.stageWidth, h = d.stageHeight;
         if (!st->is_object()) at.fault("'stage' must be {\"width\", \"height\"}");
-        else if (readWhole(*st, "width", d.stageWidth, at) && readWhole(*st, "height", d.stageHeight, at) &&
-                 (d.stageWidth < 1 || d.stageHeight < 1))
-            at.fault("the stage must be at least 1 x 1");
+        else if (const bool okW = readField(*st, "width", w, at), okH = readField(*st, "height", h, at); okW && okH) {
+            if (w < 1 || h < 1) at.fault("the stage must be at least 1 x 1");
+            else d.stageWidth = w, d.stageHeight = h;
+        }
     }
-    if (readNumber(doc, "frameRate", d.frameRate, at) && d.frameRate <= 0) {
+    if (readField(doc, "frameRate", d.frameRate, at) && d.frameRate <= 0) {
         at.fault("'frameRate' must be above 0");
         d.frameRate = Document{}.frameRate;
     }
     if (auto bg = doc.find("background"); bg != doc.end()) readColour(*bg, d.background, at, "background");
-    readString(doc, "root", d.rootSymbol, at);
+    readField(doc, "root", d.rootSymbol, at);
 
     for (const auto& f : readStringList(doc, "fonts", at)) {
         if (isFile(fs::path(lib.root) / f)) lib.fonts.push_back(f);
-        else at.fault("font: missing file " + quoted(f));
+        else at.fault("font: missing file " + inQuotes(f));
     }
     auto sounds = doc.find("sounds");
-    if (sounds != doc.end() && !sounds->is_object()) at.fault("'sounds' must be an object of name: file");
-    for (const auto& [name, file] : sounds != doc.end() && sounds->is_object() ? sounds->items() : Json::object().items()) {
+    if (sounds == doc.end()) return;
+    if (!sounds->is_object()) {
+        at.fault("'sounds' must be an object of name: file");
+        return;
+    }
+    for (const auto& [name, file] : sounds->items()) {
         if (!file.is_string() || !staysInside(file.get<std::string>()))
-            at.fault("sound " + quoted(name) + ": must be a file name inside the assets folder");
+            at.fault("sound " + inQuotes(name) + ": must be a file name inside the assets folder");
         else if (!isFile(fs::path(lib.root) / file.get<std::string>()))
-            at.fault("sound " + quoted(name) + ": missing file " + quoted(file.get<std::string>()));
+            at.fault("sound " + inQuotes(name) + ": missing file " + inQuotes(file.get<std::string>()));
         else lib.sounds[name] = SoundAsset{name, file.get<std::string>()};
     }
 }
@@ -694,9 +688,8 @@ AssetReport loadLibrary(const std::string& assetsRoot, Library& out) {
     out.root = assetsRoot;
     const Place docAt{&report, shownPath(assetsRoot, "document.json")};
     try {
-        Place listed = docAt;
-        if (!isFile(fs::path(assetsRoot) / "document.json")) listed.file = shownPath(assetsRoot, "");
-        auto doc = readJson(assetsRoot, "document.json", listed, docAt);
+        const Place folderAt{&report, assetsRoot.empty() ? "." : assetsRoot};
+        auto doc = readJson(assetsRoot, "document.json", folderAt, docAt);
         if (!doc) return report;
         readDocument(*doc, out, docAt);
 
@@ -705,11 +698,11 @@ AssetReport loadLibrary(const std::string& assetsRoot, Library& out) {
             std::vector<std::string> files{entry};
             if (entry.find_first_of("*?") != std::string::npos) {
                 if (fs::path(entry).parent_path().string().find_first_of("*?") != std::string::npos) {
-                    docAt.fault("library " + quoted(entry) + ": a wildcard may only stand in the file name");
+                    docAt.fault("library " + inQuotes(entry) + ": a wildcard may only stand in the file name");
                     continue;
                 }
                 files = expandGlob(assetsRoot, entry);
-                if (files.empty()) docAt.fault("library " + quoted(entry) + " matches no file");
+                if (files.empty()) docAt.fault("library " + inQuotes(entry) + " matches no file");
             }
             for (const auto& rel : files) {
                 if (!loaded.insert(fs::path(rel).lexically_normal().generic_string()).second) continue;
@@ -718,7 +711,7 @@ AssetReport loadLibrary(const std::string& assetsRoot, Library& out) {
             }
         }
         if (!out.document.rootSymbol.empty() && !out.find(out.document.rootSymbol))
-            docAt.fault("root symbol " + quoted(out.document.rootSymbol) + " is in no library file");
+            docAt.fault("root symbol " + inQuotes(out.document.rootSymbol) + " is in no library file");
     } catch (const std::exception& e) {
         docAt.fault(std::string("loading stopped: ") + e.what());
     }
@@ -748,8 +741,9 @@ AssetReport loadExternalFrame(Library& lib, const std::string& symbolName, int f
         addSymbols(*j, false, lib, Place{&report, levelAt.file});
 
         std::string layerName;
-        if (!readString(*j, "layer", layerName, levelAt) || layerName.empty()) {
-            if (!j->contains("layer") || layerName.empty()) levelAt.fault("needs the name of its 'layer' in " + symbolName);
+        if (!readField(*j, "layer", layerName, levelAt)) return report;
+        if (layerName.empty()) {
+            levelAt.fault("needs the name of its 'layer' in " + symbolName);
             return report;
         }
         Keyframe k;
@@ -757,7 +751,7 @@ AssetReport loadExternalFrame(Library& lib, const std::string& symbolName, int f
         k.span = 1;
         k.elements = readElements(*j, levelAt);
 
-        host = lib.findMutable(symbolName);  // the symbols just added may have moved nothing, but look again
+        // `host` is still good: symbols live in a map, and a level may not redefine one.
         auto layer = std::find_if(host->layers.begin(), host->layers.end(),
                                   [&](const Layer& l) { return l.name == layerName; });
         if (layer == host->layers.end()) {
@@ -767,7 +761,7 @@ AssetReport loadExternalFrame(Library& lib, const std::string& symbolName, int f
         auto& kfs = layer->keyframes;
         auto pos = std::lower_bound(kfs.begin(), kfs.end(), frame, [](const Keyframe& a, int f) { return a.frame < f; });
         if (pos != kfs.end() && pos->frame == frame) {
-            levelAt.fault("layer " + quoted(layerName) + " already has a keyframe on this frame");
+            levelAt.fault("layer " + inQuotes(layerName) + " already has a keyframe on this frame");
             return report;
         }
         // The keyframe before now ends where the level frame begins.
