@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config
           libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
-          libcairo2-dev libfreetype-dev nlohmann-json3-dev
+          libcairo2-dev libfreetype-dev libpng-dev zlib1g-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,4 +1,5 @@
 #include "platform/headless_platform.h"
+#include "platform/png_writer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -82,8 +83,7 @@ std::string HeadlessPlatform::composite(const DisplayList& list, Image& out) {
 std::string HeadlessPlatform::screenshot(const Stage& stage, const std::string& path) {
     stage.buildDisplayList(list_);
     if (std::string error = draw(list_); !error.empty()) return path + ": " + error;
-    if (IMG_SavePNG(canvas_->surface, path.c_str()) != 0) return path + ": cannot write screenshot: " + IMG_GetError();
-    return {};
+    return writePng(canvas_->surface, path);
 }
 
 }  // namespace lk
