@@ -1,0 +1,149 @@
+// latchkey: the game. With a display it opens the window and plays; without
+// one it says so on one line and plays a short attract demo headless,
+// leaving screenshots under out/. A document without a game root shows the
+// showcase scene instead of the game.
+//   latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/shared/app_context.h"
+#include "app/shared/showcase.h"
+#include "core/game_bridge.h"
+#include "platform/headless_platform.h"
+#include "platform/sdl_platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage =
+    "usage: latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N]\n"
+    "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
+    "  --data-dir DIR  where progress is kept (default: $XDG_DATA_HOME/latchkey or ~/.local/share/latchkey)\n"
+    "  --ads KIND      house: the game's own ad panels (default); unsupported: a device without ads\n"
+    "  --frames N      quit after N displayed frames (for smoke tests)\n";
+
+// The player's progress lives where the desktop keeps application data.
+fs::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "latchkey";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/latchkey";
+    return fs::path("latchkey-data");
+}
+
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "latchkey: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+// Builds and starts a stage on `services`: the game, or the showcase on a bare document.
+std::unique_ptr<lk::Stage> startStage(lk::AppContext& app, lk::GameBridge& bridge, lk::Services& services) {
+    auto stage = app.makeStage(services);
+    bridge.onStart(*stage);
+    stage->start();
+    if (app.library().document.rootSymbol.empty()) lk::showShowcase(*stage);
+    return stage;
+}
+
+// The attract demo: the first screen, then (in the game) the level select
+// and the first room, a second apart, each left as a screenshot. It plays on
+// a data folder of its own under out/, so the player's progress is untouched.
+int attractDemo(lk::AppContext& app, lk::GameBridge& bridge, lk::LaunchSettings launch) {
+    static const char* const kShots[] = {"", "inst", "s1"};  // where the game is sent before each shot
+    const fs::path out = "out";
+    launch.dataDir = out / "attract-data";
+    std::error_code ec;
+    fs::remove_all(launch.dataDir, ec);
+    fs::create_directories(launch.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "latchkey: cannot make %s: %s\n", launch.dataDir.string().c_str(), ec.message().c_str());
+        return 1;
+    }
+    bridge.configure(launch);
+    lk::HeadlessPlatform platform(app.library(), lk::warnToStderr);
+    auto stage = startStage(app, bridge, platform);
+
+    std::string written;
+    int shot = 0;
+    for (const char* label : kShots) {
+        // On the showcase there is no game to send anywhere: it just plays on.
+        if (*label) bridge.gotoLabel(*stage, label);
+        if (shot > 0) {
+            // A second of play, a frame at a time as on a device.
+            const int frames = static_cast<int>(stage->frameRate() + 0.5);
+            for (int f = 0; f < frames; ++f) stage->advanceFrames(1);
+        }
+        const std::string file = (out / ("attract-" + std::to_string(++shot) + ".png")).string();
+        if (std::string error = platform.screenshot(*stage, file); !error.empty()) {
+            std::fprintf(stderr, "latchkey: %s\n", error.c_str());
+            return 1;
+        }
+        written += (written.empty() ? "" : " ") + file;
+    }
+    std::printf("latchkey: attract demo screenshots: %s\n", written.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string assetsFlag, dataDir, ads = "house";
+    lk::WindowOptions window;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        } else if (arg == "--assets") {
+            if (!value(assetsFlag)) return usageError("--assets needs a folder");
+        } else if (arg == "--data-dir") {
+            if (!value(dataDir)) return usageError("--data-dir needs a folder");
+        } else if (arg == "--ads") {
+            if (!value(ads) || (ads != "house" && ads != "unsupported")) return usageError("--ads takes house or unsupported");
+        } else if (arg == "--frames") {
+            std::string n;
+            char* end = nullptr;
+            if (!value(n) || n.empty()) return usageError("--frames needs a number");
+            const long frames = std::strtol(n.c_str(), &end, 10);
+            if (*end || frames < 1) return usageError("--frames needs a number of at least 1, not '" + n + "'");
+            window.maxFrames = static_cast<int>(frames);
+        } else {
+            return usageError("unknown argument '" + arg + "'");
+        }
+    }
+
+    auto bridge = lk::makeGameBridge();
+    const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
+    lk::AppContext app(assetsDir, *bridge);  // every error is on stderr by now
+    if (!app.ok()) {
+        std::fprintf(stderr, "latchkey: the assets in %s have %zu error(s), listed above; not starting\n",
+                     assetsDir.c_str(), app.errors().size());
+        return 1;
+    }
+
+    lk::LaunchSettings launch;
+    launch.dataDir = dataDir.empty() ? defaultDataDir() : fs::path(dataDir);
+    launch.ads = ads == "house" ? lk::LaunchSettings::Ads::House : lk::LaunchSettings::Ads::Unsupported;
+    launch.warn = lk::warnToStderr;
+    bridge->configure(launch);
+
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool named = (x11 && *x11) || (wayland && *wayland);
+    if (!named || !lk::displayAvailable()) {
+        std::printf("latchkey: %s; playing the attract demo headless instead\n",
+                    named ? "the display cannot be opened" : "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        std::fflush(stdout);
+        return attractDemo(app, *bridge, launch);
+    }
+
+    lk::SdlPlatform platform(app.library(), lk::warnToStderr);
+    auto stage = startStage(app, *bridge, platform);
+    return platform.run(*stage, window);
+}

@@ -1,0 +1,115 @@
+// latchkey-run: plays scenario scripts headless and checks the assets.
+//   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
+//   latchkey-run [--assets DIR] --validate
+// Each script stops at its first failure ("FILE:LINE: ..."); the others still
+// run. Exit status: 0 all passed, 1 a script or the assets failed, 2 bad usage.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/run/scenario.h"
+#include "runtime/loader.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
+    "       latchkey-run [--assets DIR] --validate\n"
+    "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
+    "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
+    "  --fresh-data    empty the data folder before each script\n"
+    "  --out DIR       where screenshots go (default: out)\n"
+    "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
+    "  --validate      load and check every symbol and level file, then exit\n";
+
+int usageError(const std::string& why) {
+    std::fprintf(stderr, "latchkey-run: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+int validate(const std::string& assetsDir) {
+    auto bridge = lk::makeGameBridge();
+    lk::AppContext app(assetsDir, *bridge);  // load errors are printed as found
+    size_t levelFiles = 0;
+    for (const auto& [name, symbol] : app.library().symbols()) levelFiles += symbol.externalFrames.size();
+    const lk::AssetReport report = lk::validateLibrary(app.library(), app.classes());
+    for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.c_str());
+    const size_t errors = app.errors().size() + report.errors.size();
+    if (errors > 0) {
+        std::printf("assets: %zu error(s) in %s\n", errors, assetsDir.c_str());
+        return 1;
+    }
+    std::printf("assets: %zu symbols, %zu level files, all valid\n", app.library().symbols().size(), levelFiles);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string assetsFlag, dataDir, outDir = "out";
+    bool freshData = false, validateOnly = false;
+    uint64_t seed = lk::Random::kDefaultSeed;
+    std::vector<std::string> scripts;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        } else if (arg == "--assets") {
+            if (!value(assetsFlag)) return usageError("--assets needs a folder");
+        } else if (arg == "--data-dir") {
+            if (!value(dataDir)) return usageError("--data-dir needs a folder");
+        } else if (arg == "--out") {
+            if (!value(outDir)) return usageError("--out needs a folder");
+        } else if (arg == "--seed") {
+            std::string s;
+            char* end = nullptr;
+            if (!value(s) || s.empty() || s[0] == '-') return usageError("--seed needs a whole number");
+            seed = std::strtoull(s.c_str(), &end, 10);
+            if (*end) return usageError("--seed needs a whole number, not '" + s + "'");
+        } else if (arg == "--fresh-data") {
+            freshData = true;
+        } else if (arg == "--validate") {
+            validateOnly = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usageError("unknown option '" + arg + "'");
+        } else {
+            scripts.push_back(arg);
+        }
+    }
+
+    const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
+    if (validateOnly) return validate(assetsDir);
+    if (scripts.empty()) return usageError("no script given");
+
+    lk::RunOptions options;
+    options.assetsDir = assetsDir;
+    options.outDir = outDir;
+    options.dataDir = dataDir.empty() ? options.outDir / "data" : std::filesystem::path(dataDir);
+    options.freshData = freshData;
+    options.seed = seed;
+
+    int passed = 0, failed = 0;
+    for (const auto& file : scripts) {
+        const std::string failure = lk::Scenario(options, file).run();
+        std::fflush(stdout);
+        if (failure.empty()) {
+            ++passed;
+            std::printf("pass  %s\n", file.c_str());
+        } else {
+            ++failed;
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            std::printf("FAIL  %s\n", file.c_str());
+        }
+        std::fflush(stdout);
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,312 @@
+#include "app/run/scenario.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/run/clip_query.h"
+#include "app/run/test_classes.h"
+
+namespace lk {
+
+namespace fs = std::filesystem;
+
+// ---- Command table ----------------------------------------------------------
+
+struct Scenario::Command {
+    const char* name;
+    int minArgs, maxArgs;
+    bool needsStage;  // refused before the first `start`
+    std::string (Scenario::*run)(const Args&);
+    const char* usage;
+};
+
+const Scenario::Command* Scenario::command(const std::string& name) {
+    static const Command kCommands[] = {
+        {"start", 0, 0, false, &Scenario::cmdStart, "start"},
+        {"seed", 1, 1, false, &Scenario::cmdSeed, "seed N"},
+        {"store", 2, 2, false, &Scenario::cmdStore, "store KEY VALUE"},
+        {"assets", 1, 1, false, &Scenario::cmdAssets, "assets DIR   (before start; relative to the script)"},
+        {"goto", 1, 1, true, &Scenario::cmdGoto, "goto LABEL"},
+        {"tap", 1, 1, true, &Scenario::cmdTap, "tap PATH"},
+        {"press", 1, 1, true, &Scenario::cmdPress, "press PATH"},
+        {"release", 1, 1, true, &Scenario::cmdRelease, "release PATH"},
+        {"move", 1, 1, true, &Scenario::cmdMove, "move PATH"},
+        {"tapxy", 2, 2, true, &Scenario::cmdTapXY, "tapxy X Y"},
+        {"pressxy", 2, 2, true, &Scenario::cmdPressXY, "pressxy X Y"},
+        {"releasexy", 2, 2, true, &Scenario::cmdReleaseXY, "releasexy X Y"},
+        {"movexy", 2, 2, true, &Scenario::cmdMoveXY, "movexy X Y"},
+        {"drag", 2, 2, true, &Scenario::cmdDrag, "drag PATH TO_PATH"},
+        {"swipe", 1, 2, true, &Scenario::cmdSwipe, "swipe left|right [PATH]"},
+        {"leave", 0, 0, true, &Scenario::cmdLeave, "leave"},
+        {"wait", 1, 1, true, &Scenario::cmdWait, "wait 300ms | wait 2.5s | wait 10f"},
+        {"deactivate", 0, 0, true, &Scenario::cmdDeactivate, "deactivate"},
+        {"activate", 0, 0, true, &Scenario::cmdActivate, "activate"},
+        {"ads", 1, 1, false, &Scenario::cmdAds, "ads supported|unsupported"},
+        {"ad", 2, 2, false, &Scenario::cmdAd, "ad ready|fail interstitial|rewarded | ad start rewarded"},
+        {"spawn", 5, 8, true, &Scenario::cmdSpawn, "spawn SYMBOL in PATH as NAME [at X Y]"},
+        {"set", 2, 2, true, &Scenario::cmdSet, "set PATH.FIELD VALUE"},
+        {"play", 1, 2, true, &Scenario::cmdPlay, "play PATH [N]"},
+        {"expect", 3, 3, false, &Scenario::cmdExpect, "expect LHS ==|!= VALUE"},
+        {"print", 1, 1, false, &Scenario::cmdPrint, "print LHS"},
+        {"screenshot", 1, 1, true, &Scenario::cmdScreenshot, "screenshot FILE.png"},
+    };
+    for (const auto& c : kCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+// ---- Lifecycle ----------------------------------------------------------------
+
+Scenario::Scenario(const RunOptions& options, std::string file)
+    : options_(options), file_(std::move(file)), seed_(options.seed), bridge_(makeGameBridge()) {
+    scriptDir_ = fs::path(file_).parent_path();
+    LaunchSettings launch;
+    launch.dataDir = options_.dataDir;
+    launch.ads = LaunchSettings::Ads::Scripted;
+    launch.warn = warnToStderr;
+    bridge_->configure(launch);
+}
+
+Scenario::~Scenario() = default;
+
+std::string Scenario::run() {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) return file_ + ": cannot read the script";
+    std::stringstream source;
+    source << in.rdbuf();
+
+    if (options_.freshData) {
+        // Only what is inside the data folder goes; the folder itself stays.
+        std::error_code ec;
+        if (fs::exists(options_.dataDir, ec))
+            for (const auto& entry : fs::directory_iterator(options_.dataDir, ec)) fs::remove_all(entry.path(), ec);
+        if (ec) return file_ + ": cannot empty the data folder " + options_.dataDir.string() + ": " + ec.message();
+    }
+    std::error_code ec;
+    fs::create_directories(options_.dataDir, ec);
+    if (ec) return file_ + ": cannot make the data folder " + options_.dataDir.string() + ": " + ec.message();
+
+    std::string splitError;
+    const auto lines = splitScript(source.str(), splitError);
+    if (!splitError.empty()) return file_ + ":" + splitError;
+    for (const auto& line : lines) {
+        const std::string where = file_ + ":" + std::to_string(line.number) + ": ";
+        const std::string& name = line.words.front().text;
+        const Command* cmd = command(name);
+        if (!cmd) return where + "unknown command '" + name + "'";
+        const Args args(line.words.begin() + 1, line.words.end());
+        const int n = static_cast<int>(args.size());
+        if (n < cmd->minArgs || n > cmd->maxArgs) return where + "usage: " + cmd->usage;
+        if (name != "assets" && !app_)
+            if (std::string e = loadAssets(options_.assetsDir); !e.empty()) return where + e;
+        if (cmd->needsStage && !stage_) return where + name + " needs the game started: `start` first";
+        if (std::string e = (this->*cmd->run)(args); !e.empty()) return where + e;
+    }
+    return {};
+}
+
+std::string Scenario::loadAssets(const std::string& dir) {
+    if (stage_) return "assets must come before start";
+    platform_.reset();  // it holds on to the old library
+    app_ = std::make_unique<AppContext>(dir, *bridge_, registerTestClasses);
+    platform_ = std::make_unique<HeadlessPlatform>(app_->library(), warnToStderr);
+    return {};
+}
+
+std::string Scenario::cmdAssets(const Args& a) {
+    const fs::path dir = fs::path(a[0].text).is_absolute() ? fs::path(a[0].text) : scriptDir_ / a[0].text;
+    if (!fs::is_directory(dir)) return "assets: no folder " + dir.string();
+    return loadAssets(dir.lexically_normal().string());
+}
+
+std::string Scenario::cmdStart(const Args&) {
+    if (!app_->ok())
+        return "the assets in " + app_->assetsDir() + " have " + std::to_string(app_->errors().size()) +
+               " error(s), listed above; the game cannot start";
+    // A new start is a new launch: the old stage, its clips, timers and tweens go first.
+    stage_.reset();
+    stage_ = app_->makeStage(*platform_);
+    stage_->random().seed(seed_);
+    bridge_->onStart(*stage_);
+    stage_->start();
+    return {};
+}
+
+std::string Scenario::cmdSeed(const Args& a) {
+    const auto v = parseValue(a[0]);
+    if (!v || !std::holds_alternative<double>(v->value) || std::get<double>(v->value) < 0 ||
+        std::get<double>(v->value) != std::floor(std::get<double>(v->value)))
+        return "seed takes a whole number, not '" + a[0].text + "'";
+    seed_ = static_cast<uint64_t>(std::get<double>(v->value));
+    return {};
+}
+
+std::string Scenario::cmdStore(const Args& a) {
+    const auto v = parseValue(a[1]);
+    if (!v) return "store " + a[0].text + ": '" + a[1].text + "' is not a value (a number, true/false or \"text\")";
+    return bridge_->storePreset(a[0].text, v->value);
+}
+
+std::string Scenario::cmdGoto(const Args& a) { return bridge_->gotoLabel(*stage_, a[0].text); }
+
+std::string Scenario::cmdAds(const Args& a) {
+    if (a[0].text != "supported" && a[0].text != "unsupported") return "usage: ads supported|unsupported";
+    bridge_->adsSupported(a[0].text == "supported");
+    return {};
+}
+
+std::string Scenario::cmdAd(const Args& a) {
+    const std::string& what = a[0].text;
+    const std::string& kind = a[1].text;
+    if (what == "start") {
+        if (kind != "rewarded") return "usage: ad start rewarded";
+        return bridge_->adStartRewarded();
+    }
+    if ((what != "ready" && what != "fail") || (kind != "interstitial" && kind != "rewarded"))
+        return "usage: ad ready|fail interstitial|rewarded | ad start rewarded";
+    const AdKind k = kind == "interstitial" ? AdKind::Interstitial : AdKind::Rewarded;
+    what == "ready" ? bridge_->adReady(k) : bridge_->adFail(k);
+    return {};
+}
+
+// ---- Time ---------------------------------------------------------------------
+
+void Scenario::advanceUs(int64_t us) {
+    // Never more than a frame at once, so ticks, tweens and timers interleave
+    // as they would on a device.
+    const auto frameUs = static_cast<int64_t>(std::llround(1e6 / stage_->frameRate()));
+    while (us > 0) {
+        const int64_t step = std::min(us, frameUs);
+        stage_->advance(step);
+        us -= step;
+    }
+}
+
+void Scenario::nextFrame() { stage_->advanceFrames(1); }
+
+std::string Scenario::cmdWait(const Args& a) {
+    const std::string& t = a[0].text;
+    auto amount = [&t](size_t unitLength, double& out) {
+        const std::string digits = t.substr(0, t.size() - unitLength);
+        char* end = nullptr;
+        out = std::strtod(digits.c_str(), &end);
+        return !digits.empty() && end == digits.c_str() + digits.size() && std::isfinite(out) && out >= 0;
+    };
+    double v = 0;
+    const auto ends = [&t](const char* unit) { return t.size() > std::strlen(unit) && t.ends_with(unit); };
+    if (ends("ms") && amount(2, v)) advanceUs(std::llround(v * 1000.0));
+    else if (ends("f") && amount(1, v) && v == std::floor(v)) {
+        for (int i = 0; i < static_cast<int>(v); ++i) nextFrame();
+    } else if (ends("s") && amount(1, v)) advanceUs(std::llround(v * 1e6));
+    else return "wait takes a time such as 300ms, 2.5s or 10f, not '" + t + "'";
+    return {};
+}
+
+std::string Scenario::cmdActivate(const Args&) {
+    stage_->activate();
+    return {};
+}
+
+std::string Scenario::cmdDeactivate(const Args&) {
+    stage_->deactivate();
+    return {};
+}
+
+// ---- Values and clips ---------------------------------------------------------
+
+std::string Scenario::cmdSpawn(const Args& a) {
+    const bool placed = a.size() == 8;
+    if (a[1].text != "in" || a[3].text != "as" || (placed && a[5].text != "at") || (!placed && a.size() != 5))
+        return "usage: spawn SYMBOL in PATH as NAME [at X Y]";
+    const std::string& symbol = a[0].text;
+    if (!app_->library().find(symbol)) return "the library has no symbol '" + symbol + "'";
+    std::string error;
+    Clip* parent = ClipQuery(stage_.get(), *bridge_, *platform_).findClip(a[2].text, error);
+    if (!parent) return error;
+    Point at = parent->globalToLocal({stage_->width() / 2.0, stage_->height() / 2.0});
+    if (placed) {
+        const auto x = parseValue(a[6]), y = parseValue(a[7]);
+        if (!x || !y || !std::holds_alternative<double>(x->value) || !std::holds_alternative<double>(y->value))
+            return "spawn ... at X Y takes two numbers";
+        at = {std::get<double>(x->value), std::get<double>(y->value)};
+    }
+    auto clip = stage_->create(symbol);
+    clip->setName(a[4].text);
+    clip->setX(at.x);
+    clip->setY(at.y);
+    parent->addChild(clip);  // its frame-1 actions run here
+    return {};
+}
+
+std::string Scenario::cmdSet(const Args& a) {
+    const auto v = parseValue(a[1]);
+    if (!v) return "set " + a[0].text + ": '" + a[1].text + "' is not a value (a number, true/false, on/off or \"text\")";
+    return ClipQuery(stage_.get(), *bridge_, *platform_).set(a[0].text, *v);
+}
+
+std::string Scenario::cmdPlay(const Args& a) {
+    std::string error;
+    Clip* c = ClipQuery(stage_.get(), *bridge_, *platform_).findClip(a[0].text, error);
+    if (!c) return error;
+    if (a.size() == 1) {
+        c->play();
+        return {};
+    }
+    const auto v = parseValue(a[1]);
+    const double f = v && std::holds_alternative<double>(v->value) ? std::get<double>(v->value) : 0;
+    if (f < 1 || f > c->totalFrames() || f != std::floor(f))
+        return "play " + a[0].text + ": '" + a[1].text + "' is not one of its frames 1.." + std::to_string(c->totalFrames());
+    c->gotoAndPlay(static_cast<int>(f));
+    return {};
+}
+
+namespace {
+
+bool sameValue(const Value& got, const Value& want) {
+    if (std::holds_alternative<double>(got)) return std::abs(std::get<double>(got) - std::get<double>(want)) <= 0.01;
+    return got == want;
+}
+
+}  // namespace
+
+std::string Scenario::cmdExpect(const Args& a) {
+    const std::string& lhs = a[0].text;
+    const std::string& op = a[1].text;
+    if (op != "==" && op != "!=") return "expect takes == or !=, not '" + op + "'";
+    const auto want = parseValue(a[2]);
+    if (!want) return "expect " + lhs + ": '" + a[2].text + "' is not a value (a number, true/false, on/off or \"text\")";
+    const QueryResult got = ClipQuery(stage_.get(), *bridge_, *platform_).read(lhs);
+    if (!got.reading) return got.error;
+    const std::string expectation = "expected " + lhs + " " + op + " " + formatReading(*want);
+    if (got.reading->value.index() != want->value.index())
+        return expectation + ", got " + formatReading(*got.reading) + " (" + kindName(got.reading->value) + ", not " +
+               kindName(want->value) + ")";
+    if (sameValue(got.reading->value, want->value) == (op == "==")) return {};
+    return expectation + ", got " + formatReading(*got.reading);
+}
+
+std::string Scenario::cmdPrint(const Args& a) {
+    const QueryResult got = ClipQuery(stage_.get(), *bridge_, *platform_).read(a[0].text);
+    if (!got.reading) return got.error;
+    std::printf("%s = %s\n", a[0].text.c_str(), formatReading(*got.reading).c_str());
+    return {};
+}
+
+std::string Scenario::cmdScreenshot(const Args& a) {
+    const fs::path rel(a[0].text);
+    // The file stays inside the output folder whatever the script says.
+    if (rel.is_absolute() || rel.extension() != ".png" || rel.filename().empty())
+        return "screenshot takes a FILE.png below the output folder, not '" + a[0].text + "'";
+    for (const auto& part : rel)
+        if (part == "..") return "screenshot: '" + a[0].text + "' would leave the output folder";
+    const fs::path file = options_.outDir / rel;
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return "screenshot: cannot make " + file.parent_path().string() + ": " + ec.message();
+    return platform_->screenshot(*stage_, file.string());
+}
+
+}  // namespace lk

@@ -1,0 +1,96 @@
+// Scenario: plays one scenario script headless, line by line, as a player
+// and a device would: pointer input at points computed from clip bounds, a
+// virtual clock stepped a frame at a time, the application sent to the back
+// and the front, and checks of what the game shows. The script stops at its
+// first failure; run() then returns "FILE:LINE: what went wrong".
+// Sections (scenario.cpp): command table - lifecycle - time - values and clips;
+// pointer commands are in scenario_input.cpp.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/run/script.h"
+#include "app/shared/app_context.h"
+#include "core/game_bridge.h"
+#include "platform/headless_platform.h"
+#include "runtime/stage.h"
+
+namespace lk {
+
+struct RunOptions {
+    std::string assetsDir;            // already resolved (flag, environment or default)
+    std::filesystem::path dataDir;    // the player's data folder for the game
+    std::filesystem::path outDir;     // screenshots are written below it
+    bool freshData = false;           // empty dataDir before the script
+    uint64_t seed = Random::kDefaultSeed;
+};
+
+class Scenario {
+public:
+    Scenario(const RunOptions& options, std::string file);
+    ~Scenario();
+
+    // Plays the whole script. Returns "" when every line passed.
+    std::string run();
+
+    using Args = std::vector<Word>;
+
+private:
+    struct Command;
+    static const Command* command(const std::string& name);
+
+    // Lifecycle and state (scenario.cpp).
+    std::string loadAssets(const std::string& dir);
+    std::string cmdStart(const Args&);
+    std::string cmdSeed(const Args&);
+    std::string cmdStore(const Args&);
+    std::string cmdGoto(const Args&);
+    std::string cmdAssets(const Args&);
+    std::string cmdWait(const Args&);
+    std::string cmdActivate(const Args&);
+    std::string cmdDeactivate(const Args&);
+    std::string cmdAds(const Args&);
+    std::string cmdAd(const Args&);
+    std::string cmdSpawn(const Args&);
+    std::string cmdSet(const Args&);
+    std::string cmdPlay(const Args&);
+    std::string cmdExpect(const Args&);
+    std::string cmdPrint(const Args&);
+    std::string cmdScreenshot(const Args&);
+
+    // Pointer input (scenario_input.cpp).
+    std::string cmdTap(const Args&);
+    std::string cmdPress(const Args&);
+    std::string cmdRelease(const Args&);
+    std::string cmdMove(const Args&);
+    std::string cmdTapXY(const Args&);
+    std::string cmdPressXY(const Args&);
+    std::string cmdReleaseXY(const Args&);
+    std::string cmdMoveXY(const Args&);
+    std::string cmdDrag(const Args&);
+    std::string cmdSwipe(const Args&);
+    std::string cmdLeave(const Args&);
+    // The stage point at the centre of PATH's bounds; `touchable` also
+    // refuses a clip a player could not touch (hidden, or of no size).
+    std::string centreOf(const std::string& path, bool touchable, Point& out);
+    std::string pointXY(const Args& args, Point& out);
+
+    void advanceUs(int64_t us);  // in steps of at most one frame
+    void nextFrame();            // one frame tick of the clock
+
+    RunOptions options_;
+    std::string file_;
+    std::filesystem::path scriptDir_;
+    uint64_t seed_;
+    // Declared in this order so a stage goes before the library and the game it uses.
+    std::unique_ptr<GameBridge> bridge_;
+    std::unique_ptr<AppContext> app_;
+    std::unique_ptr<HeadlessPlatform> platform_;
+    std::unique_ptr<Stage> stage_;
+};
+
+}  // namespace lk

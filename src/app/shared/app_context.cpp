@@ -1,0 +1,41 @@
+#include "app/shared/app_context.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/loader.h"
+
+namespace lk {
+
+std::string resolveAssetsDir(const std::string& flag) {
+    if (!flag.empty()) return flag;
+    if (const char* env = std::getenv("LATCHKEY_ASSETS"); env && *env) return env;
+    return LATCHKEY_DEFAULT_ASSETS;
+}
+
+void warnToStderr(const std::string& message) { std::fprintf(stderr, "warning: %s\n", message.c_str()); }
+
+AppContext::AppContext(std::string assetsDir, GameBridge& bridge, const ExtraClasses& extra)
+    : assetsDir_(std::move(assetsDir)) {
+    const AssetReport report = loadLibrary(assetsDir_, library_);
+    errors_ = report.errors;
+    for (const auto& e : errors_) std::fprintf(stderr, "%s\n", e.c_str());
+    bridge.registerClasses(classes_);
+    if (extra) extra(classes_);
+}
+
+std::unique_ptr<Stage> AppContext::makeStage(Services& services) {
+    if (!ok()) return nullptr;
+    auto stage = std::make_unique<Stage>(library_, classes_, services);
+    stage->setWarningSink(warnToStderr);
+    // A level file is read the first time its frame is shown; a broken one is
+    // reported and the frame shows what the timeline holds there.
+    stage->setFrameLoader([this](const Symbol& symbol, int frame) {
+        const AssetReport r = loadExternalFrame(library_, symbol.name, frame);
+        for (const auto& e : r.errors) warnToStderr(e);
+        return r.ok();
+    });
+    return stage;
+}
+
+}  // namespace lk
