@@ -2,7 +2,7 @@
 // one it says so on one line and plays a short attract demo headless,
 // leaving screenshots under out/. A document without a game root shows the
 // showcase scene instead of the game.
-//   latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N]
+//   latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N] [--showcase]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,11 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N]\n"
+    "usage: latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N] [--showcase]\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  where progress is kept (default: $XDG_DATA_HOME/latchkey or ~/.local/share/latchkey)\n"
     "  --ads KIND      house: the game's own ad panels (default); unsupported: a device without ads\n"
-    "  --frames N      quit after N displayed frames (for smoke tests)\n";
+    "  --frames N      quit after N displayed frames (for smoke tests)\n"
+    "  --showcase      show the art library's showcase scene over the game\n";
 
 // The player's progress lives where the desktop keeps application data.
 fs::path defaultDataDir() {
@@ -37,12 +38,14 @@ int usageError(const std::string& why) {
     return 2;
 }
 
-// Builds and starts a stage on `services`: the game, or the showcase on a bare document.
-std::unique_ptr<lk::Stage> startStage(lk::AppContext& app, lk::GameBridge& bridge, lk::Services& services) {
+// Builds and starts a stage on `services`: the game, with the showcase over
+// it when asked for (or alone, on a document without a game root).
+std::unique_ptr<lk::Stage> startStage(lk::AppContext& app, lk::GameBridge& bridge, lk::Services& services,
+                                      bool showcase = false) {
     auto stage = app.makeStage(services);
     bridge.onStart(*stage);
     stage->start();
-    if (app.library().document.rootSymbol.empty()) lk::showShowcase(*stage);
+    if (showcase || app.library().document.rootSymbol.empty()) lk::showShowcase(*stage);
     return stage;
 }
 
@@ -89,6 +92,7 @@ int attractDemo(lk::AppContext& app, lk::GameBridge& bridge, lk::LaunchSettings 
 
 int main(int argc, char** argv) {
     std::string assetsFlag, dataDir, ads = "house";
+    bool showcase = false;
     lk::WindowOptions window;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -106,6 +110,8 @@ int main(int argc, char** argv) {
             if (!value(dataDir)) return usageError("--data-dir needs a folder");
         } else if (arg == "--ads") {
             if (!value(ads) || (ads != "house" && ads != "unsupported")) return usageError("--ads takes house or unsupported");
+        } else if (arg == "--showcase") {
+            showcase = true;
         } else if (arg == "--frames") {
             std::string n;
             char* end = nullptr;
@@ -144,6 +150,6 @@ int main(int argc, char** argv) {
     }
 
     lk::SdlPlatform platform(app.library(), lk::warnToStderr);
-    auto stage = startStage(app, *bridge, platform);
+    auto stage = startStage(app, *bridge, platform, showcase);
     return platform.run(*stage, window);
 }
