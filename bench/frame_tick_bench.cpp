@@ -59,7 +59,8 @@ struct Scene {
     std::unique_ptr<Stage> stage;
     DisplayList list;
 
-    explicit Scene(int clips) {
+    // `animatedEvery`: one clip in that many plays its animation, the rest stand still.
+    explicit Scene(int clips, int animatedEvery = 1) {
         lib.add(animated(roundedBox()));
         stage = std::make_unique<Stage>(lib, classes, services);
         stage->start();
@@ -72,6 +73,7 @@ struct Scene {
             g->setY(60 + (i / 100) * 200);
             for (int j = 1; j < 10 && i + j < clips; ++j) {
                 auto c = stage->create("anim");
+                if ((i + j) % animatedEvery != 0) c->stop();
                 c->setY(j * 18);
                 c->on(EventType::Move, [](Event&) {});
                 g->addChild(c);
@@ -92,13 +94,23 @@ void BM_FrameEmptyStage(benchmark::State& st) {
 }
 BENCHMARK(BM_FrameEmptyStage);
 
-void BM_Frame300Clips(benchmark::State& st) {
+// Every clip animating at once: the worst case.
+void BM_Frame300ClipsAllAnimating(benchmark::State& st) {
     Scene scene(300);
     int i = 0;
     for (auto _ : st) scene.frame(i++);
     st.counters["drawn"] = double(scene.list.items.size());
 }
-BENCHMARK(BM_Frame300Clips);
+BENCHMARK(BM_Frame300ClipsAllAnimating);
+
+// A room: 300 clips of which one in ten plays an animation at a time.
+void BM_Frame300ClipsTenthAnimating(benchmark::State& st) {
+    Scene scene(300, 10);
+    int i = 0;
+    for (auto _ : st) scene.frame(i++);
+    st.counters["drawn"] = double(scene.list.items.size());
+}
+BENCHMARK(BM_Frame300ClipsTenthAnimating);
 
 }  // namespace
 

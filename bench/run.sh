@@ -6,8 +6,9 @@
 # peak resident set of the headless showcase run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh >/dev/null
-B=build
+# LATCHKEY_BUILD_DIR=DIR measures an existing build instead of building build/.
+B=${LATCHKEY_BUILD_DIR:-build}
+[ -n "${LATCHKEY_BUILD_DIR:-}" ] || bash tools/setup.sh >/dev/null
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
