@@ -7,6 +7,7 @@
 #include "core/game_root.h"
 #include "game/game_mc.h"
 #include "game/level_glue.h"
+#include "puzzles/puzzle_classes.h"
 
 namespace lk {
 
@@ -35,6 +36,10 @@ void registerGameClasses(ClassRegistry& r) {
     r.add("Symbol1copy61_2376", {{clip("back_btn")}, 2, {}}, [] { return std::make_unique<PauseOverlay>(); });
     r.add("Symbol226copy_2372", {{}, 50, {}}, [] { return std::make_unique<WaitPrompt>(); });
     r.add("Symbol48copy_2369", {{clip("m1"), clip("m2")}, 2, {}}, [] { return std::make_unique<SoundToggle>(); });
+    registerLockClasses(r);
+    registerSceneClasses(r);
+    registerArrangementClasses(r);
+    registerSpecialClasses(r);
 }
 
 }  // namespace lk
