@@ -1,0 +1,102 @@
+// Starting the game on a damaged progress file: it never crashes, the file is
+// moved aside with one warning, the backup's progress is used when there is
+// one, and otherwise play starts from room 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/data.h"
+#include "core/game_environment.h"
+#include "core/game_root.h"
+#include "game/game_classes.h"
+#include "runtime/loader.h"
+#include "runtime/stage.h"
+
+namespace lk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameStart {
+    Library lib;
+    ClassRegistry classes;
+    NullServices services;
+    fs::path dir;
+    std::vector<std::string> warnings;
+
+    GameStart() {
+        dir = fs::temp_directory_path() / ("latchkey-damaged-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        registerGameClasses(classes);
+        const auto report = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib);
+        EXPECT_TRUE(report.ok()) << (report.errors.empty() ? "" : report.errors.front());
+    }
+    ~GameStart() { fs::remove_all(dir); }
+
+    void file(const std::string& name, const std::string& text) {
+        std::ofstream(dir / (std::string(GameRoot::kStoreName) + name)) << text;
+    }
+    bool exists(const std::string& name) const { return fs::exists(dir / (std::string(GameRoot::kStoreName) + name)); }
+
+    std::vector<std::string> progressWarnings() const {
+        std::vector<std::string> out;
+        for (const auto& w : warnings)
+            if (w.rfind("progress:", 0) == 0) out.push_back(w);
+        return out;
+    }
+
+    // A launch as on a device: fresh state, then the root and its first frame.
+    double start() {
+        Data::startOfRun();
+        auto& env = GameEnvironment::current();
+        env.dataDir = dir;
+        env.warn = [this](const std::string& w) { warnings.push_back(w); };
+        Stage stage(lib, classes, services);
+        stage.setWarningSink([this](const std::string& w) { warnings.push_back(w); });
+        stage.start();
+        EXPECT_EQ(stage.root().child("gameMc")->label(), "menu");
+        return Data::game_level;
+    }
+};
+
+TEST(DamagedStore, BrokenFileWithoutBackupStartsFromRoomOne) {
+    GameStart g;
+    g.file(".json", "{\"game_level\": 3");
+    EXPECT_EQ(g.start(), 1);
+    EXPECT_TRUE(g.exists(".json.bad"));
+    const auto w = g.progressWarnings();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NE(w[0].find("moved aside"), std::string::npos);
+}
+
+TEST(DamagedStore, BrokenFileFallsBackToTheBackup) {
+    GameStart g;
+    g.file(".json", "not json at all");
+    g.file(".json.bak", "{\"saved\": \"saved\", \"game_level\": 9}");
+    EXPECT_EQ(g.start(), 9);
+    // The good copy is the main file again, so the next start needs no rescue.
+    g.warnings.clear();
+    EXPECT_EQ(g.start(), 9);
+    EXPECT_TRUE(g.progressWarnings().empty());
+}
+
+TEST(DamagedStore, OutOfRangeOrWrongKindIsHeldToTheRooms) {
+    struct Case { const char* stored; double level; } cases[] = {
+        {"500", 101}, {"0", 1}, {"-4", 1}, {"7.9", 7}, {"\"twelve\"", 1}, {"true", 1},
+    };
+    for (const auto& c : cases) {
+        GameStart g;
+        g.file(".json", std::string("{\"game_level\": ") + c.stored + "}");
+        EXPECT_EQ(g.start(), c.level) << "stored " << c.stored;
+    }
+}
+
+}  // namespace
+}  // namespace lk
