@@ -106,7 +106,7 @@ std::string Rasterizer::loadFonts(const Library& library) {
         if (slot) cairo_font_face_destroy(slot);
         slot = f;
     };
-    if (library.fonts.empty()) return "no fonts listed in the document; text will not be drawn";
+    if (library.fonts.empty()) return {};  // the compositor says so if any text is ever drawn
     load(0, fonts_->regular);
     load(1, fonts_->bold);
     return errors;

@@ -259,6 +259,13 @@ const CachedTexture* SdlCompositor::Impl::shapeTexture(const DrawItem& item, con
     ShapeKey key{item.shape, item.textOverride != nullptr, item.textOverride ? *item.textOverride : std::string(),
                  item.tint, p.form};
     if (const CachedTexture* hit = shapes.find(key, frame)) return hit;
+    if (!raster.hasFonts()) {
+        for (const auto& prim : item.shape->primitives)
+            if (prim.kind == Primitive::Kind::Text) {
+                warnOnce("no fonts listed in the document; text is not drawn");
+                break;
+            }
+    }
     Placement use = p;
     Rasterizer::Raster r = raster.rasterise(*item.shape, item.textOverride, item.tint, use.toPixels);
     if (r.image.width > maxTexture || r.image.height > maxTexture) {

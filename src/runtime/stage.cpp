@@ -40,10 +40,10 @@ Clip& Stage::start() {
     return *root_;
 }
 
-std::shared_ptr<Clip> Stage::create(const std::string& symbolName) {
+std::shared_ptr<Clip> Stage::create(const std::string& symbolName, const std::string& name) {
     const Symbol* sym = library_.find(symbolName);
     if (!sym) warn("unknown symbol '" + symbolName + "'");
-    return Clip::Internal::build(*this, sym);
+    return Clip::Internal::build(*this, sym, name);
 }
 
 void Stage::runAfterBuild(const std::vector<std::shared_ptr<Clip>>& created) {

@@ -67,8 +67,9 @@ public:
     bool started() const { return root_ != nullptr; }
     // A new clip of a library symbol, its frame-1 children built and its
     // behaviour attached; its frame-1 actions run when it is first added to a
-    // parent. Unknown symbols are reported and give an empty clip.
-    std::shared_ptr<Clip> create(const std::string& symbolName);
+    // parent. Unknown symbols are reported and give an empty clip. `name` is
+    // the instance name its behaviour sees when it attaches.
+    std::shared_ptr<Clip> create(const std::string& symbolName, const std::string& name = {});
 
     // ---- Clock and frame loop --------------------------------------------
     // Moves the clock forward: tweens follow every step, timers fire at their

@@ -233,8 +233,7 @@ std::string Scenario::cmdSpawn(const Args& a) {
             return "spawn ... at X Y takes two numbers";
         at = {std::get<double>(x->value), std::get<double>(y->value)};
     }
-    auto clip = stage_->create(symbol);
-    clip->setName(a[4].text);
+    auto clip = stage_->create(symbol, a[4].text);
     clip->setX(at.x);
     clip->setY(at.y);
     parent->addChild(clip);  // its frame-1 actions run here
