@@ -157,12 +157,7 @@ Rasterizer::Raster renderGroup(const Rasterizer& rasterizer, const DisplayList& 
     painter.applyFilters(surface, head);
     cairo_surface_flush(surface);
 
-    out.image = Image(w, h);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&out.image.at(0, y), data + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(w) * 4);
-    cairo_surface_destroy(surface);
+    out.image = takeImage(surface, w, h);
     out.left = static_cast<int>(x0);
     out.top = static_cast<int>(y0);
     return out;

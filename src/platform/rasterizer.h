@@ -13,6 +13,7 @@
 #include "runtime/library.h"
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace lk {
 
@@ -53,5 +54,9 @@ private:
     struct Fonts;
     std::unique_ptr<Fonts> fonts_;
 };
+
+// Copies the w x h top-left pixels of a flushed ARGB32 cairo surface into an
+// Image and destroys the surface.
+Image takeImage(cairo_surface_t* surface, int w, int h);
 
 }  // namespace lk
