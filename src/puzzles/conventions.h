@@ -4,6 +4,9 @@
 // the rules live in one place.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "core/data.h"
 #include "runtime/clip.h"
 
@@ -19,6 +22,14 @@ inline void switchParent(Clip& self) {
     if (Clip* p = self.parent()) p->gotoAndStop(2);
 }
 
+// Open an ancestor further up: the clip `levels` steps above `self` plays from
+// its frame 2 (levels 1 is openParent). Nothing happens when the chain is shorter.
+inline void openAncestor(Clip& self, int levels) {
+    Clip* c = &self;
+    for (int i = 0; i < levels && c; ++i) c = c->parent();
+    if (c) c->gotoAndPlay(2);
+}
+
 // The arrangement puzzle of the current room is solved (cleared on every level entry).
 inline bool puzzleSolved() { return Data::puzzle_solve[1]; }
 inline void markPuzzleSolved() { Data::puzzle_solve[1] = true; }
@@ -26,5 +37,20 @@ inline void markPuzzleSolved() { Data::puzzle_solve[1] = true; }
 // Input lock on / off for the clip the lock covers (the game clip, as a rule).
 inline void lockInput() { Data::enablefalse(); }
 inline void unlockInput() { Data::enabletrue(); }
+
+// A numbered child of a placed clip: numbered(self, "b", 3) is its `b3`.
+inline Clip* numbered(const Clip& self, const char* letter, int n) {
+    return self.child(letter + std::to_string(n));
+}
+
+// Wraps a timer, tween or listener callback of a placed clip so it runs only
+// while `self` is still alive: clips are thrown away when a room is left, and
+// a move or timer started before that must not touch them afterwards.
+template <class Fn>
+auto whileAlive(Clip& self, Fn fn) {
+    return [w = self.weak(), fn = std::move(fn)](auto&&...) mutable {
+        if (auto s = w.lock()) fn();
+    };
+}
 
 }  // namespace lk::placed

@@ -1,8 +1,63 @@
-// Registers the combination locks and sequence keypads.
+// Registers the combination locks and sequence keypads, each row of their
+// tables with what it expects of its symbol: its dials or keys by name, the
+// largest frame its outcome goes to and the labels it uses.
+#include <memory>
+#include <string>
+
+#include "puzzles/locks/dial_lock.h"
+#include "puzzles/locks/keypad.h"
 #include "puzzles/puzzle_classes.h"
 
 namespace lk {
 
-void registerLockClasses(ClassRegistry&) {}
+namespace {
+
+ChildRequirement clip(std::string name) { return {std::move(name), ChildRequirement::Kind::Clip, {}}; }
+
+std::vector<ChildRequirement> numbered(int n) {
+    std::vector<ChildRequirement> out;
+    for (int k = 1; k <= n; ++k) out.push_back(clip("b" + std::to_string(k)));
+    return out;
+}
+
+ClassContract dialLockContract(const DialLockRow& row) {
+    ClassContract c{numbered(static_cast<int>(row.frame_arr.size())), 1, {}};
+    switch (row.outcome) {
+    case Outcome::openParent: break;
+    case Outcome::solvedFrame:
+    case Outcome::solvedFrameClue1: c.minFrames = 2; break;
+    case Outcome::clueBehindTap:
+        c.minFrames = 3;
+        c.children.push_back(clip("m1"));
+        break;
+    case Outcome::ownOpening:
+        c.minFrames = 30;
+        c.children.push_back(clip("m1"));
+        c.labels = {"end"};
+        break;
+    }
+    return c;
+}
+
+ClassContract keypadContract(const KeypadRow& row) {
+    ClassContract c{numbered(row.keys), 1, {}};
+    if (row.flag || row.wrong == WrongPress::passBack) c.minFrames = 2;
+    if (row.success == Success::playToFrame36) c.minFrames = 36;
+    if (row.look == PressedLook::ownAnimation) c.children.insert(c.children.end(), {clip("light_mc"), clip("load_mc")});
+    if (row.look == PressedLook::frame2WithM1) c.children.push_back(clip("m1"));
+    return c;
+}
+
+}  // namespace
+
+void registerLockClasses(ClassRegistry& r) {
+    for (const DialLockRow& row : dialLockTable())
+        r.add(row.className, dialLockContract(row), [&row] { return std::make_unique<DialLock>(row); });
+    r.add("Symbol260copy2_2076", {{clip("m1")}, 16, {}}, [] { return std::make_unique<CountingDial>(); });
+    r.add("Tween1copy8_2198", {numbered(PadLock::kPads), 1, {}}, [] { return std::make_unique<PadLock>(false); });
+    r.add("Symbol113copy3_2255", {numbered(PadLock::kPads), 1, {}}, [] { return std::make_unique<PadLock>(true); });
+    for (const KeypadRow& row : keypadTable())
+        r.add(row.className, keypadContract(row), [&row] { return std::make_unique<Keypad>(row); });
+}
 
 }  // namespace lk
