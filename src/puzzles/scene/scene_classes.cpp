@@ -1,8 +1,18 @@
-// Registers the scene animations and click-to-reveal clips.
+// Registers the scene animations, the plain clips, the click-to-reveal clips
+// and the direction-button path.
 #include "puzzles/puzzle_classes.h"
+#include "puzzles/scene/animations.h"
+#include "puzzles/scene/direction_path.h"
+#include "puzzles/scene/plain_clips.h"
+#include "puzzles/scene/tap_clips.h"
 
 namespace lk {
 
-void registerSceneClasses(ClassRegistry&) {}
+void registerSceneClasses(ClassRegistry& registry) {
+    registerAnimationClasses(registry);
+    registerPlainClipClasses(registry);
+    registerTapClipClasses(registry);
+    registerDirectionPathClass(registry);
+}
 
 }  // namespace lk

@@ -1,0 +1,79 @@
+// Scene animations: clips whose only code is a handful of frame actions.
+// A FrameScript lists a clip's stop frames, its locked stages F-U-L and the
+// effects of given frames; installScript turns it into frame actions. The
+// staged animations, the nested animations (animations.cpp), the plain clips
+// (plain_clips.cpp) and the tap clips (tap_clips.cpp) are all rows built on it.
+// Sections: frame scripts - ScriptedClip - registration
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/classes.h"
+#include "runtime/clip.h"
+
+namespace lk {
+
+// ---- Frame scripts --------------------------------------------------------
+
+// One locked stage: input off on entering `from`, back on at `unlock`
+// (always stop - 1, so the last two frames take taps), stop at `stop`.
+struct StageSpan {
+    int from, unlock, stop;
+};
+
+// What a frame does besides stopping and the stage lock.
+enum class Effect {
+    None,
+    SeenC1,           // Data.seen_c1 = true
+    SeenC2,           // Data.seen_c2 = true
+    SwitchParent,     // the clip holding this one goes to frame 2 and stops
+    Unlock,           // input on (a nested animation's end, or once more at a stage's end)
+    StartAncestor3,   // the clip three levels up plays from frame 2
+    Rewind,           // back to frame 1, whose action stops the clip again
+    BackToFrame2,     // back to frame 2 and stop there, running its action again
+    TapTransparent,   // the clip's own drawings let taps through; its child clips still take them
+    Listen,           // the tap clip registers its handler
+};
+
+struct FrameEffect {
+    int frame;
+    Effect effect;
+};
+
+struct FrameScript {
+    std::vector<int> stops;
+    std::vector<StageSpan> stages;
+    std::vector<FrameEffect> effects;  // run in this order, after the stop
+    int largestFrame() const;
+};
+
+// Installs the frame actions of `script` on `self`. A frame runs, in order:
+// lock or unlock for a stage bound, stop, then its effects. `listen` runs for
+// Effect::Listen (the tap clips' handler).
+void installScript(Clip& self, const FrameScript& script, std::function<void()> listen = {});
+
+// The contract of a scripted class: no children, frames up to the script's largest.
+ClassContract scriptContract(const FrameScript& script);
+
+// ---- ScriptedClip -----------------------------------------------------------
+
+// The one behaviour of every class whose code is its frame script alone.
+class ScriptedClip : public Behaviour {
+public:
+    explicit ScriptedClip(std::shared_ptr<const FrameScript> script) : script_(std::move(script)) {}
+    void attach(Clip& self) override { installScript(self, *script_); }
+
+private:
+    std::shared_ptr<const FrameScript> script_;
+};
+
+// Registers `className` as a ScriptedClip running `script`.
+void addScriptedClass(ClassRegistry& registry, const char* className, FrameScript script);
+
+// ---- Registration -----------------------------------------------------------
+
+void registerAnimationClasses(ClassRegistry& registry);  // staged and nested animations
+
+}  // namespace lk

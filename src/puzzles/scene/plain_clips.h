@@ -1,0 +1,12 @@
+// Plain clips: scene clips that stop on their stop frames and never touch the
+// input lock, so the player can go on tapping while they play. Their code is
+// a frame script (animations.h): stop frames plus the effect of a few frames.
+#pragma once
+
+#include "runtime/classes.h"
+
+namespace lk {
+
+void registerPlainClipClasses(ClassRegistry& registry);
+
+}  // namespace lk
