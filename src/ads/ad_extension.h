@@ -6,8 +6,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace lk {
 
@@ -61,6 +63,21 @@ public:
     virtual void loadRewardedVideo(const std::string& unit, bool showWhenLoaded) = 0;  // may throw AdError
     virtual bool isRewardedVideoReady() = 0;
     virtual void showRewardedVideo() = 0;
+};
+
+// The subscriptions an extension keeps: one listener per event and key, so a
+// second subscription under a key it already holds adds nothing and each
+// event reaches each handler once.
+class AdListeners {
+public:
+    void add(AdEvent event, const std::string& key, AdExtension::Listener listener);
+    // Runs every listener of info.kind, on a snapshot so a listener may subscribe more.
+    void emit(const AdEventInfo& info) const;
+    void emit(AdEvent event) const;
+    void clear() { listeners_.clear(); }
+
+private:
+    std::map<std::pair<AdEvent, std::string>, AdExtension::Listener> listeners_;
 };
 
 // A device without ads: nothing is ever ready and nothing happens.

@@ -1,11 +1,12 @@
 // The game's side of GameBridge: its classes, its Data, its progress store,
-// its input lock, and the scripted ad extension scenario runs talk to.
-// Sections: scripted ads - the bridge
-#include <map>
+// its input lock, its settings, and the ad extension of each launch (the
+// house panels on the desktop, the scripted one in scenario runs).
 #include <utility>
-#include <vector>
 
 #include "ads/ad_extension.h"
+#include "ads/game_settings.h"
+#include "ads/house_ads.h"
+#include "ads/scripted_ads.h"
 #include "core/data.h"
 #include "core/game_bridge.h"
 #include "core/game_environment.h"
@@ -18,120 +19,38 @@ namespace lk {
 
 namespace {
 
-// ---- Scripted ads -----------------------------------------------------------
-
-// The ad extension of scenario runs: the script says whether ads are
-// supported, when a load is ready, which load fails and when a shown rewarded
-// video starts; the extension counts loads and shows so a script can check
-// what the game asked for.
-class ScriptedAds final : public AdExtension {
-public:
-    bool supported = false;
-    int interstitialLoads = 0, interstitialShows = 0, rewardedLoads = 0, rewardedShows = 0;
-
-    // A new launch of the game: nothing subscribed and nothing on screen; what
-    // the script said and counted so far stands.
-    void newLaunch() {
-        listeners_.clear();
-        rewardedOnScreen_ = false;
-        bannerShown_ = bannerVisible_ = false;
-    }
-    void ready(AdKind kind) { slot(kind).ready = true; }
-    void failNext(AdKind kind) { slot(kind).failNext = true; }
-    bool bannerVisible() const { return bannerShown_ && bannerVisible_; }
-
-    std::string startRewarded() {
-        if (!rewardedOnScreen_) return "no rewarded video is on screen (the game has not shown one)";
-        emit(AdEvent::RewardedVideoStarted);
-        return {};
-    }
-
-    bool isSupported() override { return supported; }
-    void init(const std::string&) override {}
-    void subscribe(AdEvent event, const std::string& key, Listener listener) override {
-        listeners_.try_emplace({event, key}, std::move(listener));  // a second subscription changes nothing
-    }
-    void removeBanner() override { bannerShown_ = false; }
-    void requestBanner() override {}
-    void showBanner(BannerSize, HAlign, VAlign) override { bannerShown_ = true; }
-    void setBannerVisible(bool visible) override { bannerVisible_ = visible; }
-
-    void loadInterstitial(const std::string&, bool showWhenLoaded) override {
-        load(AdKind::Interstitial, interstitialLoads);
-        if (showWhenLoaded && interstitial_.ready) showInterstitial();
-    }
-    bool isInterstitialReady() override { return interstitial_.ready; }
-    void showInterstitial() override {
-        if (!interstitial_.ready) return;
-        interstitial_.ready = false;
-        ++interstitialShows;
-        emit(AdEvent::ScreenPresented);
-    }
-    void loadRewardedVideo(const std::string&, bool showWhenLoaded) override {
-        load(AdKind::Rewarded, rewardedLoads);
-        if (showWhenLoaded && rewarded_.ready) showRewardedVideo();
-    }
-    bool isRewardedVideoReady() override { return rewarded_.ready; }
-    void showRewardedVideo() override {
-        if (!rewarded_.ready) return;
-        rewarded_.ready = false;
-        rewardedOnScreen_ = true;
-        ++rewardedShows;
-        emit(AdEvent::RewardedVideoOpened);
-    }
-
-private:
-    struct Slot {
-        bool ready = false;
-        bool failNext = false;
-    };
-    Slot& slot(AdKind kind) { return kind == AdKind::Interstitial ? interstitial_ : rewarded_; }
-
-    // A load is counted even when it is refused: the game did ask.
-    void load(AdKind kind, int& counter) {
-        ++counter;
-        Slot& s = slot(kind);
-        if (s.failNext) {
-            s.failNext = false;
-            throw AdError(kind == AdKind::Interstitial ? "scripted: interstitial load refused"
-                                                       : "scripted: rewarded video load refused");
-        }
-    }
-
-    void emit(AdEvent event) {
-        // Snapshot: a listener may subscribe more.
-        std::vector<Listener> due;
-        for (const auto& [k, l] : listeners_)
-            if (k.first == event) due.push_back(l);
-        AdEventInfo info;
-        info.kind = event;
-        for (const auto& l : due) l(info);
-    }
-
-    Slot interstitial_, rewarded_;
-    bool rewardedOnScreen_ = false;
-    bool bannerShown_ = false, bannerVisible_ = false;
-    std::map<std::pair<AdEvent, std::string>, Listener> listeners_;
-};
-
-// ---- The bridge ---------------------------------------------------------------
-
 class GameModule final : public GameBridge {
 public:
+    // The environment must not keep pointing at this launch's ad extensions.
+    ~GameModule() override {
+        GameEnvironment& env = GameEnvironment::current();
+        if (env.ads == &scripted_ || env.ads == &house_ || env.ads == &unsupported_) env.ads = nullptr;
+    }
+
     void registerClasses(ClassRegistry& registry) override { registerGameClasses(registry); }
 
     void configure(const LaunchSettings& settings) override { settings_ = settings; }
 
-    void onStart(Stage&) override {
+    void onStart(Stage& stage) override {
         Data::startOfRun();
-        scripted_.newLaunch();
         GameEnvironment& env = GameEnvironment::current();
         env.dataDir = settings_.dataDir;
         env.warn = settings_.warn;
-        // The house panels come with the game's own ad screens; until then a
-        // desktop launch runs as a device without ads.
-        env.ads = settings_.ads == LaunchSettings::Ads::Scripted ? static_cast<AdExtension*>(&scripted_)
-                                                                 : static_cast<AdExtension*>(&unsupported_);
+        // Read at every start, so a bad setting is reported where the player
+        // launches the game and a mended file counts at the next launch.
+        const GameSettings s = loadGameSettings(stage.library().root, settings_.dataDir, settings_.warn);
+        env.bannerUnit = s.bannerUnit;
+        env.interstitialUnit = s.interstitialUnit;
+        env.rewardedUnit = s.rewardedUnit;
+        env.walkthroughLinks = s.walkthroughLinks;
+        env.storeLinks = s.storeLinks;
+        scripted_.newLaunch();
+        house_.newLaunch(stage);
+        switch (settings_.ads) {
+            case LaunchSettings::Ads::Scripted: env.ads = &scripted_; break;
+            case LaunchSettings::Ads::House: env.ads = &house_; break;
+            case LaunchSettings::Ads::Unsupported: env.ads = &unsupported_; break;
+        }
     }
 
     std::string gotoLabel(Stage& stage, const std::string& label) override {
@@ -192,6 +111,7 @@ public:
 private:
     LaunchSettings settings_;
     ScriptedAds scripted_;
+    HouseAds house_;
     UnsupportedAds unsupported_;
 };
 

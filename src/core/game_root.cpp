@@ -88,6 +88,7 @@ void GameRoot::solve_reset() {
     for (const char* slot : {"inv1", "inv2", "inv3"})
         if (Clip* s = game->child(slot)) s->gotoAndStop("end");
     Data::currentlabel = game->label();
+    if (GameMc* g = game->as<GameMc>()) g->zoom_listener();
 }
 
 }  // namespace lk

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "ads/overlays.h"
+#include "ads/ad_classes.h"
 #include "core/game_root.h"
 #include "game/game_mc.h"
+#include "game/items.h"
+#include "game/zoom.h"
 #include "game/level_glue.h"
 #include "puzzles/puzzle_classes.h"
 
@@ -33,9 +35,9 @@ void registerGameClasses(ClassRegistry& r) {
     r.add("Symbol180_984", {{}, 2, {}}, [] { return std::make_unique<Door>(); });
     r.add("Symbol169_288", {{clip("m1")}, 1, {}}, [] { return std::make_unique<GameJumpButton>("reset"); });
     r.add("Symbol76copy_291", {{clip("m1")}, 1, {}}, [] { return std::make_unique<GameJumpButton>("inst"); });
-    r.add("Symbol1copy61_2376", {{clip("back_btn")}, 2, {}}, [] { return std::make_unique<PauseOverlay>(); });
-    r.add("Symbol226copy_2372", {{}, 50, {}}, [] { return std::make_unique<WaitPrompt>(); });
-    r.add("Symbol48copy_2369", {{clip("m1"), clip("m2")}, 2, {}}, [] { return std::make_unique<SoundToggle>(); });
+    registerItemClasses(r);
+    registerZoomClasses(r);
+    registerAdClasses(r);
     registerLockClasses(r);
     registerSceneClasses(r);
     registerArrangementClasses(r);

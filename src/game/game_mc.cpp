@@ -21,6 +21,20 @@ int GameMc::levelNumber(const std::string& label) {
     return ec == std::errc{} && p == label.data() + label.size() ? n : 0;
 }
 
+std::function<void()> GameMc::later(void (GameMc::*fn)()) {
+    return [w = self_->weak(), fn] {
+        if (auto g = w.lock())
+            if (auto* mc = g->as<GameMc>()) (mc->*fn)();
+    };
+}
+
+Handler GameMc::laterEvent(void (GameMc::*fn)(Event&)) {
+    return [w = self_->weak(), fn](Event& e) {
+        if (auto g = w.lock())
+            if (auto* mc = g->as<GameMc>()) (mc->*fn)(e);
+    };
+}
+
 void GameMc::attach(Clip& self) {
     self_ = &self;
     self.setFrameAction("menu", [this] { menuFrame(); });

@@ -2,10 +2,13 @@
 // overlays. Each frame is a screen: 1 "menu", 2 "moregame", 3 "inst" (level
 // select), 4..103 the levels "s1".."s100", 105 "reset" (the same level again)
 // and 106 "reset2" (the next level). This file holds the screen flow, the
-// level select, progression and the game timer; items, item-use rules and
-// board zoom are further operations of the same clip in their own files.
+// level select, progression and the game timer; the inventory
+// (inventory.cpp, with the item-use rules of item_rules.cpp) and board zoom
+// (board_zoom.cpp) are further operations of the same clip.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "runtime/clip.h"
@@ -28,7 +31,27 @@ public:
     Clip& clip() const { return *self_; }
 
     double num_x = 0;      // target x of the page movement in progress
-    bool clicked = false;  // a drag of an item is in progress
+
+    // ---- Items and inventory (inventory.cpp) ----------------------------
+    bool clicked = false;         // a drag of an item is in progress
+    std::weak_ptr<Clip> iobj;     // the slot the item is dragged from
+    std::weak_ptr<Clip> dragmc;   // the drag proxy (tweenMc); empty when no drag runs
+    void objtake(Clip& ob, int item);  // from a pick-up's frame 1: present and tappable, or hidden if taken
+    void ontake(Event& e);        // tap on a registered object
+    void inv_fun(Event& e);       // press on a slot
+    void upFun(Event& e);         // release anywhere on the stage
+    void upFun1(Event& e);        // the pointer left the stage
+    static constexpr int kSlots = 3;
+
+    // ---- Board zoom (board_zoom.cpp) ------------------------------------
+    std::weak_ptr<Clip> mclip;    // the board being zoomed or last zoomed
+    double mclip_width = 0, mclip_height = 0;  // the size being computed for it
+    void zoom_listener();         // from solve_reset: arm every board of the level
+    void on_down(Event& e);       // press on a board
+    void on_zoom();               // the board reached the centre: grow it
+    void zoom_end();              // a zoom step is over: input on
+    void zoom_out();              // tap on the close control
+    void off_zoom();              // the board has shrunk: move it back
 
     void more_fun();
     void start_fun();
@@ -55,6 +78,12 @@ private:
     void reset2Frame();
     void movePage(int offset);  // +1 back towards page 1, -1 forward
     void openButtons(Clip& levelMc);
+    Clip* firstEmptySlot() const;
+    void finishGrowth(Clip& board);
+    // `fn` of this game clip, run later (at a tween's end, on a stage event)
+    // only if the game clip still exists then.
+    std::function<void()> later(void (GameMc::*fn)());
+    Handler laterEvent(void (GameMc::*fn)(Event&));
 
     Clip* self_ = nullptr;
     int gameTimer_ = 0;  // the one game timer, started on the first visit to the level select

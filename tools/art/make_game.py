@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the game shell's art: the root, the game clip with its menu,
-intermediate and level-select screens, the door, the top-bar buttons, the
-inventory slot, the three overlays, and the hundred level files with a tidy
-room for each band of ten.
+intermediate and level-select screens, the door, the top-bar buttons and
+the hundred level files with a tidy room for each band of ten (the inventory
+slot they place is make_items.py's). The overlays, the hint button, the
+reward offer and the store tiles these place are drawn by make_overlays.py.
 
     python3 tools/art/make_game.py        # rewrites assets/library/game.json and assets/levels/
 
@@ -76,15 +77,6 @@ def door_symbol():
                   cls="Symbol180_984")
 
 
-def slot_symbol():
-    """An inventory slot: frames 1..127 show item N; "end" (frame 128) is empty.
-    The item pictures are drawn on the "item" layer by the items art."""
-    face = rect(-40, -40, 80, 80, vgrad("#fbf3e4", "#e2d3b8", -40, 40), r=14, line="#7a6a50", lw=2)
-    inner = rect(-32, -32, 64, 64, None, r=10, line="#00000018", lw=2)
-    return symbol("inv_slot", 128, [layer("back", key(1, [draw([shadow(face, 2, 3), face, inner])]))],
-                  labels={128: "end"}, actions={1: "stop", 128: "stop"})
-
-
 def top_bar_buttons():
     back_arrow = [path("M 6 -12 L -8 0 L 6 12", None, line="#ffffff", lw=5)]
     restart = [path("M 10 -6 C 6 -14 -6 -14 -10 -4 C -14 6 -4 14 6 10", None, line="#ffffff", lw=4),
@@ -138,15 +130,20 @@ def menu_frame():
 
 def moregame_frame():
     bg = rect(0, 0, W, H, vgrad("#2f4a5a", "#15232c", 0, H))
-    card = panel(40, 150, 400, 380, "#f3e6cc", r=22)
-    how = [text("How to escape", 40, 170, 400, 44, 30, "#3a2a1a", True),
-           text("Tap things to pick them up.", 60, 240, 360, 30, 19, "#4a3a2a"),
-           text("Drag an item from your slots", 60, 290, 360, 30, 19, "#4a3a2a"),
-           text("onto what it fits.", 60, 318, 360, 30, 19, "#4a3a2a"),
-           text("Tap a panel to look closer.", 60, 368, 360, 30, 19, "#4a3a2a"),
-           text("Find the code, open the door.", 60, 418, 360, 30, 19, "#4a3a2a"),
-           text("Stuck? The bulb shows the way.", 60, 468, 360, 30, 19, "#7a5a3a")]
-    return [draw([bg] + card + how), inst("start_art", "start_btn", 240, 620)]
+    card = panel(40, 110, 400, 380, "#f3e6cc", r=22)
+    how = [text("How to escape", 40, 130, 400, 44, 30, "#3a2a1a", True),
+           text("Tap things to pick them up.", 60, 200, 360, 30, 19, "#4a3a2a"),
+           text("Drag an item from your slots", 60, 250, 360, 30, 19, "#4a3a2a"),
+           text("onto what it fits.", 60, 278, 360, 30, 19, "#4a3a2a"),
+           text("Tap a panel to look closer.", 60, 328, 360, 30, 19, "#4a3a2a"),
+           text("Find the code, open the door.", 60, 378, 360, 30, 19, "#4a3a2a"),
+           text("Stuck? The bulb shows the way.", 60, 428, 360, 30, 19, "#7a5a3a")]
+    # The maker's other games and its store page, one tile each (make_overlays.py);
+    # a tile whose store link is not set hides itself.
+    stores = ["Symbol11copy50_145", "Symbol14copy32_174", "Symbol7copy41_129", "Symbol8copy32_137",
+              "Symbol9copy49_140", "Symbol201copy_128"]
+    tiles = [inst(cls, None, 60 + 72 * i, 668) for i, cls in enumerate(stores)]
+    return [draw([bg] + card + how), inst("start_art", "start_btn", 240, 560)] + tiles
 
 
 def level_button_symbol():
@@ -209,54 +206,9 @@ def game_mc_symbol():
     return symbol("Symbol330_1", 106, [screens], cls="Symbol330_1", labels=labels, externalFrames=external)
 
 
-# ---- Overlays -------------------------------------------------------------
-
-
-def pause_symbol():
-    dim = rect(0, 0, W, H, "#0a0c18b0")
-    card = panel(70, 250, 340, 280, "#f3e6cc", r=26)
-    words = [text("Paused", 70, 280, 340, 60, 40, "#3a2a1a", True),
-             text("The rooms will wait for you.", 70, 345, 340, 30, 18, "#6a5a4a")]
-    resume = big_button("resume_art", "Resume", GOOD)
-    return [resume, symbol("Symbol1copy61_2376", 2, [
-        layer("panel", key(1, []), key(2, [draw([dim] + card + words)])),
-        layer("button", key(1, []), key(2, [inst("resume_art", "back_btn", 240, 460)])),
-    ], cls="Symbol1copy61_2376")]
-
-
-def wait_symbol():
-    dim = rect(0, 0, W, H, "#0a0c1890")
-    card = panel(90, 300, 300, 200, "#2b3150", r=24, outline="#11142a")
-    head = text("A short break", 90, 318, 300, 40, 26, "#ffe9b0", True)
-    sub = text("an ad may show next", 90, 452, 300, 30, 16, "#a8b0d8")
-    layers = [layer("card", key(1, []), key(2, [draw([dim] + card + [head, sub])]))]
-    # The countdown: 3, 2, 1 over frames 2..49, each number swelling in.
-    digits = []
-    for i, d in enumerate("321"):
-        digits.append(key(2 + 16 * i, [draw([text(d, -40, -40, 80, 80, 64, "#ffffff", True)], x=240, y=405,
-                                              scaleX=0.6, scaleY=0.6, alpha=0.3)], motion=True))
-        digits.append(key(2 + 16 * i + 6, [draw([text(d, -40, -40, 80, 80, 64, "#ffffff", True)], x=240, y=405)]))
-    digits.append(key(50, []))
-    layers.append(layer("count", key(1, []), *digits))
-    return symbol("Symbol226copy_2372", 50, layers, cls="Symbol226copy_2372")
-
-
-def sound_symbols():
-    def speaker(muted):
-        base = "#5a6b8c" if not muted else "#8c5a5a"
-        face = ellipse(0, 0, 24, 24, vgrad(shade(base, 1.25), shade(base, 0.85), -24, 24), line=shade(base, 0.55))
-        cone = polygon([(-12, -5), (-5, -5), (3, -12), (3, 12), (-5, 5), (-12, 5)], "#ffffff")
-        if muted:
-            marks = [line([(7, -6), (15, 6)], "#ffffff", 3), line([(15, -6), (7, 6)], "#ffffff", 3)]
-        else:
-            marks = [path("M 7 -6 C 10 -3 10 3 7 6", None, line="#ffffff", lw=2.5),
-                     path("M 11 -10 C 17 -4 17 4 11 10", None, line="#ffffff", lw=2.5)]
-        return [shadow(face, 2, 3), face, cone] + marks
-    on = symbol("sound_on_art", 1, [layer("art", key(1, [draw(speaker(False))]))], actions={1: "stop"})
-    off = symbol("sound_off_art", 1, [layer("art", key(1, [draw(speaker(True))]))], actions={1: "stop"})
-    toggle = symbol("Symbol48copy_2369", 2, [layer("buttons", key(1, [inst("sound_on_art", "m1")]),
-                                                    key(2, [inst("sound_off_art", "m2")]))], cls="Symbol48copy_2369")
-    return [on, off, toggle]
+# ---- Root ---------------------------------------------------------------
+# The overlays it holds (pause, wait prompt, sound toggle) are drawn by
+# make_overlays.py.
 
 
 def root_symbol():
@@ -301,7 +253,10 @@ def room_elements(n):
     elements = [draw(prims),
                 inst("Symbol180_984", "door", 240, 320, tint={"color": band["door"], "amount": 0.35}),
                 inst("inv_slot", "inv1", 140, 705), inst("inv_slot", "inv2", 240, 705), inst("inv_slot", "inv3", 340, 705),
-                inst("Symbol76copy_291", None, 36, 34), inst("Symbol169_288", None, 96, 34)]
+                inst("Symbol76copy_291", None, 36, 34), inst("Symbol169_288", None, 96, 34),
+                # The hint button and the reward offer (make_overlays.py); the offer
+                # comes last so its open panel covers the room.
+                inst("Symbol31copy7_293", None, 382, 34), inst("Symbol364_268", "reward_mc", 0, 0)]
     return elements
 
 
@@ -319,10 +274,10 @@ def write_levels():
 
 
 def main():
-    symbols = [game_mc_symbol(), root_symbol(), door_symbol(), slot_symbol(), level_button_symbol(),
+    symbols = [game_mc_symbol(), root_symbol(), door_symbol(), level_button_symbol(),
                level_mc_symbol(), arrow_button("arrow_left", "left"), arrow_button("arrow_right", "right"),
-               big_button("play_art", "Play", GOOD), big_button("start_art", "Start", BTN), wait_symbol()]
-    symbols += top_bar_buttons() + pause_symbol() + sound_symbols()
+               big_button("play_art", "Play", GOOD), big_button("start_art", "Start", BTN)]
+    symbols += top_bar_buttons()
     write(os.path.join(ROOT, "assets", "library", "game.json"), {"symbols": symbols})
     write_levels()
 

@@ -1,6 +1,7 @@
 // latchkey-run: plays scenario scripts headless and checks the assets.
 //   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
 //   latchkey-run [--assets DIR] --validate
+//   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
 // Each script stops at its first failure ("FILE:LINE: ..."); the others still
 // run. Exit status: 0 all passed, 1 a script or the assets failed, 2 bad usage.
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/run/scenario.h"
+#include "app/run/walkthrough_pages.h"
 #include "runtime/loader.h"
 
 namespace {
@@ -16,12 +18,15 @@ namespace {
 constexpr const char* kUsage =
     "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
     "       latchkey-run [--assets DIR] --validate\n"
+    "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
     "  --fresh-data    empty the data folder before each script\n"
     "  --out DIR       where screenshots go (default: out)\n"
     "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
-    "  --validate      load and check every symbol and level file, then exit\n";
+    "  --validate      load and check every symbol and level file, then exit\n"
+    "  --walkthrough-pages DIR  write the walkthrough pages of rooms 1-70 into DIR from the\n"
+    "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a screenshot per step\n";
 
 int usageError(const std::string& why) {
     std::fprintf(stderr, "latchkey-run: %s\n%s", why.c_str(), kUsage);
@@ -47,7 +52,7 @@ int validate(const std::string& assetsDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assetsFlag, dataDir, outDir = "out";
+    std::string assetsFlag, dataDir, outDir = "out", pagesDir;
     bool freshData = false, validateOnly = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
@@ -78,6 +83,8 @@ int main(int argc, char** argv) {
             freshData = true;
         } else if (arg == "--validate") {
             validateOnly = true;
+        } else if (arg == "--walkthrough-pages") {
+            if (!value(pagesDir)) return usageError("--walkthrough-pages needs a folder");
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option '" + arg + "'");
         } else {
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
 
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
-    if (scripts.empty()) return usageError("no script given");
+    if (scripts.empty() && pagesDir.empty()) return usageError("no script given");
 
     lk::RunOptions options;
     options.assetsDir = assetsDir;
@@ -95,6 +102,8 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir.empty() ? options.outDir / "data" : std::filesystem::path(dataDir);
     options.freshData = freshData;
     options.seed = seed;
+    // No walkthrough given is fine: every room's page then says none is recorded.
+    if (!pagesDir.empty()) return lk::writeWalkthroughPages(options, pagesDir, scripts);
 
     int passed = 0, failed = 0;
     for (const auto& file : scripts) {

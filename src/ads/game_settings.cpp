@@ -1,0 +1,222 @@
+#include "ads/game_settings.h"
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace lk {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+// ---- Links ------------------------------------------------------------------
+
+bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// The characters a URL may carry as they are (RFC 3986), with every '%'
+// starting an escape. Anything else (spaces, quotes, angle brackets, control
+// characters, non-ASCII) would have to be escaped first, and a link that
+// needs it is more likely a mistake than a page.
+bool urlCharsOk(const std::string& s, size_t from) {
+    static const std::string kAllowed = "-._~:/?#[]@!$&'()*+,;=";
+    for (size_t i = from; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '%') {
+            if (i + 2 >= s.size() || !isHex(s[i + 1]) || !isHex(s[i + 2])) return false;
+            i += 2;
+        } else if (!std::isalnum(static_cast<unsigned char>(c)) && kAllowed.find(c) == std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "example.com" or "example.com:8443": letters, digits, dots and hyphens; no
+// user name, so "https://trusted.example@elsewhere" cannot pass.
+bool hostOk(const std::string& authority) {
+    const auto colon = authority.find(':');
+    const std::string host = authority.substr(0, colon);
+    if (host.empty() || host.front() == '.' || host.front() == '-') return false;
+    for (char c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+    if (colon == std::string::npos) return true;
+    const std::string port = authority.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    for (char c : port)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    const long n = std::stol(port);
+    return n >= 1 && n <= 65535;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A local path as a file URL: every byte but letters, digits, "-._~" and "/"
+// is escaped, so no path can change what the URL means.
+std::string fileUrl(const fs::path& p) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out = "file://";
+    for (unsigned char c : p.generic_string()) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+// ---- Ad units ---------------------------------------------------------------
+
+std::string checkUnit(const std::string& s) {
+    if (s.empty()) return "an ad unit may not be empty";
+    if (s.size() > 200) return "an ad unit is at most 200 characters";
+    for (unsigned char c : s)
+        if (c <= 0x20 || c >= 0x7f) return "an ad unit is printable ASCII without spaces";
+    return {};
+}
+
+// ---- The settings table -------------------------------------------------------
+
+struct Slot {
+    std::string group, key;  // "store", "game1"
+    bool link;
+    std::string* value;
+};
+
+std::vector<Slot> slotsOf(GameSettings& s) {
+    std::vector<Slot> slots = {
+        {"adUnits", "banner", false, &s.bannerUnit},
+        {"adUnits", "interstitial", false, &s.interstitialUnit},
+        {"adUnits", "rewarded", false, &s.rewardedUnit},
+    };
+    for (int i = 0; i < kWalkthroughBands; ++i)
+        slots.push_back({"walkthrough", "band" + std::to_string(i + 1), true, &s.walkthroughLinks[i]});
+    for (int i = 0; i < kStoreLinkCount; ++i) slots.push_back({"store", kStoreLinkKeys[i], true, &s.storeLinks[i]});
+    return slots;
+}
+
+}  // namespace
+
+std::string checkLink(const std::string& text, const fs::path& base, std::string& url) {
+    if (text.empty()) {
+        url.clear();
+        return {};
+    }
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return "a link may not hold control characters";
+    // A scheme is letters (and + - .) before the first ':' that comes before any '/'.
+    const auto colon = text.find(':');
+    const auto slash = text.find('/');
+    const bool hasScheme = colon != std::string::npos && colon > 0 && (slash == std::string::npos || colon < slash) &&
+                           std::isalpha(static_cast<unsigned char>(text[0]));
+    if (!hasScheme) {
+        // A plain path: a page beside the settings file that names it.
+        const fs::path p(text);
+        url = fileUrl((p.is_absolute() ? p : fs::absolute(base / p)).lexically_normal());
+        return {};
+    }
+    const std::string scheme = lower(text.substr(0, colon));
+    const std::string rest = text.substr(colon + 1);
+    if (scheme == "https") {
+        if (rest.rfind("//", 0) != 0) return "an https link starts 'https://'";
+        const auto end = rest.find_first_of("/?#", 2);
+        if (!hostOk(rest.substr(2, end == std::string::npos ? std::string::npos : end - 2)))
+            return "'" + text + "' has no usable host name";
+        if (!urlCharsOk(rest, 2)) return "'" + text + "' has characters a link cannot hold unescaped";
+        url = "https:" + rest;
+        return {};
+    }
+    if (scheme == "file") {
+        if (rest.rfind("///", 0) != 0) return "a file link names a local file: 'file:///path'";
+        if (!urlCharsOk(rest, 3)) return "'" + text + "' has characters a link cannot hold unescaped";
+        url = "file:" + rest;
+        return {};
+    }
+    return "only https and file links are opened, not '" + scheme + ":'";
+}
+
+bool applySettingsFile(const fs::path& file, GameSettings& settings, const SettingsWarn& warn) {
+    const auto report = [&](const std::string& where, const std::string& what) {
+        if (warn) warn(file.string() + ": " + (where.empty() ? "" : where + ": ") + what);
+    };
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        report("", "cannot be read; its settings are ignored");
+        return true;
+    }
+    Json doc;
+    try {
+        doc = Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::parse_error& e) {
+        std::string msg = e.what();
+        const auto at = msg.find("at line ");
+        report("", (at == std::string::npos ? msg : msg.substr(at + 3)) + "; its settings are ignored");
+        return true;
+    }
+    if (!doc.is_object()) {
+        report("", "must hold one JSON object; its settings are ignored");
+        return true;
+    }
+
+    const fs::path base = file.parent_path();
+    std::vector<Slot> slots = slotsOf(settings);
+    for (const auto& [group, entries] : doc.items()) {
+        const bool known = group == "adUnits" || group == "walkthrough" || group == "store";
+        if (!known) {
+            report(group, "unknown setting; ignored");
+            continue;
+        }
+        if (!entries.is_object()) {
+            report(group, "must be an object of named settings; ignored");
+            continue;
+        }
+        for (const auto& [key, value] : entries.items()) {
+            const std::string name = group + "." + key;
+            Slot* slot = nullptr;
+            for (auto& s : slots)
+                if (s.group == group && s.key == key) slot = &s;
+            if (!slot) {
+                report(name, "unknown setting; ignored");
+                continue;
+            }
+            if (!value.is_string()) {
+                report(name, "must be text in double quotes; ignored");
+                continue;
+            }
+            const std::string raw = value.get<std::string>();
+            std::string checked = raw, why;
+            why = slot->link ? checkLink(raw, base, checked) : checkUnit(raw);
+            if (!why.empty()) {
+                report(name, why + "; ignored");
+                continue;
+            }
+            *slot->value = checked;
+        }
+    }
+    return true;
+}
+
+GameSettings loadGameSettings(const fs::path& assetsDir, const fs::path& dataDir, const SettingsWarn& warn) {
+    GameSettings settings;
+    const fs::path defaults = assetsDir / kSettingsFile;
+    if (!applySettingsFile(defaults, settings, warn) && warn)
+        warn(defaults.string() + ": missing; no ad units, walkthrough or store links are set");
+    if (!dataDir.empty()) applySettingsFile(dataDir / kSettingsFile, settings, warn);
+    return settings;
+}
+
+}  // namespace lk

@@ -1,0 +1,131 @@
+#include "game/room_check.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+#include "game/game_mc.h"
+#include "game/zoom.h"
+
+namespace lk {
+
+namespace {
+
+constexpr const char* kGameClass = "Symbol330_1";
+constexpr const char* kCloseClass = "Symbol399_265";
+constexpr int kMaxDepth = 64;  // deeper nesting is a loop, which the art validator reports
+
+std::string shownPath(const std::string& root, const std::string& rel) {
+    std::string r = root;
+    while (r.size() > 1 && r.back() == '/') r.pop_back();
+    return r.empty() || r == "." ? rel : r + "/" + rel;
+}
+
+Matrix placement(const Element& e) { return Matrix::fromTransform(e.x, e.y, e.scaleX, e.scaleY, e.rotation); }
+
+// What a clip of `s` covers on its frame 1, mapped by m, as the runtime
+// measures a clip: every drawing's box mapped on its own, hidden ones too.
+void frameOneBounds(const Library& lib, const Symbol& s, const Matrix& m, int depth, Rect& out, bool& any) {
+    if (depth > kMaxDepth) return;
+    for (const Layer& layer : s.layers) {
+        const Keyframe* k = layer.keyframeAt(1);
+        if (!k) continue;
+        for (const Element& e : k->elements) {
+            const Matrix em = m * placement(e);
+            if (e.kind == Element::Kind::Drawing) {
+                if (!e.shape) continue;
+                const Rect r = em.mapRect(e.shape->bounds);
+                out = any ? out.united(r) : r;
+                any = true;
+            } else if (const Symbol* child = lib.find(e.symbol)) {
+                frameOneBounds(lib, *child, em, depth + 1, out, any);
+            }
+        }
+    }
+}
+
+std::string px(double v, const char* format = "%.1f") {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+// The least start size that reaches `limit` in the last pass, rounded up.
+std::string leastSize(double limit) { return px(std::ceil(limit / (1 + (kZoomPasses - 1) / 3.0) * 100) / 100, "%.2f"); }
+
+bool placesBoundChild(const Library& lib, const Symbol& s, const std::string& name, const std::string& cls) {
+    for (const Layer& layer : s.layers)
+        for (const Keyframe& k : layer.keyframes)
+            for (const Element& e : k.elements)
+                if (e.name == name && e.kind == Element::Kind::Instance)
+                    if (const Symbol* c = lib.find(e.symbol); c && c->className == cls) return true;
+    return false;
+}
+
+void checkLevel(const Library& lib, const Symbol& game, int frame, const std::string& file, AssetReport& report) {
+    std::map<std::string, const Element*> named;
+    for (const Layer& layer : game.layers)
+        if (const Keyframe* k = layer.keyframeAt(frame))
+            for (const Element& e : k->elements)
+                if (!e.name.empty()) named.emplace(e.name, &e);
+    const std::string where = file + ": symbol " + game.name + ", frame " + std::to_string(frame) + ": ";
+    auto fault = [&](const std::string& what) { report.errors.push_back(where + what); };
+
+    for (const char* needed : {"door", "inv1", "inv2", "inv3"})
+        if (!named.count(needed)) fault("a level needs '" + std::string(needed) + "'");
+
+    bool boards = false;
+    for (int n = 1; n <= 10; ++n) {
+        const std::string name = "board" + std::to_string(n);
+        auto it = named.find(name);
+        if (it == named.end()) continue;
+        boards = true;
+        const Element& e = *it->second;
+        Rect r;
+        bool any = false;
+        if (e.kind == Element::Kind::Drawing && e.shape) {
+            r = placement(e).mapRect(e.shape->bounds);
+            any = true;
+        } else if (const Symbol* s = lib.find(e.symbol)) {
+            frameOneBounds(lib, *s, placement(e), 0, r, any);
+        }
+        if (!zoomReachesLimit(r.w, r.h))
+            fault(name + " is " + px(r.w) + " x " + px(r.h) + " px, too small to zoom: a board needs at least " +
+                  leastSize(kZoomWidthLimit) + " px of width or " + leastSize(kZoomHeightLimit) +
+                  " px of height");
+    }
+    if (!boards) return;
+    for (const char* needed : {"black_mc", "back_mc", "clip1"})
+        if (!named.count(needed)) fault("a level with boards needs '" + std::string(needed) + "'");
+    if (auto it = named.find("back_mc"); it != named.end()) {
+        const Symbol* back = it->second->kind == Element::Kind::Instance ? lib.find(it->second->symbol) : nullptr;
+        if (back && !placesBoundChild(lib, *back, "close_btn", kCloseClass))
+            fault("back_mc (symbol '" + back->name + "') needs a child 'close_btn' of class " + kCloseClass);
+    }
+}
+
+}  // namespace
+
+AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes) {
+    std::map<std::string, std::map<int, std::string>> levelFiles;  // game symbol -> frame -> file
+    for (const auto& [name, s] : lib.symbols())
+        if (s.className == kGameClass)
+            for (const auto& [frame, rel] : s.externalFrames) levelFiles[name][frame] = shownPath(lib.root, rel);
+
+    AssetReport report = validateLibrary(lib, classes);
+    for (const auto& [name, s] : lib.symbols()) {
+        if (s.className != kGameClass) continue;
+        const auto& files = levelFiles[name];
+        for (int level = 1; level <= GameMc::kLevels; ++level) {
+            const int frame = GameMc::kFirstLevelFrame + level - 1;
+            if (frame > s.frameCount) break;
+            auto it = files.find(frame);
+            checkLevel(lib, s, frame, it != files.end() ? it->second : s.sourceFile, report);
+        }
+    }
+    return report;
+}
+
+}  // namespace lk

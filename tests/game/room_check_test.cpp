@@ -1,0 +1,57 @@
+// The game's own checks of the rooms, on a fixture of three levels and on
+// the shipped assets:
+//   s1 (levels/s1.json)  boards too small to zoom, drawn small, scaled down
+//                        and nested; a thin but tall board that is fine; no
+//                        backdrop; a back_mc whose close_btn is no close control
+//   s2 (levels/s2.json)  everything a level with a board needs
+//   s3 (in the library)  a level without its third slot
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/room_check.h"
+#include "game/game_classes.h"
+#include "runtime/loader.h"
+
+namespace lk {
+namespace {
+
+// The faults of the level frames of `game` (the other checks of the art
+// have their own tests).
+std::vector<std::string> levelFaults(const std::string& dir, const std::string& game) {
+    Library lib;
+    ClassRegistry classes;
+    registerGameClasses(classes);
+    const AssetReport loaded = loadLibrary(dir, lib);
+    const AssetReport report = validateGameLibrary(lib, classes);
+    std::vector<std::string> out;
+    for (const auto* r : {&loaded, &report})
+        for (const auto& e : r->errors)
+            if (e.find(": symbol " + game + ", frame ") != std::string::npos) out.push_back(e);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(RoomCheck, NamesEveryLevelFaultAtItsFile) {
+    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/rooms").string();
+    const std::string small = " px, too small to zoom: a board needs at least 12.36 px of width or 16.18 px of height";
+    std::vector<std::string> expected = {
+        dir + "/levels/s1.json: symbol fx_game, frame 4: a level with boards needs 'black_mc'",
+        dir + "/levels/s1.json: symbol fx_game, frame 4: back_mc (symbol 'back_bare') needs a child 'close_btn' of class Symbol399_265",
+        dir + "/levels/s1.json: symbol fx_game, frame 4: board1 is 10.0 x 12.0" + small,
+        dir + "/levels/s1.json: symbol fx_game, frame 4: board2 is 10.0 x 10.0" + small,
+        dir + "/library.json: symbol fx_game, frame 6: a level needs 'inv3'",
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(levelFaults(dir, "fx_game"), expected);
+}
+
+TEST(RoomCheck, ShippedRoomsPass) {
+    EXPECT_EQ(levelFaults(LATCHKEY_DEFAULT_ASSETS, "Symbol330_1"), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace lk
