@@ -12,6 +12,7 @@
 #include <string>
 
 #include "runtime/classes.h"
+#include "runtime/loader.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
 
@@ -33,6 +34,9 @@ public:
 
     // Every behaviour class of the game, with what it expects of its symbol.
     virtual void registerClasses(ClassRegistry& registry) = 0;
+    // Checks the whole library as the art validator does, plus what only the
+    // game knows of its rooms. Call it before any level file is read.
+    virtual AssetReport validate(Library& library, const ClassRegistry& registry) = 0;
     // Settings for the next start; kept until changed.
     virtual void configure(const LaunchSettings& settings) = 0;
     // Called on a new stage just before Stage::start: the game forgets the

@@ -13,6 +13,7 @@
 #include "core/game_root.h"
 #include "core/progress_store.h"
 #include "game/game_classes.h"
+#include "game/room_check.h"
 #include "game/game_mc.h"
 
 namespace lk {
@@ -28,6 +29,9 @@ public:
     }
 
     void registerClasses(ClassRegistry& registry) override { registerGameClasses(registry); }
+    AssetReport validate(Library& library, const ClassRegistry& registry) override {
+        return validateGameLibrary(library, registry);
+    }
 
     void configure(const LaunchSettings& settings) override { settings_ = settings; }
 

@@ -38,7 +38,7 @@ int validate(const std::string& assetsDir) {
     lk::AppContext app(assetsDir, *bridge);  // load errors are printed as found
     size_t levelFiles = 0;
     for (const auto& [name, symbol] : app.library().symbols()) levelFiles += symbol.externalFrames.size();
-    const lk::AssetReport report = lk::validateLibrary(app.library(), app.classes());
+    const lk::AssetReport report = bridge->validate(app.library(), app.classes());
     for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.c_str());
     const size_t errors = app.errors().size() + report.errors.size();
     if (errors > 0) {
