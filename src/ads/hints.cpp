@@ -27,7 +27,11 @@ void HintButton::video_fun() {
     if (!root) return;
     if (!Data::hint) {
         if (Clip* game = root->gameMc())
-            if (Clip* offer = game->child("reward_mc")) offer->gotoAndStop(2);
+            if (Clip* offer = game->child("reward_mc")) {
+                // Over everything in the room, a zoomed board and its backdrop included.
+                game->toTop(offer);
+                offer->gotoAndStop(2);
+            }
         return;
     }
     // The unlocked hint stays unlocked: every click in this room opens the link again.
