@@ -1,8 +1,18 @@
-// Registers the tile-swap, token-graph, sliding and rotation puzzles.
+// Registers the tile-swap, token-graph, sliding and rotation puzzles; each
+// family binds the rows of its own table.
 #include "puzzles/puzzle_classes.h"
+#include "puzzles/scene/rotation.h"
+#include "puzzles/scene/sliding.h"
+#include "puzzles/scene/tile_swap.h"
+#include "puzzles/scene/token_graph.h"
 
 namespace lk {
 
-void registerArrangementClasses(ClassRegistry&) {}
+void registerArrangementClasses(ClassRegistry& registry) {
+    registerTileSwapClasses(registry);
+    registerTokenGraphClasses(registry);
+    registerSlidingClasses(registry);
+    registerRotationClasses(registry);
+}
 
 }  // namespace lk

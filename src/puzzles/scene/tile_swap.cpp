@@ -1,0 +1,189 @@
+#include "puzzles/scene/tile_swap.h"
+
+#include <string>
+#include <utility>
+
+#include "puzzles/conventions.h"
+#include "runtime/stage.h"
+
+namespace lk {
+
+enum class TileGoal { Markers, Sums };
+
+struct TileSwapRow {
+    const char* name;
+    int tiles;
+    TileGoal goal;
+    std::vector<int> values;   // sum puzzle: value of b1..bN
+    std::vector<int> targets;  // sum puzzle: target sum of h1..h8
+};
+
+namespace {
+
+// Pictures go to their solved frame 2 when solved and when created solved;
+// the sum puzzle opens its parent when solved and shows "end" when created solved.
+const std::vector<TileSwapRow> kTileSwapRows = {
+    {"Symbol134copy_1387", 20, TileGoal::Markers, {}, {}},
+    {"Symbol29_2027", 20, TileGoal::Markers, {}, {}},
+    {"Symbol45copy5_827", 16, TileGoal::Sums,
+     {11, 2, 5, 10, 5, 6, 9, 12, 3, 8, 4, 13, 7, 2, 1, 3},
+     {20, 18, 25, 38, 28, 32, 28, 13}},
+};
+
+constexpr int kLines = 8;
+constexpr double kSwapSeconds = 0.3;
+constexpr double kSwapEndMs = 301;  // 1 ms after the moves, so the test sees the tiles at rest
+constexpr double kSolvedDelayMs = 301;
+const char* const kPressKey = "tile_swap";
+
+// Yellow inner glow of a selected tile.
+GlowFilter selectionGlow() {
+    GlowFilter g;
+    g.color = Color{1, 1, 0, 1};
+    g.alpha = 1;
+    g.blurX = g.blurY = 10;
+    g.strength = 3;
+    g.quality = 2;  // medium
+    g.inner = true;
+    return g;
+}
+
+}  // namespace
+
+Clip* TileSwap::tile(int a) const { return placed::numbered(*self_, "b", a); }
+
+void TileSwap::attach(Clip& self) {
+    self_ = &self;
+    glow_ = selectionGlow();
+    self.setFrameAction(1, [this] { setUp(); });
+    if (row_.goal == TileGoal::Markers) self.setFrameAction(2, [this] { self_->stop(); });
+}
+
+void TileSwap::setUp() {
+    self_->stop();
+    const int n = row_.tiles;
+    temp = 0;
+    second_ = 0;
+    moved = false;
+
+    // Any order can come out, the solved one included.
+    numArr.assign(n + 1, 0);
+    for (int a = 1; a <= n; ++a) numArr[a] = a;
+    Random& rng = self_->stage().random();
+    for (int i = n; i > 1; --i) std::swap(numArr[i], numArr[1 + rng.below(i)]);
+
+    if (placed::puzzleSolved()) {
+        if (row_.goal == TileGoal::Markers) self_->gotoAndStop(2);
+        else self_->gotoAndStop("end");
+        return;
+    }
+
+    for (int a = 1; a <= n; ++a) {
+        Clip* t = tile(a);
+        if (!t) continue;
+        t->setField("px", t->x());
+        t->setField("py", t->y());
+        t->setField("select", false);
+        t->setField("num", static_cast<double>(a));
+        if (row_.goal == TileGoal::Sums) t->setField("val", static_cast<double>(row_.values[a - 1]));
+        t->on(EventType::Press, placed::whileAlive(*self_, [this, a] { press(a); }), kPressKey);
+    }
+    for (int a = 1; a <= n; ++a) {
+        Clip* t = tile(a);
+        Clip* home = tile(numArr[a]);
+        if (!t || !home) continue;
+        t->setX(home->number("px"));
+        t->setY(home->number("py"));
+    }
+}
+
+void TileSwap::press(int a) {
+    Clip* t = tile(a);
+    if (moved || !t) return;
+    if (t->field("select") == Value{true}) return;  // a selection cannot be taken back
+    t->setField("select", true);
+    t->setFilters({glow_});
+    if (temp == 0) {
+        temp = a;
+        return;
+    }
+    Clip* first = tile(temp);
+    if (!first) return;
+    moved = true;
+    second_ = a;
+    const double fx = first->x(), fy = first->y(), sx = t->x(), sy = t->y();
+    Stage& stage = self_->stage();
+    stage.tween(*first, {{TweenProp::X, sx}, {TweenProp::Y, sy}}, kSwapSeconds);
+    stage.tween(*t, {{TweenProp::X, fx}, {TweenProp::Y, fy}}, kSwapSeconds);
+    stage.after(kSwapEndMs, placed::whileAlive(*self_, [this] { swapEnded(); }));
+}
+
+void TileSwap::swapEnded() {
+    for (int a : {temp, second_}) {
+        if (Clip* t = tile(a)) {
+            t->setField("select", false);
+            t->setFilters({});
+        }
+    }
+    temp = 0;
+    second_ = 0;
+    moved = false;
+    successTest();
+}
+
+bool TileSwap::markersMet() const {
+    for (int a = 1; a <= row_.tiles; ++a) {
+        Clip* t = tile(a);
+        Clip* m = placed::numbered(*self_, "m", a);
+        if (!t || !m || !t->hitTestObject(*m)) return false;
+    }
+    return true;
+}
+
+// Lights every line whose sum is on target; true when all eight are.
+bool TileSwap::sumsMet() const {
+    bool all = true;
+    for (int k = 1; k <= kLines; ++k) {
+        Clip* area = placed::numbered(*self_, "h", k);
+        int sum = 0;
+        for (int a = 1; area && a <= row_.tiles; ++a) {
+            Clip* t = tile(a);
+            if (t && t->hitTestObject(*area)) sum += static_cast<int>(t->number("val"));
+        }
+        const bool met = area && sum == row_.targets[k - 1];
+        if (Clip* light = placed::numbered(*self_, "m", k)) light->gotoAndStop(met ? 2 : 1);
+        all = all && met;
+    }
+    return all;
+}
+
+void TileSwap::successTest() {
+    const bool solved = row_.goal == TileGoal::Markers ? markersMet() : sumsMet();
+    if (!solved) return;
+    placed::markPuzzleSolved();
+    self_->stage().after(kSolvedDelayMs, placed::whileAlive(*self_, [this] {
+        if (row_.goal == TileGoal::Markers) self_->gotoAndStop(2);
+        else placed::openParent(*self_);
+    }));
+}
+
+void registerTileSwapClasses(ClassRegistry& registry) {
+    for (const TileSwapRow& row : kTileSwapRows) {
+        ClassContract c;
+        for (int a = 1; a <= row.tiles; ++a) c.children.push_back({"b" + std::to_string(a)});
+        if (row.goal == TileGoal::Markers) {
+            for (int a = 1; a <= row.tiles; ++a) c.children.push_back({"m" + std::to_string(a)});
+            c.minFrames = 2;
+        } else {
+            for (int k = 1; k <= kLines; ++k) {
+                c.children.push_back({"h" + std::to_string(k)});
+                c.children.push_back({"m" + std::to_string(k)});
+            }
+            c.labels = {"end"};
+        }
+        const TileSwapRow* r = &row;
+        registry.add(row.name, std::move(c), [r] { return std::make_unique<TileSwap>(*r); });
+    }
+}
+
+}  // namespace lk
