@@ -114,4 +114,3 @@ BENCHMARK(BM_Frame300ClipsTenthAnimating);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "puzzles/conventions.h"
 #include "runtime/stage.h"
@@ -140,15 +141,25 @@ bool TileSwap::markersMet() const {
     return true;
 }
 
-// Lights every line whose sum is on target; true when all eight are.
+// Lights every line whose sum is on target; true when all eight are. Each
+// tile's box is taken once: the eight lines test the same sixteen tiles.
 bool TileSwap::sumsMet() const {
+    std::vector<Rect> boxes(static_cast<size_t>(row_.tiles) + 1);
+    std::vector<int> values(boxes.size(), 0);
+    for (int a = 1; a <= row_.tiles; ++a) {
+        if (Clip* t = tile(a)) {
+            boxes[a] = t->stageBounds();
+            values[a] = static_cast<int>(t->number("val"));
+        }
+    }
     bool all = true;
     for (int k = 1; k <= kLines; ++k) {
         Clip* area = placed::numbered(*self_, "h", k);
         int sum = 0;
-        for (int a = 1; area && a <= row_.tiles; ++a) {
-            Clip* t = tile(a);
-            if (t && t->hitTestObject(*area)) sum += static_cast<int>(t->number("val"));
+        if (area) {
+            const Rect line = area->stageBounds();
+            for (int a = 1; a <= row_.tiles; ++a)
+                if (boxes[a].overlaps(line)) sum += values[a];
         }
         const bool met = area && sum == row_.targets[k - 1];
         if (Clip* light = placed::numbered(*self_, "m", k)) light->gotoAndStop(met ? 2 : 1);
