@@ -2,14 +2,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "runtime/loader.h"
 
 namespace lk {
 
+// The flag, then the environment, then an installed game's own assets
+// (bin/../share/latchkey/assets), then the assets beside the sources.
 std::string resolveAssetsDir(const std::string& flag) {
     if (!flag.empty()) return flag;
     if (const char* env = std::getenv("LATCHKEY_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed = exe.parent_path().parent_path() / "share" / "latchkey" / "assets";
+        if (std::filesystem::exists(installed / "document.json", ec)) return installed.string();
+    }
     return LATCHKEY_DEFAULT_ASSETS;
 }
 
