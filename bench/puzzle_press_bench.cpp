@@ -6,7 +6,7 @@
 //
 // Every class of the two families is measured on its first two pieces
 // (b1, then b2: a tile-swap needs two taps to move); a class whose pieces
-// have other names is pressed on the first of m1, key_mc, h1.
+// have other names is pressed on the first of m1, key_mc, h1, r1.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -94,7 +94,7 @@ void pressPuzzle(benchmark::State& st, const std::string& cls) {
         w.game->addChild(puzzle);
         first = piece(*puzzle, "b1");
         second = first ? piece(*puzzle, "b2") : nullptr;
-        for (const char* other : {"m1", "key_mc", "h1"})
+        for (const char* other : {"m1", "key_mc", "h1", "r1"})
             if (!first) first = piece(*puzzle, other);
     };
     fresh();
