@@ -141,6 +141,7 @@ void Clip::removeChild(Clip* c) {
     auto keep = *it;
     children_.erase(it);
     keep->parent_ = nullptr;
+    stage_->bury(std::move(keep));
 }
 
 void Clip::removeFromParent() {
@@ -355,6 +356,7 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
             if (o->tlLayer_ != li) return false;
             if (std::find(kept.begin(), kept.end(), o.get()) != kept.end()) return false;
             o->parent_ = nullptr;
+            c.stage_->bury(o);
             return true;
         });
     }

@@ -106,10 +106,10 @@ void Stage::stepTo(int64_t targetUs) {
 // ---- Frame tick -----------------------------------------------------------
 
 namespace {
-void collectPlaying(const std::shared_ptr<Clip>& c, std::vector<std::shared_ptr<Clip>>& out) {
-    if (c->playing() && c->totalFrames() > 1) out.push_back(c);
-    for (const auto& ch : c->children())
-        if (!ch->isDrawing()) collectPlaying(ch, out);
+void collectPlaying(Clip& c, std::vector<Clip*>& out) {
+    if (c.playing() && c.totalFrames() > 1) out.push_back(&c);
+    for (const auto& ch : c.children())
+        if (!ch->isDrawing()) collectPlaying(*ch, out);
 }
 }  // namespace
 
@@ -118,12 +118,15 @@ void Stage::tick() {
     if (!root_) return;
     // Decide who plays before anyone moves: a clip started during this tick
     // begins on the next one, and one thrown away during it does not move.
-    std::vector<std::shared_ptr<Clip>>& playing = playingScratch_;
+    std::vector<Clip*>& playing = playingScratch_;
     playing.clear();
-    collectPlaying(root_, playing);
-    for (const auto& c : playing)
+    collectPlaying(*root_, playing);
+    ticking_ = true;
+    for (Clip* c : playing)
         if (c->playing() && c->onStage()) Clip::Internal::advance(*c);
+    ticking_ = false;
     playing.clear();
+    graveyard_.clear();
 }
 
 // ---- Input ----------------------------------------------------------------

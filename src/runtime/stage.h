@@ -146,7 +146,14 @@ private:
     std::weak_ptr<Clip> drag_;
     Point dragOffset_;
     SwipeRules swipe_;
-    std::vector<std::shared_ptr<Clip>> playingScratch_;  // reused by tick() to spare an allocation per frame
+    // A tick walks the clips that play by plain pointer; a clip removed
+    // meanwhile is parked here until the tick ends, so none is freed under it.
+    std::vector<Clip*> playingScratch_;
+    std::vector<std::shared_ptr<Clip>> graveyard_;
+    bool ticking_ = false;
+    void bury(std::shared_ptr<Clip> removed) {
+        if (ticking_) graveyard_.push_back(std::move(removed));
+    }
 };
 
 }  // namespace lk

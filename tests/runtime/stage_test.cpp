@@ -148,6 +148,22 @@ TEST(Timeline, JumpAskedInsideOwnActionIsAppliedAfterIt) {
     EXPECT_FALSE(host.playing());
 }
 
+// A clip's frame action that throws away another playing clip in the same
+// tick: the other does not move, and nothing is freed while the tick runs.
+TEST(Timeline, AClipRemovedDuringATickDoesNotMove) {
+    Fixture f;
+    Clip& first = f.spawn("mover", "first");
+    Clip& second = f.spawn("mover", "second");
+    auto keepNothing = f.stage->root().children().back();  // `second`, held only by the root after this scope
+    keepNothing.reset();
+    first.setFrameAction(2, [&] { f.stage->root().removeChild(&second); });
+    f.stage->tick();
+    EXPECT_EQ(first.frame(), 2);
+    EXPECT_EQ(f.stage->root().child("second"), nullptr);
+    f.stage->tick();
+    EXPECT_EQ(first.frame(), 3);
+}
+
 TEST(Timeline, MotionInterpolatesUntilCodeMovesTheChild) {
     Fixture f;
     Clip& mover = f.spawn("mover", "mover");
