@@ -168,15 +168,17 @@ def level_mc_symbol():
         left = -960 + 480 * page
         cards += panel(left + 24, 150, 432, 520, "#f1e4c8", r=26)
         cards.append(text("Rooms %d - %d" % (page * 25 + 1, page * 25 + 25), left, 160, 480, 44, 24, "#6a4a2a", True))
-    # The swipe area: the cards of all pages, under the buttons.
-    elements.append(draw(cards, "sw"))
+    # The swipe area `sw`: a clip of its own (the cards of all pages, under
+    # the buttons), so a swipe that starts on it is a swipe over it.
+    elements.append(inst("level_sw", "sw"))
     for n in range(1, 101):
         page, i = divmod(n - 1, 25)
         row, col = divmod(i, 5)
         x = -960 + 480 * page + 72 + col * 84
         y = 250 + row * 92
         elements.append(inst("level_btn", "a%d" % n, x, y))
-    return symbol("level_mc", 1, [layer("grid", key(1, elements))], actions={1: "stop"})
+    swipe_area = symbol("level_sw", 1, [layer("cards", key(1, [draw(cards)]))], actions={1: "stop"})
+    return [swipe_area, symbol("level_mc", 1, [layer("grid", key(1, elements))], actions={1: "stop"})]
 
 
 def arrow_button(name, direction):
@@ -275,7 +277,7 @@ def write_levels():
 
 def main():
     symbols = [game_mc_symbol(), root_symbol(), door_symbol(), level_button_symbol(),
-               level_mc_symbol(), arrow_button("arrow_left", "left"), arrow_button("arrow_right", "right"),
+               *level_mc_symbol(), arrow_button("arrow_left", "left"), arrow_button("arrow_right", "right"),
                big_button("play_art", "Play", GOOD), big_button("start_art", "Start", BTN)]
     symbols += top_bar_buttons()
     write(os.path.join(ROOT, "assets", "library", "game.json"), {"symbols": symbols})
