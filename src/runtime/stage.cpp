@@ -236,9 +236,9 @@ void Stage::pointerUp(Point p) {
         return;
     }
     if (pressed) {
-        // The pressed clip must still be on the stage and under the pointer.
-        Clip* now = pick(p);
-        if (now == pressed.get() && pressed->onStage()) dispatchPointer(EventType::Click, now, p);
+        // A click when the release landed on the pressed clip and the release's
+        // own listeners left that clip on the stage.
+        if (target == pressed.get() && pressed->onStage()) dispatchPointer(EventType::Click, target, p);
         else if (pressed->onStage()) {
             Event e;
             e.type = EventType::ReleaseOutside;
