@@ -50,7 +50,7 @@ struct FrameScript {
 };
 
 // Installs the frame actions of `script` on `self`. A frame runs, in order:
-// lock or unlock for a stage bound, stop, then its effects. `listen` runs for
+// stop, lock or unlock for a stage bound, then its effects. `listen` runs for
 // Effect::Listen (the tap clips' handler).
 void installScript(Clip& self, const FrameScript& script, std::function<void()> listen = {});
 
