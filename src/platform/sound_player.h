@@ -29,7 +29,13 @@ public:
 private:
     WarningSink warn_;
     bool subsystem_ = false, open_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;  // null: listed but not loadable (already reported)
+    // Each sound as loaded, and a view of it that starts 1 ms in, which is how
+    // the game plays its sounds. Null: listed but not loadable (already reported).
+    struct Sound {
+        Mix_Chunk* whole = nullptr;
+        Mix_Chunk* from1ms = nullptr;
+    };
+    std::map<std::string, Sound> chunks_;
     std::set<std::string> unknown_;
 };
 
