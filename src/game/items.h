@@ -2,7 +2,7 @@
 // once in a room, and belongs to one level, whose item-use rule consumes it.
 // PickUp is the one behaviour of all 127 classes: on frame 1 it hands its
 // child `ob` to the game clip (GameMc::objtake) with its item number.
-// registerItemClasses binds the pick-ups and the zoom's close control.
+// registerItemClasses binds the 127 pick-up classes to it.
 #pragma once
 
 #include <span>
@@ -33,7 +33,8 @@ private:
     int item_;
 };
 
-// The pick-up classes and the close control of a zoomed board (Symbol399_265).
+// The 127 pick-up classes, each with its item number (the close control of a
+// zoomed board is bound by registerZoomClasses).
 void registerItemClasses(ClassRegistry& registry);
 
 }  // namespace lk
