@@ -108,6 +108,24 @@ void checkLevel(const Library& lib, const Symbol& game, int frame, const std::st
 
 }  // namespace
 
+namespace {
+
+// What the game reaches by name outside any room: its two sounds, the drag
+// proxy, and the house ad panels.
+void checkGameWide(const Library& lib, AssetReport& report) {
+    const std::string document = shownPath(lib.root, "document.json");
+    struct Sound { const char* name; const char* use; };
+    static const Sound kSounds[] = {{"door_open", "an opening door"}, {"click_snd", "picking something up"}};
+    for (const auto& sound : kSounds)
+        if (!lib.sounds.count(sound.name))
+            report.errors.push_back(document + ": no sound '" + sound.name + "' (the game plays it for " + sound.use + ")");
+    static const char* const kSymbols[] = {"tweenMc", "house_banner", "house_interstitial", "house_rewarded"};
+    for (const char* name : kSymbols)
+        if (!lib.find(name)) report.errors.push_back(document + ": the library has no symbol '" + std::string(name) + "', which the game creates by name");
+}
+
+}  // namespace
+
 AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes) {
     std::map<std::string, std::map<int, std::string>> levelFiles;  // game symbol -> frame -> file
     for (const auto& [name, s] : lib.symbols())
@@ -115,6 +133,7 @@ AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes) {
             for (const auto& [frame, rel] : s.externalFrames) levelFiles[name][frame] = shownPath(lib.root, rel);
 
     AssetReport report = validateLibrary(lib, classes);
+    checkGameWide(lib, report);
     for (const auto& [name, s] : lib.symbols()) {
         if (s.className != kGameClass) continue;
         const auto& files = levelFiles[name];

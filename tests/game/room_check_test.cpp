@@ -53,5 +53,32 @@ TEST(RoomCheck, ShippedRoomsPass) {
     EXPECT_EQ(levelFaults(LATCHKEY_DEFAULT_ASSETS, "Symbol330_1"), std::vector<std::string>{});
 }
 
+// The fixture game has no sounds and none of the clips the game creates by
+// name; the shipped assets have them all.
+TEST(RoomCheck, SoundsAndNamedClipsTheGameNeeds) {
+    auto gameWide = [](const std::string& dir) {
+        Library lib;
+        ClassRegistry classes;
+        registerGameClasses(classes);
+        loadLibrary(dir, lib);
+        std::vector<std::string> out;
+        for (const auto& e : validateGameLibrary(lib, classes).errors)
+            if (e.find("document.json: ") != std::string::npos) out.push_back(e.substr(e.find("document.json: ") + 15));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/rooms").string();
+    const std::vector<std::string> expected = {
+        "no sound 'click_snd' (the game plays it for picking something up)",
+        "no sound 'door_open' (the game plays it for an opening door)",
+        "the library has no symbol 'house_banner', which the game creates by name",
+        "the library has no symbol 'house_interstitial', which the game creates by name",
+        "the library has no symbol 'house_rewarded', which the game creates by name",
+        "the library has no symbol 'tweenMc', which the game creates by name",
+    };
+    EXPECT_EQ(gameWide(dir), expected);
+    EXPECT_EQ(gameWide(LATCHKEY_DEFAULT_ASSETS), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace lk
