@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "app/shared/app_context.h"
@@ -41,8 +42,14 @@ int usageError(const std::string& why) {
 // Builds and starts a stage on `services`: the game, with the showcase over
 // it when asked for (or alone, on a document without a game root).
 std::unique_ptr<lk::Stage> startStage(lk::AppContext& app, lk::GameBridge& bridge, lk::Services& services,
-                                      bool showcase = false) {
+                                      bool showcase = false, bool freshShuffles = false) {
     auto stage = app.makeStage(services);
+    // A player gets new shuffles every launch; the attract demo and the tests
+    // keep the fixed seed so their pictures repeat.
+    if (freshShuffles) {
+        std::random_device device;
+        stage->random().seed((uint64_t(device()) << 32) ^ device());
+    }
     bridge.onStart(*stage);
     stage->start();
     if (showcase || app.library().document.rootSymbol.empty()) lk::showShowcase(*stage);
@@ -150,6 +157,6 @@ int main(int argc, char** argv) {
     }
 
     lk::SdlPlatform platform(app.library(), lk::warnToStderr);
-    auto stage = startStage(app, *bridge, platform, showcase);
+    auto stage = startStage(app, *bridge, platform, showcase, /*freshShuffles=*/true);
     return platform.run(*stage, window);
 }
