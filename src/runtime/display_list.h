@@ -25,6 +25,13 @@ struct GlowFilter {
     bool operator==(const GlowFilter&) const = default;
 };
 
+// A glow as the art gives one: colour 0xRRGGBB, the same blur both ways.
+inline GlowFilter makeGlow(uint32_t rgb, float alpha, float blur, float strength, int quality, bool inner = false,
+                           bool knockout = false) {
+    const Color c{((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
+    return GlowFilter{c, alpha, blur, blur, strength, quality, inner, knockout};
+}
+
 struct DrawItem {
     enum class Kind : uint8_t { Shape, BeginGroup, EndGroup } kind = Kind::Shape;
     // Shape

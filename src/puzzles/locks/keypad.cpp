@@ -17,7 +17,7 @@ using W = WrongPress;
 using S = Success;
 
 // The glow of a pressed key of Symbol131_719: outer, CC99FF, fully opaque.
-const GlowFilter kGlow1{Color{0xCC / 255.f, 0x99 / 255.f, 0xFF / 255.f, 1}, 1, 3, 3, 10, 10, false, false};
+const GlowFilter kGlow1 = makeGlow(0xCC99FF, 1, 3, 10, 10);
 
 bool sameClip(const std::weak_ptr<Clip>& a, const std::weak_ptr<Clip>& b) {
     return !a.owner_before(b) && !b.owner_before(a);

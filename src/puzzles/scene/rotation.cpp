@@ -42,25 +42,10 @@ constexpr int kTurntableTokens = 5;
 const char* const kInputKey = "rotation";
 
 // Aqua inner glow of the step dial that turns.
-GlowFilter stepGlow() {
-    GlowFilter g;
-    g.color = Color{0, 1, 204 / 255.0f, 1};
-    g.blurX = g.blurY = 10;
-    g.strength = 5;
-    g.quality = 1;  // low
-    g.inner = true;
-    return g;
-}
+GlowFilter stepGlow() { return makeGlow(0x00FFCC, 1, 10, 5, 1 /* low */, /*inner=*/true); }
 
 // White outer glow of the turntable that turns.
-GlowFilter turntableGlow() {
-    GlowFilter g;
-    g.color = Color{1, 1, 1, 1};
-    g.blurX = g.blurY = 10;
-    g.strength = 2;
-    g.quality = 1;
-    return g;
-}
+GlowFilter turntableGlow() { return makeGlow(0xFFFFFF, 1, 10, 2, 1); }
 
 int count(const std::vector<double>& v) { return static_cast<int>(v.size()); }
 

@@ -38,16 +38,7 @@ constexpr double kSolvedDelayMs = 301;
 const char* const kPressKey = "tile_swap";
 
 // Yellow inner glow of a selected tile.
-GlowFilter selectionGlow() {
-    GlowFilter g;
-    g.color = Color{1, 1, 0, 1};
-    g.alpha = 1;
-    g.blurX = g.blurY = 10;
-    g.strength = 3;
-    g.quality = 2;  // medium
-    g.inner = true;
-    return g;
-}
+GlowFilter selectionGlow() { return makeGlow(0xFFFF00, 1, 10, 3, 2 /* medium */, /*inner=*/true); }
 
 }  // namespace
 

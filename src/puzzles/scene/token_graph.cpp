@@ -55,15 +55,7 @@ constexpr int kDark = 1, kLit = 2, kLitFar = 3;
 const char* const kPressKey = "token_graph";
 
 // Lilac outer glow of a pressed token.
-GlowFilter selectionGlow() {
-    GlowFilter g;
-    g.color = Color{204 / 255.0f, 153 / 255.0f, 1, 1};
-    g.alpha = 1;
-    g.blurX = g.blurY = 3;
-    g.strength = 10;
-    g.quality = 10;
-    return g;
-}
+GlowFilter selectionGlow() { return makeGlow(0xCC99FF, 1, 3, 10, 10); }
 
 }  // namespace
 

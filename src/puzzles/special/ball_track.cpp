@@ -29,14 +29,7 @@ const std::vector<int> kMoves[kStops + 1] = {
     {8, 10},  {9, 11},  {10, 12}, {11, 13},   {12, 14},   {13, 15}, {7, 14}, {1, 8}, {3, 4, 11},
 };
 
-GlowFilter litGlow() {
-    GlowFilter g;
-    g.color = {0, 1, 1, 1};
-    g.alpha = 1;
-    g.blurX = g.blurY = 10;
-    g.quality = 2;  // medium
-    return g;
-}
+GlowFilter litGlow() { return makeGlow(0x00FFFF, 1, 10, 2, 2 /* medium */); }
 
 int field(const Clip* c, const char* name) { return c ? int(c->number(name)) : 0; }
 

@@ -204,16 +204,7 @@ constexpr int kSecondHalf = 26;  // slots 10..18
 constexpr double kSwapSeconds = 0.3;
 constexpr double kSettleMs = 301;
 
-GlowFilter highlight() {
-    GlowFilter g;
-    g.color = {1, 1, 0, 1};
-    g.alpha = 1;
-    g.blurX = g.blurY = 10;
-    g.strength = 3;
-    g.quality = 2;  // medium
-    g.inner = true;
-    return g;
-}
+GlowFilter highlight() { return makeGlow(0xFFFF00, 1, 10, 3, 2 /* medium */, /*inner=*/true); }
 
 }  // namespace
 
