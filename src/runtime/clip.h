@@ -165,18 +165,35 @@ private:
     friend struct Internal;
     friend class Stage;
 
+    // What every frame reads (tick, hit test, display list) comes first, so a
+    // clip's hot state shares as few cache lines as it can; the rest follows.
     Stage* stage_;
     const Symbol* symbol_;
     Kind kind_;
-    std::string name_;
-    Clip* parent_ = nullptr;
-    std::vector<std::shared_ptr<Clip>> children_;
-
-    int frame_ = 1;
+    bool visible_ = true;
     bool playing_ = true;
+    bool hasTint_ = false;
+    bool mouseEnabled_ = true;
+    bool mouseChildren_ = true;
+    mutable bool localDirty_ = true;
+    mutable bool inverseDirty_ = true;
+    bool tlTransform_ = false;         // transform still follows the timeline (no code has moved it)
+    int frame_ = 1;
+    double alpha_ = 1;
+    Clip* parent_ = nullptr;
+    const Shape* shape_ = nullptr;     // Drawing
+    std::vector<std::shared_ptr<Clip>> children_;
+    mutable Matrix local_;             // cache of localMatrix(), rebuilt when the transform changes
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    std::vector<GlowFilter> filters_;
+    ColorTransform tint_;
+    mutable Matrix localInv_;          // cache of its inverse, for hit tests
+    std::optional<std::string> text_;
+
+    std::string name_;
     bool inAction_ = false;            // running its own frame action
-    std::optional<std::pair<int, bool>> pendingJump_;  // (frame, play) asked for during its own action
     bool initialPending_ = false;      // created by code, frame-1 actions not yet run
+    std::optional<std::pair<int, bool>> pendingJump_;  // (frame, play) asked for during its own action
     std::map<int, std::function<void()>> frameActions_;
 
     // Timeline bookkeeping: which layer slot a timeline child fills. Children
@@ -184,22 +201,7 @@ private:
     int tlLayer_ = -1;
     int tlIndex_ = 0;
     std::string tlKey_;
-    bool tlTransform_ = false;         // transform still follows the timeline (no code has moved it)
     std::vector<int> shownKeyframes_;  // per layer, first frame of the keyframe the children reflect (0: none)
-
-    const Shape* shape_ = nullptr;     // Drawing
-    std::optional<std::string> text_;
-
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    mutable Matrix local_, localInv_;  // caches of localMatrix() and its inverse, rebuilt when the transform changes
-    mutable bool localDirty_ = true;
-    mutable bool inverseDirty_ = true;
-    bool visible_ = true;
-    ColorTransform tint_;
-    bool hasTint_ = false;
-    std::vector<GlowFilter> filters_;
-    bool mouseEnabled_ = true;
-    bool mouseChildren_ = true;
 
     std::unique_ptr<std::map<std::string, Value>> fields_;
     std::unique_ptr<Behaviour> behaviour_;
