@@ -321,7 +321,7 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
                         ch = std::make_shared<Clip>(*c.stage_, nullptr, Kind::Drawing);
                         ch->shape_ = e.shape.get();
                     } else {
-                        const Symbol* sym = c.stage_->library().find(e.symbol);
+                        const Symbol* sym = c.stage_->findSymbol(e.symbol);
                         if (!sym) c.stage_->warn("symbol " + c.symbol_->name + ", frame " + std::to_string(c.frame_) +
                                                  ": unknown symbol '" + e.symbol + "'");
                         ch = build(*c.stage_, sym, e.name);

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,10 @@ public:
 
     std::map<std::string, SoundAsset> sounds;
     std::vector<std::string> fonts;  // font files relative to root, first is the regular face
+    // Library files read only when a symbol is first missed (loadDeferredLibraries),
+    // so start-up reads just what the first screens draw. Emptied once read.
+    std::vector<std::string> deferredLibraries;
+    std::set<std::string> loadedLibraries;  // library files read so far, relative to root
 
 private:
     std::map<std::string, Symbol> symbols_;

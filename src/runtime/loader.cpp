@@ -680,6 +680,28 @@ void readDocument(const Json& doc, Library& lib, const Place& at) {
     }
 }
 
+// Reads every library file named by `entries` (globs allowed in the file name)
+// that is not read yet.
+void loadLibraryFiles(const std::vector<std::string>& entries, Library& out, const Place& docAt) {
+    const std::string& assetsRoot = out.root;
+    for (const auto& entry : entries) {
+        std::vector<std::string> files{entry};
+        if (entry.find_first_of("*?") != std::string::npos) {
+            if (fs::path(entry).parent_path().string().find_first_of("*?") != std::string::npos) {
+                docAt.fault("library " + inQuotes(entry) + ": a wildcard may only stand in the file name");
+                continue;
+            }
+            files = expandGlob(assetsRoot, entry);
+            if (files.empty()) docAt.fault("library " + inQuotes(entry) + " matches no file");
+        }
+        for (const auto& rel : files) {
+            if (!out.loadedLibraries.insert(fs::path(rel).lexically_normal().generic_string()).second) continue;
+            const Place fileAt{docAt.report, shownPath(assetsRoot, rel)};
+            if (auto lib = readJson(assetsRoot, rel, docAt, fileAt)) addSymbols(*lib, true, out, fileAt);
+        }
+    }
+}
+
 }  // namespace
 
 AssetReport loadLibrary(const std::string& assetsRoot, Library& out) {
@@ -693,25 +715,24 @@ AssetReport loadLibrary(const std::string& assetsRoot, Library& out) {
         if (!doc) return report;
         readDocument(*doc, out, docAt);
 
-        std::set<std::string> loaded;
-        for (const auto& entry : readStringList(*doc, "libraries", docAt)) {
-            std::vector<std::string> files{entry};
-            if (entry.find_first_of("*?") != std::string::npos) {
-                if (fs::path(entry).parent_path().string().find_first_of("*?") != std::string::npos) {
-                    docAt.fault("library " + inQuotes(entry) + ": a wildcard may only stand in the file name");
-                    continue;
-                }
-                files = expandGlob(assetsRoot, entry);
-                if (files.empty()) docAt.fault("library " + inQuotes(entry) + " matches no file");
-            }
-            for (const auto& rel : files) {
-                if (!loaded.insert(fs::path(rel).lexically_normal().generic_string()).second) continue;
-                const Place fileAt{&report, shownPath(assetsRoot, rel)};
-                if (auto lib = readJson(assetsRoot, rel, docAt, fileAt)) addSymbols(*lib, true, out, fileAt);
-            }
-        }
+        loadLibraryFiles(readStringList(*doc, "libraries", docAt), out, docAt);
+        out.deferredLibraries = readStringList(*doc, "deferredLibraries", docAt);
         if (!out.document.rootSymbol.empty() && !out.find(out.document.rootSymbol))
             docAt.fault("root symbol " + inQuotes(out.document.rootSymbol) + " is in no library file");
+    } catch (const std::exception& e) {
+        docAt.fault(std::string("loading stopped: ") + e.what());
+    }
+    return report;
+}
+
+AssetReport loadDeferredLibraries(Library& lib) {
+    AssetReport report;
+    if (lib.deferredLibraries.empty()) return report;
+    const Place docAt{&report, shownPath(lib.root, "document.json")};
+    const std::vector<std::string> entries = std::move(lib.deferredLibraries);
+    lib.deferredLibraries.clear();
+    try {
+        loadLibraryFiles(entries, lib, docAt);
     } catch (const std::exception& e) {
         docAt.fault(std::string("loading stopped: ") + e.what());
     }

@@ -23,6 +23,10 @@ struct AssetReport {
 // recorded (Symbol::externalFrames); they are read on demand.
 AssetReport loadLibrary(const std::string& assetsRoot, Library& out);
 
+// Reads the library files the document lists as deferred, once; later calls
+// read nothing. Faults are reported as by loadLibrary.
+AssetReport loadDeferredLibraries(Library& lib);
+
 // Reads the file behind one external frame of `symbolName` into the library:
 // its symbols are added and its elements become the keyframe at that frame on
 // the host symbol's layer named by the file. Removes the frame from

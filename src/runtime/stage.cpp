@@ -31,9 +31,18 @@ void Stage::warn(const std::string& message) const {
     else std::fprintf(stderr, "warning: %s\n", message.c_str());
 }
 
+const Symbol* Stage::findSymbol(const std::string& name) {
+    if (const Symbol* s = library_.find(name)) return s;
+    if (!libraryLoader_) return nullptr;
+    // Once only: after it, every library file has been read.
+    LibraryLoader load = std::move(libraryLoader_);
+    libraryLoader_ = nullptr;
+    return load() ? library_.find(name) : nullptr;
+}
+
 Clip& Stage::start() {
     const std::string& rootName = library_.document.rootSymbol;
-    const Symbol* sym = rootName.empty() ? nullptr : library_.find(rootName);
+    const Symbol* sym = rootName.empty() ? nullptr : findSymbol(rootName);
     if (!rootName.empty() && !sym) warn("document: root symbol '" + rootName + "' is not in the library");
     root_ = Clip::Internal::build(*this, sym, "root");
     Clip::Internal::runInitial(*root_);
@@ -41,7 +50,7 @@ Clip& Stage::start() {
 }
 
 std::shared_ptr<Clip> Stage::create(const std::string& symbolName, const std::string& name) {
-    const Symbol* sym = library_.find(symbolName);
+    const Symbol* sym = findSymbol(symbolName);
     if (!sym) warn("unknown symbol '" + symbolName + "'");
     return Clip::Internal::build(*this, sym, name);
 }

@@ -36,6 +36,10 @@ using WarningSink = std::function<void(const std::string&)>;
 // the file cannot be used; the frame then shows what the timeline has there.
 using FrameLoader = std::function<bool(const Symbol& symbol, int frame)>;
 
+// Reads the library files kept for later into the library, the first time a
+// symbol is not found. Returns whether it read anything.
+using LibraryLoader = std::function<bool()>;
+
 // How a press, moves and release count as a horizontal swipe.
 struct SwipeRules {
     double minDistance = 60;  // px along x
@@ -57,6 +61,10 @@ public:
     void setFrameRate(double fps);
     void setWarningSink(WarningSink sink) { warn_ = std::move(sink); }
     void setFrameLoader(FrameLoader loader) { frameLoader_ = std::move(loader); }
+    void setLibraryLoader(LibraryLoader loader) { libraryLoader_ = std::move(loader); }
+    // The library symbol of that name, reading the deferred libraries on the
+    // first miss; null (without a report) when there is none.
+    const Symbol* findSymbol(const std::string& name);
     void warn(const std::string& message) const;
 
     // ---- Construction -----------------------------------------------------
@@ -127,6 +135,7 @@ private:
     Services& services_;
     WarningSink warn_;
     FrameLoader frameLoader_;
+    LibraryLoader libraryLoader_;
     std::shared_ptr<Clip> root_;
 
     double frameRate_ = 30;

@@ -248,6 +248,7 @@ void checkLoops(const Library& lib, const LevelOrigins& origins, Faults& faults)
 AssetReport validateLibrary(Library& lib, const ClassRegistry& classes) {
     AssetReport report;
     Faults faults(report);
+    faults.take(loadDeferredLibraries(lib));
     const LevelOrigins origins = loadAllExternalFrames(lib, faults);
     for (const auto& [name, s] : lib.symbols()) {
         checkPlacements(s, lib, origins, faults);

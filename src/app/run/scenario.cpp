@@ -222,7 +222,7 @@ std::string Scenario::cmdSpawn(const Args& a) {
     if (a[1].text != "in" || a[3].text != "as" || (placed && a[5].text != "at") || (!placed && a.size() != 5))
         return "usage: spawn SYMBOL in PATH as NAME [at X Y]";
     const std::string& symbol = a[0].text;
-    if (!app_->library().find(symbol)) return "the library has no symbol '" + symbol + "'";
+    if (!stage_->findSymbol(symbol)) return "the library has no symbol '" + symbol + "'";
     std::string error;
     Clip* parent = ClipQuery(stage_.get(), *bridge_, *platform_).findClip(a[2].text, error);
     if (!parent) return error;

@@ -13,7 +13,7 @@ GlowFilter highlightGlow() {
 }
 
 bool showShowcase(Stage& stage) {
-    if (!stage.library().find("showcase")) {
+    if (!stage.findSymbol("showcase")) {
         stage.warn("the library has no 'showcase' symbol; the stage stays empty");
         return false;
     }
