@@ -158,5 +158,7 @@ int main(int argc, char** argv) {
 
     lk::SdlPlatform platform(app.library(), lk::warnToStderr);
     auto stage = startStage(app, *bridge, platform, showcase, /*freshShuffles=*/true);
+    // The menu is up: read the rooms' and puzzles' art now, not on the first tap.
+    window.afterFirstFrame = [&app] { app.readDeferredLibraries(); };
     return platform.run(*stage, window);
 }

@@ -230,6 +230,7 @@ void Session::loop(const WindowOptions& o) {
         stage_.buildDisplayList(list);
         compositor_->render(list);
         SDL_RenderPresent(renderer_);
+        if (frames == 0 && o.afterFirstFrame) o.afterFirstFrame();
         if (!vsync_) {
             const Uint32 spent = SDL_GetTicks() - started;
             if (spent < kFallbackFrameMs) SDL_Delay(kFallbackFrameMs - spent);

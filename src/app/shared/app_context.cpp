@@ -46,13 +46,15 @@ std::unique_ptr<Stage> AppContext::makeStage(Services& services) {
     });
     // The libraries kept for later are read on the first symbol the first
     // screens do not have (the first room, as a rule).
-    stage->setLibraryLoader([this] {
-        const bool more = !library_.deferredLibraries.empty();
-        const AssetReport r = loadDeferredLibraries(library_);
-        for (const auto& e : r.errors) warnToStderr(e);
-        return more;
-    });
+    stage->setLibraryLoader([this] { return readDeferredLibraries(); });
     return stage;
+}
+
+bool AppContext::readDeferredLibraries() {
+    const bool more = !library_.deferredLibraries.empty();
+    const AssetReport r = loadDeferredLibraries(library_);
+    for (const auto& e : r.errors) warnToStderr(e);
+    return more;
 }
 
 }  // namespace lk

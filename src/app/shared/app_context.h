@@ -42,6 +42,9 @@ public:
     // A new stage on `services`, its level files loaded on demand and its
     // warnings on stderr. Null when the library has errors.
     std::unique_ptr<Stage> makeStage(Services& services);
+    // Reads the library files kept for later, reporting faults to stderr;
+    // returns whether there were any. Stages call it on their first miss.
+    bool readDeferredLibraries();
 
 private:
     std::string assetsDir_;
