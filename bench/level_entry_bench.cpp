@@ -39,7 +39,7 @@ void BM_EnterHeaviestLevel(benchmark::State& st) {
     if (!loaded) {
         loaded = true;
         registerGameClasses(classes);
-        if (auto r = loadLibrary(assets.string(), lib); !r.ok()) {
+        if (auto r = loadLibrary(assets.string(), lib); !r.ok() || !loadDeferredLibraries(lib).ok()) {
             for (const auto& e : r.errors) std::fprintf(stderr, "%s\n", e.c_str());
             st.SkipWithError("the assets do not load");
             return;

@@ -40,7 +40,7 @@ struct World {
         registerGameClasses(classes);
         registerArrangementClasses(families);
         registerSpecialClasses(families);
-        if (auto r = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib); !r.ok()) {
+        if (auto r = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib); !r.ok() || !loadDeferredLibraries(lib).ok()) {
             std::fprintf(stderr, "%s\n", r.errors.front().c_str());
             return;
         }
