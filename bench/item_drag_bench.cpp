@@ -5,45 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 
-#include "core/data.h"
-#include "core/game_environment.h"
-#include "game/game_classes.h"
-#include "runtime/loader.h"
+#include "game_world.h"
 #include "runtime/stage.h"
 
 namespace {
 
 using namespace lk;
-namespace fs = std::filesystem;
 
 Point centreOf(Clip& c) { return c.stageBounds().centre(); }
 
 void BM_DragAndReleaseItem(benchmark::State& st) {
-    static Library lib;
-    static ClassRegistry classes;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        registerGameClasses(classes);
-        if (auto r = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib); !r.ok() || !loadDeferredLibraries(lib).ok()) {
-            for (const auto& e : r.errors) std::fprintf(stderr, "%s\n", e.c_str());
-            st.SkipWithError("the assets do not load");
-            return;
-        }
-    }
-    auto& env = GameEnvironment::current();
-    env.dataDir = fs::temp_directory_path() / "latchkey-bench-data";
-    env.warn = [](const std::string&) {};
-    NullServices services;
-    Stage stage(lib, classes, services);
-    stage.setWarningSink([](const std::string&) {});
-    stage.setFrameLoader([](const Symbol& s, int frame) { return loadExternalFrame(lib, s.name, frame).ok(); });
-    Data::startOfRun();
-    stage.start();
-    Clip* game = stage.root().child("gameMc");
-    if (!game) { st.SkipWithError("no gameMc"); return; }
+    bench::GameWorld& w = bench::gameWorld();
+    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
+    Stage& stage = *w.stage;
+    Clip* game = w.game;
+    game->gotoAndStop("inst");  // a fresh entry into room 1, whatever ran before
     game->gotoAndStop("s1");
     Clip* ob = game->find("#Symbol8_246.ob");
     Clip* slot = game->child("inv1");

@@ -8,10 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/data.h"
-#include "core/game_environment.h"
-#include "game/game_classes.h"
-#include "runtime/loader.h"
+#include "game_world.h"
 #include "runtime/stage.h"
 
 namespace {
@@ -33,33 +30,11 @@ std::string heaviestLevel(const fs::path& assets, std::string& file) {
 
 void BM_EnterHeaviestLevel(benchmark::State& st) {
     const fs::path assets = LATCHKEY_DEFAULT_ASSETS;
-    static Library lib;
-    static ClassRegistry classes;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        registerGameClasses(classes);
-        if (auto r = loadLibrary(assets.string(), lib); !r.ok() || !loadDeferredLibraries(lib).ok()) {
-            for (const auto& e : r.errors) std::fprintf(stderr, "%s\n", e.c_str());
-            st.SkipWithError("the assets do not load");
-            return;
-        }
-    }
+    bench::GameWorld& w = bench::gameWorld();
+    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
     std::string file;
     const std::string label = heaviestLevel(assets, file);
-    auto& env = GameEnvironment::current();
-    env.dataDir = fs::temp_directory_path() / "latchkey-bench-data";
-    env.warn = [](const std::string&) {};
-    NullServices services;
-    Stage stage(lib, classes, services);
-    stage.setWarningSink([](const std::string&) {});
-    stage.setFrameLoader([](const Symbol& s, int frame) {
-        return loadExternalFrame(lib, s.name, frame).ok();
-    });
-    Data::startOfRun();
-    stage.start();
-    Clip* game = stage.root().child("gameMc");
-    if (!game) { st.SkipWithError("no gameMc"); return; }
+    Clip* game = w.game;
     game->gotoAndStop(label);  // reads the file once
     for (auto _ : st) {
         game->gotoAndStop("reset");  // leaves the level and enters it again, as a restart does

@@ -11,56 +11,22 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/data.h"
-#include "core/game_environment.h"
-#include "game/game_classes.h"
+#include "game_world.h"
 #include "puzzles/puzzle_classes.h"
-#include "runtime/loader.h"
 #include "runtime/stage.h"
 
 namespace {
 
 using namespace lk;
-namespace fs = std::filesystem;
 
-struct World {
-    Library lib;
-    ClassRegistry classes;
-    ClassRegistry families;  // only the two puzzle families, to list them
-    NullServices services;
-    std::unique_ptr<Stage> stage;
-    Clip* game = nullptr;
-    bool ok = false;
-
-    World() {
-        registerGameClasses(classes);
-        registerArrangementClasses(families);
-        registerSpecialClasses(families);
-        if (auto r = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib); !r.ok() || !loadDeferredLibraries(lib).ok()) {
-            std::fprintf(stderr, "%s\n", r.errors.front().c_str());
-            return;
-        }
-        auto& env = GameEnvironment::current();
-        env.dataDir = fs::temp_directory_path() / "latchkey-bench-puzzles";
-        env.warn = [](const std::string&) {};
-        stage = std::make_unique<Stage>(lib, classes, services);
-        stage->setWarningSink([](const std::string&) {});
-        stage->setFrameLoader([this](const Symbol& s, int frame) { return loadExternalFrame(lib, s.name, frame).ok(); });
-        Data::startOfRun();
-        stage->start();
-        game = stage->root().child("gameMc");
-        if (!game) return;
-        game->gotoAndStop("s71");  // a room without item rules
-        ok = true;
-    }
-};
-
-World& world() {
-    static World w;
+// The running game, in room 71 (a room without item rules).
+bench::GameWorld& world() {
+    bench::GameWorld& w = bench::gameWorld();
+    if (w.problem.empty()) w.game->gotoAndStop("s71");
     return w;
 }
 
@@ -78,8 +44,8 @@ void tap(Stage& stage, Clip& c) {
 constexpr double kMoveMs = 1200;  // longer than any puzzle's move and its pause before the goal test
 
 void pressPuzzle(benchmark::State& st, const std::string& cls) {
-    World& w = world();
-    if (!w.ok) { st.SkipWithError("the game does not start"); return; }
+    bench::GameWorld& w = world();
+    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
     Stage& stage = *w.stage;
     std::shared_ptr<Clip> puzzle;
     Clip* first = nullptr;
