@@ -225,7 +225,8 @@ def root_symbol():
 # ---- Rooms ----------------------------------------------------------------
 
 
-def room_elements(n):
+def room_drawing(n):
+    """Wall, floor, door frame, top bar and inventory shelf of room n, in its band's look."""
     band = BANDS[(n - 1) // 10]
     wall, floor, accent = band["wall"], band["floor"], band["accent"]
     b = (n - 1) // 10
@@ -252,6 +253,12 @@ def room_elements(n):
     prims += [text("Room %d" % n, 150, 14, 180, 36, 22, "#f3e6cc", True),
               rect(0, 660, W, 90, vgrad("#3a3026", "#2a221a", 660, 750)),
               rect(0, 750, W, 50, "#101014")]
+    return prims
+
+
+def room_elements(n):
+    band = BANDS[(n - 1) // 10]
+    prims = room_drawing(n)
     elements = [draw(prims),
                 inst("Symbol180_984", "door", 240, 320, tint={"color": band["door"], "amount": 0.35}),
                 inst("inv_slot", "inv1", 140, 705), inst("inv_slot", "inv2", 240, 705), inst("inv_slot", "inv3", 340, 705),

@@ -30,6 +30,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+from make_game import BANDS, room_drawing as plain_room_drawing
 from artkit import (draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text,
                     vgrad, write)
 
@@ -113,24 +114,10 @@ def top_buttons_symbol():
 
 
 def room_drawing(n, band):
-    """Wall, floor, door frame, top bar and inventory shelf, in the look of the plain rooms."""
-    wall, floor, accent = band["wall"], band["floor"], band["accent"]
-    prims = [
-        rect(0, 0, W, 64, vgrad("#2a2d3a", "#1c1e28", 0, 64)),
-        rect(0, 64, W, 436, vgrad(shade(wall, 1.08), shade(wall, 0.9), 64, 500)),
-    ]
-    prims += [rect(x, 64, 24, 436, shade(wall, 0.96) + "90") for x in range(12, W, 64)]
-    prims += [
-        rect(0, 470, W, 30, vgrad(shade(wall, 0.7), shade(wall, 0.6), 470, 500)),
-        rect(0, 500, W, 160, vgrad(shade(floor, 1.1), shade(floor, 0.8), 500, 660)),
-    ]
-    prims += [line([(x, 500), (x + (x - 240) * 0.6, 660)], shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
-    prims += [rect(148, 158, 184, 320, shade(accent, 0.75), r=8, line=shade(accent, 0.45), lw=2),
-              rect(156, 166, 168, 312, shade(wall, 0.5))]
-    prims += [text("Room %d" % n, 150, 14, 180, 36, 22, "#f3e6cc", True),
-              rect(0, 660, W, 90, vgrad("#3a3026", "#2a221a", 660, 750)),
-              rect(0, 750, W, 50, "#101014")]
-    return prims
+    """Wall, floor, door frame, top bar and inventory shelf, as the plain rooms have them."""
+    plain = BANDS[(n - 1) // 10]
+    assert all(band[k] == plain[k] for k in ("wall", "floor", "accent")), "a built room keeps its band's look"
+    return plain_room_drawing(n)
 
 
 def shell_elements(band):
