@@ -79,6 +79,7 @@ public:
     Session(Stage& stage, const Library& library, const WarningSink& warn)
         : stage_(stage), library_(library), warn_(warn), pointer_(stage, fingerStillDown) {}
     ~Session() {
+        if (hand_) SDL_FreeCursor(hand_);
         compositor_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -92,6 +93,15 @@ private:
     Point fingerToStage(float nx, float ny) const;
     static bool fingerStillDown(const PointerRouter::FingerId& f);
     void handle(const SDL_Event& e);
+    // The hand over buttons, the arrow elsewhere; changed only when it must.
+    void showHandCursor(bool hand) {
+        if (hand == handShown_) return;
+        if (!hand_) hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        if (!hand_) return;  // no cursors on this system: nothing to show
+        if (!arrow_) arrow_ = SDL_GetDefaultCursor();
+        SDL_SetCursor(hand ? hand_ : arrow_);
+        handShown_ = hand;
+    }
 
     Stage& stage_;
     const Library& library_;
@@ -102,6 +112,9 @@ private:
     bool vsync_ = false;
     bool quit_ = false;
     PointerRouter pointer_;
+    SDL_Cursor* hand_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;  // SDL's own; never freed
+    bool handShown_ = false;
 };
 
 std::string Session::open(const WindowOptions& o) {
@@ -222,6 +235,7 @@ void Session::loop(const WindowOptions& o) {
         const int64_t us = static_cast<int64_t>((now - last) * 1'000'000 / freq);
         last = now;
         stage_.advance(std::clamp<int64_t>(us, 0, kMaxStepUs));
+        showHandCursor(stage_.pointerOverButton());
 
         if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
             SDL_Delay(kFallbackFrameMs * 3);

@@ -148,6 +148,10 @@ public:
     bool mouseChildren() const { return mouseChildren_; }    // its children may take them
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
+    // A button shows the hand cursor while a mouse is over it (desktop only);
+    // a clip that listens for clicks or presses is one already.
+    bool buttonMode() const { return buttonMode_; }
+    void setButtonMode(bool v) { buttonMode_ = v; }
 
     // ---- Fields set by game code -----------------------------------------
     const Value& field(const std::string& name) const;  // monostate when never set
@@ -175,6 +179,7 @@ private:
     bool hasTint_ = false;
     bool mouseEnabled_ = true;
     bool mouseChildren_ = true;
+    bool buttonMode_ = false;
     mutable bool localDirty_ = true;
     mutable bool inverseDirty_ = true;
     bool tlTransform_ = false;         // transform still follows the timeline (no code has moved it)

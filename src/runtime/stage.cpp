@@ -223,7 +223,12 @@ void Stage::pointerMove(Point p) {
             d->setY(local.y + dragOffset_.y);
         }
     }
-    dispatchPointer(EventType::Move, pick(p), p);
+    Clip* target = pick(p);
+    overButton_ = false;
+    // Whatever takes a tap is a button to a mouse: the hand shows over it.
+    for (Clip* c = target; c && !overButton_; c = c->parent())
+        overButton_ = c->buttonMode() || c->hasListener(EventType::Click) || c->hasListener(EventType::Press);
+    dispatchPointer(EventType::Move, target, p);
 }
 
 void Stage::pointerUp(Point p) {

@@ -111,6 +111,9 @@ public:
     SwipeRules& swipeRules() { return swipe_; }
     // The innermost clip that would take a press at p (input switches honoured), or null.
     Clip* pick(Point p);
+    // Whether the last pointer position is over something that takes taps: a
+    // clip in button mode or one listening for clicks or presses (or inside one).
+    bool pointerOverButton() const { return overButton_; }
     // From now on `clip` follows the pointer, keeping its present offset to it.
     void startDrag(Clip& clip);
     void stopDrag();
@@ -155,6 +158,7 @@ private:
     std::weak_ptr<Clip> drag_;
     Point dragOffset_;
     SwipeRules swipe_;
+    bool overButton_ = false;
     // A tick walks the clips that play by plain pointer; a clip removed
     // meanwhile is parked here until the tick ends, so none is freed under it.
     std::vector<Clip*> playingScratch_;

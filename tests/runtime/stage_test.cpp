@@ -286,6 +286,19 @@ TEST(Input, PressHereReleaseThereIsNoClick) {
     EXPECT_EQ(outside, 1);
 }
 
+TEST(Input, TheHandShowsOverWhatTakesTaps) {
+    Fixture f;
+    Clip& host = f.spawn("host", "host");
+    host.gotoAndStop(2);  // a at x 0, b at x 50
+    host.child("a")->on(EventType::Click, [](Event&) {});
+    host.child("b")->setButtonMode(true);
+    struct Case { Point at; bool hand; } cases[] = {{{0, 0}, true}, {{50, 0}, true}, {{300, 300}, false}};
+    for (const auto& c : cases) {
+        f.stage->pointerMove(c.at);
+        EXPECT_EQ(f.stage->pointerOverButton(), c.hand) << c.at.x << "," << c.at.y;
+    }
+}
+
 TEST(Input, SwipeReportsItsDirectionAndIsNoClick) {
     Fixture f;
     std::vector<int> offsets;
