@@ -10,13 +10,15 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "runtime/element_reader.h"
 #include "runtime/loader.h"
 
 namespace lk {
 
 namespace {
 
-std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+using assets::inQuotes;
+using assets::shownPath;
 
 class Faults {
 public:
@@ -35,14 +37,6 @@ public:
 private:
     AssetReport& report_;
 };
-
-// Names a level file the way the loader does in its messages: the assets
-// folder as the caller passed it, then the path inside it.
-std::string shownPath(const std::string& root, const std::string& rel) {
-    std::string r = root;
-    while (r.size() > 1 && r.back() == '/') r.pop_back();
-    return r.empty() || r == "." ? rel : r + "/" + rel;
-}
 
 bool hasKeyframeOn(const Layer& layer, int frame) {
     const Keyframe* k = layer.keyframeAt(frame);
