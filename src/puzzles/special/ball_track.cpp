@@ -35,14 +35,6 @@ int field(const Clip* c, const char* name) { return c ? int(c->number(name)) : 0
 
 }  // namespace
 
-void BallTrack::attach(Clip& clip) {
-    bind(clip);
-    clip.setFrameAction(1, [this] {
-        self().stop();
-        setUp();
-    });
-}
-
 void BallTrack::setUp() {
     newSetup();
     setInput(self(), true);

@@ -88,14 +88,6 @@ const CyclicShiftRow* CyclicShift::find(std::string_view className) {
     return nullptr;
 }
 
-void CyclicShift::attach(Clip& clip) {
-    bind(clip);
-    clip.setFrameAction(1, [this] {
-        self().stop();
-        setUp();
-    });
-}
-
 void CyclicShift::setUp() {
     newSetup();
     pieces_.clear();

@@ -42,14 +42,6 @@ int field(const Clip* c, const char* name) { return c ? int(c->number(name)) : 0
 
 }  // namespace
 
-void RingSort::attach(Clip& clip) {
-    bind(clip);
-    clip.setFrameAction(1, [this] {
-        self().stop();
-        setUp();
-    });
-}
-
 void RingSort::setUp() {
     newSetup();
     solved_ = moving_ = false;

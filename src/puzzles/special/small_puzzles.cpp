@@ -32,14 +32,6 @@ double clampTravel(double y) { return std::clamp(y, -kTravel, kTravel); }
 
 }  // namespace
 
-void LinkedSliders::attach(Clip& clip) {
-    bind(clip);
-    clip.setFrameAction(1, [this] {
-        self().stop();
-        setUp();
-    });
-}
-
 void LinkedSliders::setUp() {
     newSetup();
     endDrag();
@@ -102,14 +94,6 @@ constexpr int kTarget[kTiles + 1] = {0, 4, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 3
 
 }  // namespace
 
-void TileBoard::attach(Clip& clip) {
-    bind(clip);
-    clip.setFrameAction(1, [this] {
-        self().stop();
-        setUp();
-    });
-}
-
 void TileBoard::setUp() {
     newSetup();
     if (Clip* first = numbered(self(), "b", 1)) first->gotoAndPlay(2);
@@ -132,14 +116,6 @@ void TileBoard::click(int t) {
 
 namespace {
 constexpr int kPieces = 8;
-}
-
-void SlotFitting::attach(Clip& clip) {
-    bind(clip);
-    clip.setFrameAction(1, [this] {
-        self().stop();
-        setUp();
-    });
 }
 
 void SlotFitting::setUp() {
@@ -207,14 +183,6 @@ constexpr double kSettleMs = 301;
 GlowFilter highlight() { return makeGlow(0xFFFF00, 1, 10, 3, 2 /* medium */, /*inner=*/true); }
 
 }  // namespace
-
-void PairSwap::attach(Clip& clip) {
-    bind(clip);
-    clip.setFrameAction(1, [this] {
-        self().stop();
-        setUp();
-    });
-}
 
 void PairSwap::setUp() {
     newSetup();

@@ -30,7 +30,18 @@ void showNumber(Clip* piece, int n);
 // What every special puzzle shares: its clip, and delays and tweens that do
 // nothing once the clip is gone or has been set up anew.
 class SpecialPuzzle : public Behaviour {
+public:
+    // Every special puzzle stops on its frame 1 and sets itself up anew there.
+    void attach(Clip& clip) final {
+        bind(clip);
+        clip.setFrameAction(1, [this] {
+            self().stop();
+            setUp();
+        });
+    }
+
 protected:
+    virtual void setUp() = 0;
     Clip& self() const { return *self_; }
     void bind(Clip& self) { self_ = &self; }
     void newSetup() { ++setup_; }
@@ -81,7 +92,6 @@ struct CyclicShiftRow {
 class CyclicShift final : public SpecialPuzzle {
 public:
     explicit CyclicShift(const CyclicShiftRow& row) : row_(row) {}
-    void attach(Clip& self) override;
     static const CyclicShiftRow* find(std::string_view className);
     static const std::vector<CyclicShiftRow>& table();
 
@@ -91,7 +101,7 @@ private:
         int pro;   // the position the piece stands on
         int pro1;  // 1 until it moves in the present press, then 2
     };
-    void setUp();
+    void setUp() override;
     void press(int button);
     void arrive();
     bool goalsHold() const;
@@ -108,11 +118,8 @@ private:
 // ---- Ball track --------------------------------------------------------------
 
 class BallTrack final : public SpecialPuzzle {
-public:
-    void attach(Clip& self) override;
-
 private:
-    void setUp();
+    void setUp() override;
     void select(int ball);
     void moveTo(int stop);
     void clearLit();
@@ -124,11 +131,8 @@ private:
 // ---- Ring sorting ------------------------------------------------------------
 
 class RingSort final : public SpecialPuzzle {
-public:
-    void attach(Clip& self) override;
-
 private:
-    void setUp();
+    void setUp() override;
     void deriveOccupancy();
     void tapBall(int ball);
     void turnRing(int ring);
@@ -141,11 +145,8 @@ private:
 // ---- Linked sliders, tile board, slot fitting, pair swap -----------------------
 
 class LinkedSliders final : public SpecialPuzzle {
-public:
-    void attach(Clip& self) override;
-
 private:
-    void setUp();
+    void setUp() override;
     void startDrag(int slider);
     void follow();
     void endDrag();
@@ -157,20 +158,14 @@ private:
 };
 
 class TileBoard final : public SpecialPuzzle {
-public:
-    void attach(Clip& self) override;
-
 private:
-    void setUp();
+    void setUp() override;
     void click(int tile);
 };
 
 class SlotFitting final : public SpecialPuzzle {
-public:
-    void attach(Clip& self) override;
-
 private:
-    void setUp();
+    void setUp() override;
     void pick(int piece);
     void drop();
 
@@ -179,11 +174,8 @@ private:
 };
 
 class PairSwap final : public SpecialPuzzle {
-public:
-    void attach(Clip& self) override;
-
 private:
-    void setUp();
+    void setUp() override;
     void press(int tile);
     void settle(int a, int b);
 
