@@ -55,10 +55,6 @@ std::shared_ptr<Clip> Stage::create(const std::string& symbolName, const std::st
     return Clip::Internal::build(*this, sym, name);
 }
 
-void Stage::runAfterBuild(const std::vector<std::shared_ptr<Clip>>& created) {
-    for (const auto& c : created) Clip::Internal::runInitial(*c);
-}
-
 int Stage::tween(Clip& clip, std::vector<TweenTo> targets, double seconds, std::function<void()> onComplete,
                  Easing easing) {
     tweens_.nowUs_ = nowUs_;

@@ -122,9 +122,6 @@ public:
     // ---- Drawing ----------------------------------------------------------
     void buildDisplayList(DisplayList& out) const;
 
-    // Internal: called by clips as timelines change.
-    void runAfterBuild(const std::vector<std::shared_ptr<Clip>>& created);
-
 private:
     friend class Clip;
     friend struct Clip::Internal;
