@@ -8,6 +8,7 @@ about 2 px and soft shadows drawn as offset translucent shapes.
 
 import json
 import os
+import re
 
 
 def hexc(rgb):
@@ -87,6 +88,38 @@ def text(s, x, y, w, h, size=20, color="#ffffff", bold=False, align="centre"):
     return p
 
 
+def _shift_path(d, dx, dy):
+    """SVG path data moved by dx, dy: absolute coordinates move, relative ones
+    stay (they follow the point before them), except a path's opening m."""
+    out, cmd, i = [], None, 0
+    tokens = re.findall(r"[MLHVQCZmlhvqcz]|-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?", d)
+    pairs = {"M": 2, "L": 2, "Q": 4, "C": 6}
+    first = True
+    while i < len(tokens):
+        t = tokens[i]
+        if t.isalpha():
+            cmd = t
+            out.append(t)
+            i += 1
+            if cmd in "Zz":
+                continue
+            continue
+        up = cmd.upper()
+        n = {"H": 1, "V": 1, "Z": 0}.get(up, pairs.get(up, 2))
+        args = [float(v) for v in tokens[i:i + n]]
+        i += n
+        if cmd.isupper() or (cmd == "m" and first):
+            if up == "H":
+                args = [args[0] + dx]
+            elif up == "V":
+                args = [args[0] + dy]
+            else:
+                args = [a + (dx if k % 2 == 0 else dy) for k, a in enumerate(args)]
+        first = False
+        out.extend("%g" % a for a in args)
+    return " ".join(out)
+
+
 def shadow(prim, dx=3, dy=4, alpha="40"):
     """A soft shadow: the same outline, offset, in translucent black."""
     s = dict(prim)
@@ -97,6 +130,10 @@ def shadow(prim, dx=3, dy=4, alpha="40"):
     elif s["type"] == "ellipse":
         s["cx"] += dx
         s["cy"] += dy
+    elif s["type"] in ("polygon", "line"):
+        s["points"] = [v + (dx if k % 2 == 0 else dy) for k, v in enumerate(s["points"])]
+    elif s["type"] == "path":
+        s["d"] = _shift_path(s["d"], dx, dy)
     s["fill"] = "#000000" + alpha
     return s
 

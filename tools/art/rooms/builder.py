@@ -1,0 +1,206 @@
+"""Builds a room's level file from its record.
+
+A record (records/sNNN.toml, format in records/README.md) names the room's
+furniture, boards, pick-ups, hit areas and clues; this module turns it into
+the elements and symbols of assets/levels/sN.json, bottom to top:
+
+    the room's drawing (shell + furniture + wall clues), fixtures drawn in
+    the room, the door, pick-ups, hit areas and named extras, the boards,
+    then the slots, the zoom pieces, the top buttons and the reward offer.
+
+Boards are built by a fixture builder chosen by the record's `kind`: one of
+the opening kinds of fixtures.py, or a room's own builder registered in
+BUILDERS (rooms with a fixture of their own, like room 1's strapped chest).
+"""
+
+import os
+import tomllib
+
+from artkit import draw, inst, key, layer, symbol
+import clues
+import fixtures
+import furniture
+import gametables
+import locks
+import shell
+
+RECORDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "records")
+
+# Room-specific board builders: name -> function(room, spec) -> (symbols, element).
+BUILDERS = {}
+
+
+def builder(name):
+    def register(fn):
+        BUILDERS[name] = fn
+        return fn
+    return register
+
+
+class Room:
+    """What a record's pieces share while one room is built."""
+
+    def __init__(self, n, record):
+        self.n, self.record = n, record
+        self.band = shell.band(n)
+        self.symbols = []
+
+    def name(self, *parts):
+        return "s%d_%s" % (self.n, "_".join(parts))
+
+    def pickup(self, item, x=0, y=0, scale=0.5, rotation=0, **kw):
+        """The pick-up of item `item`; tapped, it goes to the inventory."""
+        place = {}
+        if scale != 1:
+            place = {"scaleX": scale, "scaleY": scale}
+        if rotation:
+            place["rotation"] = rotation
+        place.update(kw)
+        return inst(gametables.pickup_class(item), None, x, y, **place)
+
+    def thing(self, spec, where):
+        """One element a board or the room holds: a pick-up, a placed class, a clue."""
+        x, y = spec.get("at", [0, 0])
+        if "pickup" in spec:
+            return [self.pickup(spec["pickup"], x, y, spec.get("scale", 0.5), spec.get("rotation", 0))]
+        if "class" in spec:
+            s = spec.get("scale", 1)
+            return [inst(spec["symbol"] if "symbol" in spec else spec["class"], spec.get("name"), x, y,
+                         **({"scaleX": s, "scaleY": s} if s != 1 else {}))]
+        if "clue" in spec:
+            return [draw(clue_prims(spec, x, y))]
+        if "board" in spec:
+            syms, el = build_board(self, spec["board"], where + "_" + spec["board"]["name"])
+            self.symbols += syms
+            return [el]
+        raise SystemExit("make_rooms: s%d: %s: a thing needs pickup, class, clue or board: %r" % (self.n, where, spec))
+
+
+def clue_prims(spec, x, y):
+    kind = spec["clue"]
+    size = spec.get("size", 22)
+    if kind == "code_note":
+        return clues.code_note(x, y, spec["lock"], size=size, torn=spec.get("torn", False))
+    if kind == "note":
+        return clues.note(x, y, spec["text"], size=size, torn=spec.get("torn", False))
+    if kind == "dice":
+        form, values = clues.lock_code(spec["lock"])
+        step = spec.get("step", size + 8)
+        x0 = x - (len(values) - 1) * step / 2
+        return [p for i, v in enumerate(values) for p in clues.dice_face(x0 + i * step, y, v + 1, size)]
+    if kind == "keypad_order":
+        return clues.note(x, y, clues.digits_text(clues.keypad_code(spec["lock"])), size=size)
+    raise SystemExit("make_rooms: unknown clue kind %r" % kind)
+
+
+def _fit_scale(cls, w, h, margin=0.8):
+    lw, lh, _, _ = locks.size_of(cls)
+    return round(min(w * margin / lw, h * margin / lh), 3)
+
+
+def build_board(room, spec, where):
+    """A board (or a clip inside one) from its record: (symbols, element)."""
+    kind = spec["kind"]
+    if kind in BUILDERS:
+        return BUILDERS[kind](room, spec)
+    name = room.name(where)
+    w, h = spec.get("size", [140, 120])
+    tint = spec.get("tint")
+    contents = []
+    for thing in spec.get("holds", []):
+        contents += room.thing(thing, where)
+    if "prize" in spec:
+        ix, iy = fixtures.inside_point(kind, w, h)
+        contents.insert(0, room.pickup(spec["prize"], ix, iy, spec.get("prize_scale", 0.42),
+                                       spec.get("prize_rotation", -12)))
+    x, y = spec.get("at", [0, 0])
+    el_place = {}
+    if "scale" in spec:
+        el_place = {"scaleX": spec["scale"], "scaleY": spec["scale"]}
+    lock = spec.get("lock")
+    if lock:
+        outcome = gametables.dial_lock(lock)["outcome"] if _is_dial(lock) else "solvedFrame"
+        s = spec.get("lock_scale") or _fit_scale(lock, w, h)
+        lx, ly = spec.get("lock_at", [0, 0])
+        if outcome == "openParent":
+            # The lock stands on the shut cover; solved, it plays this clip on.
+            syms = fixtures.opening_symbol(name, kind, w, h, tint, 2, spec.get("frames", 12), contents=contents,
+                                           closed_extra=[inst(lock, None, lx, ly, scaleX=s, scaleY=s)])
+            return syms, inst(name, spec["name"], x, y, **el_place)
+        # The lock's own solved frame shows the fixture opening.
+        reveal = fixtures.opening_symbol(name + "_open", kind, w, h, tint, 1, spec.get("frames", 12), contents=contents)
+        still = fixtures.still_symbol(name + "_shut", kind, w, h, tint)
+        inv = round(1 / s, 4)
+        derived = locks.derive(lock, name + "_lock", 2,
+                               [inst(name + "_open", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)])
+        derived["layers"].insert(0, {"name": "fixture", "keyframes": [
+            {"frame": 1, "elements": [inst(name + "_shut", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)]},
+            {"frame": 2, "elements": []}]})
+        board = symbol(name, 1, [layer("pad", key(1, [draw([fixtures.pad(w, h)])])),
+                                          layer("lock", key(1, [inst(name + "_lock", None, lx, ly,
+                                                                                      scaleX=s, scaleY=s)]))],
+                                actions={1: "stop"})
+        return reveal + still + [derived, board], inst(name, spec["name"], x, y, **el_place)
+    cls = spec.get("class")
+    if cls:
+        # The fixture is the class's own clip: its item starts it.
+        frames = locks.class_symbol(cls).get("frames", 1)
+        start, end = spec.get("opens", [2, frames - 1])
+        syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, frames=frames, contents=contents, cls=cls,
+                                       labels=spec.get("labels"))
+        return syms, inst(name, spec["name"], x, y, **el_place)
+    if spec.get("opens"):
+        # An art fixture a rule plays from frame 2.
+        start, end = spec["opens"]
+        syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, contents=contents)
+        return syms, inst(name, spec["name"], x, y, **el_place)
+    syms = fixtures.still_symbol(name, kind, w, h, tint, contents, opened=spec.get("open", False))
+    return syms, inst(name, spec["name"], x, y, **el_place)
+
+
+def _is_dial(cls):
+    try:
+        gametables.dial_lock(cls)
+        return True
+    except KeyError:
+        return False
+
+
+def build(n, record):
+    room = Room(n, record)
+    look = record.get("room", {})
+    scene = shell.room_drawing(n, wall=look.get("wall"), floor=look.get("floor"))
+    for piece in record.get("furniture", []):
+        opts = {k: v for k, v in piece.items() if k != "kind"}
+        fn = furniture.FURNITURE.get(piece["kind"])
+        if fn is None:
+            raise SystemExit("make_rooms: s%d: unknown furniture %r" % (n, piece["kind"]))
+        scene += fn(**opts)
+    for c in record.get("clue", []):
+        x, y = c["at"]
+        scene += clue_prims(c, x, y)
+    elements = [draw(scene)] + shell.door_elements(n, room.band)
+    for p in record.get("pickup", []):
+        opts = {k: v for k, v in p.items() if k not in ("item", "at")}
+        x, y = p["at"]
+        opts.setdefault("scale", 1)
+        elements.append(room.pickup(p["item"], x, y, **opts))
+    for b in record.get("board", []):
+        syms, el = build_board(room, b, b["name"])
+        room.symbols += syms
+        elements.append(el)
+    elements += shell.top_elements()
+    return {"layer": "room", "symbols": room.symbols, "elements": elements}
+
+
+def records():
+    """(room number, record) for every record file, in room order."""
+    out = []
+    for f in sorted(os.listdir(RECORDS)):
+        if f.startswith("s") and f.endswith(".toml"):
+            with open(os.path.join(RECORDS, f), "rb") as fh:
+                try:
+                    out.append((int(f[1:4]), tomllib.load(fh)))
+                except tomllib.TOMLDecodeError as e:
+                    raise SystemExit("make_rooms: records/%s: %s" % (f, e))
+    return out

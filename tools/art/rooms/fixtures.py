@@ -1,0 +1,248 @@
+"""Fixtures: the room's boards and the things in them that open.
+
+A fixture kind draws one piece of furniture that opens (a chest, a wall
+cabinet, a safe, a chest of drawers, a box, a wall hatch) from its size and
+tint. `opening_symbol` turns a kind into a clip whose cover moves from shut to
+open over a span of frames with motion keyframes, so lids swing, doors turn
+and drawers slide; what it holds shows from the frame the cover is mostly out
+of the way. The same clip serves three uses:
+
+  - an art lid that a lock inside it opens (the lock plays it from frame 2):
+    frames 1..N, stops on 1 and N, the lock stands on frame 1 only;
+  - a reveal clip a solved lock shows on its own frame 2: it plays at once
+    from frame 1 and stops at its last frame;
+  - a class's own symbol (an animation the room's item starts): frames and
+    stops are the class's, the cover moves over the class's stage.
+
+Coordinates are the fixture's own, centred on its origin, so a board grows
+about its middle when zoomed; every frame keeps one unpainted pad of the
+fixture's full size, so its size and touch area stay put while it animates.
+"""
+
+from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad
+
+WOOD = "#9a6638"
+IRON = "#6d7080"
+BRASS = "#e3b24a"
+
+
+def wood(x, y, w, h, base=WOOD, r=4, lw=2):
+    return rect(x, y, w, h, vgrad(shade(base, 1.15), shade(base, 0.85), y, y + h), r=r, line=shade(base, 0.5), lw=lw)
+
+
+def metal(x, y, w, h, base=IRON, r=3, lw=2):
+    return rect(x, y, w, h, vgrad(shade(base, 1.35), shade(base, 0.8), y, y + h), r=r, line=shade(base, 0.45), lw=lw)
+
+
+def knob(x, y, r=4, base=BRASS):
+    return ellipse(x, y, r, r, vgrad(shade(base, 1.3), shade(base, 0.7), y - r, y + r), line=shade(base, 0.4), lw=1.2)
+
+
+def sparkle(x, y, r):
+    """A four-point glint: what can be taken shines."""
+    import math
+    pts = []
+    for i in range(8):
+        k = r if i % 2 == 0 else r * 0.32
+        a = math.radians(i * 45 - 90)
+        pts.append((x + k * math.cos(a), y + k * math.sin(a)))
+    return polygon(pts, "#fff6c8", line="#e0a830", lw=1)
+
+
+# ---- Kinds --------------------------------------------------------------------
+# A kind returns a Kind: the body drawn under everything (with the dark inside
+# the cover hides), the cover as its own drawing with its hinge at (0, 0) and
+# where it hangs, its placements shut and open, where contents sit, and the
+# front parts drawn over the contents (a frame, a rim).
+
+
+class Kind:
+    def __init__(self, body, cover, hinge, shut, opened, inside, front=(), halfway=None):
+        self.body, self.cover, self.hinge = body, cover, hinge
+        self.shut, self.opened, self.halfway = shut, opened, halfway
+        self.inside, self.front = inside, list(front)
+
+
+def chest(w, h, tint=WOOD):
+    """A wooden chest with iron bands; its lid swings up and back."""
+    bx, by, bw, bh = -w / 2 + 6, -h / 2 + h * 0.42, w - 12, h * 0.5
+    body = [ellipse(0, by + bh + 2, w / 2, 7, "#00000035"), wood(bx, by, bw, bh, tint, r=6),
+            line([(bx + 2, by + bh * 0.4), (bx + bw - 2, by + bh * 0.4)], shade(tint, 0.7), 1.5),
+            metal(bx + 10, by, 10, bh), metal(bx + bw - 20, by, 10, bh),
+            rect(bx + 4, by - 2, bw - 8, 14, vgrad("#1e120a", "#3a2414", by - 2, by + 12), r=3)]
+    lh = h * 0.3
+    lid_d = "M %g 0 L %g %g Q %g %g %g %g L %g %g Q %g %g %g %g L %g 0 Z" % (
+        -bw / 2, -bw / 2, -lh * 0.6, -bw / 2, -lh, -bw / 2 + 16, -lh, bw / 2 - 16, -lh, bw / 2, -lh, bw / 2, -lh * 0.6,
+        bw / 2)
+    cover = [path(lid_d, vgrad(shade(tint, 1.25), shade(tint, 0.9), -lh, 0), line=shade(tint, 0.5), lw=2),
+             metal(-bw / 2 + 10, -lh + 1, 10, lh - 1), metal(bw / 2 - 20, -lh + 1, 10, lh - 1),
+             rect(-9, -8, 18, 14, vgrad("#fff0b0", "#b08420", -8, 6), r=3, line="#6a4a10", lw=1.2),
+             ellipse(0, -1, 2.5, 2.5, "#3a2a10")]
+    return Kind(body, cover, (0, by), {"scaleY": 1}, {"scaleY": -0.55, "y": by - 4}, (0, by + 2),
+                halfway={"scaleY": 0.05})
+
+
+def cabinet(w, h, tint=WOOD):
+    """A wall cabinet whose door swings open on its left hinge."""
+    x, y = -w / 2 + 4, -h / 2 + 4
+    cw, ch = w - 8, h - 8
+    body = [rect(x + 4, y + 5, cw, ch, "#00000035", r=6), wood(x, y, cw, ch, tint, r=6, lw=2.5),
+            rect(x + 8, y + 8, cw - 16, ch - 16, vgrad(shade(tint, 0.45), shade(tint, 0.6), y, y + ch), r=3),
+            rect(x + 8, y + ch * 0.62, cw - 16, 5, shade(tint, 0.9), line=shade(tint, 0.5), lw=1)]
+    dw, dh = cw - 12, ch - 12
+    cover = [wood(0, -dh / 2, dw, dh, shade(tint, 1.05), r=4),
+             rect(8, -dh / 2 + 8, dw - 16, dh - 16, None, r=4, line=shade(tint, 0.6), lw=2),
+             knob(dw - 12, 0, 5)]
+    return Kind(body, cover, (x + 6, 0), {"scaleX": 1}, {"scaleX": -0.35}, (0, y + ch * 0.42),
+                halfway={"scaleX": 0.04})
+
+
+def safe(w, h, tint=IRON):
+    """A steel safe; its heavy door swings open on the left."""
+    x, y = -w / 2 + 4, -h / 2 + 4
+    cw, ch = w - 8, h - 8
+    body = [rect(x + 4, y + 6, cw, ch, "#00000040", r=8), metal(x, y, cw, ch, tint, r=8, lw=2.5),
+            rect(x + 9, y + 9, cw - 18, ch - 18, vgrad("#1a1c24", "#2c2f3a", y, y + ch), r=4),
+            rect(x + 9, y + ch * 0.66, cw - 18, 4, "#40434f")]
+    dw, dh = cw - 14, ch - 14
+    cover = [metal(0, -dh / 2, dw, dh, shade(tint, 1.08), r=5, lw=2),
+             rect(7, -dh / 2 + 7, dw - 14, dh - 14, None, r=4, line=shade(tint, 0.6), lw=2),
+             rect(dw - 14, -14, 8, 28, vgrad("#e8eaf0", "#8a8c96", -14, 14), r=3, line="#3a3c46", lw=1.5)]
+    return Kind(body, cover, (x + 7, 0), {"scaleX": 1}, {"scaleX": -0.3}, (0, y + ch * 0.45),
+                halfway={"scaleX": 0.04})
+
+
+def drawers(w, h, tint=WOOD):
+    """A small chest of drawers; its top drawer slides out towards the player."""
+    x, y = -w / 2 + 6, -h / 2 + 10
+    cw, ch = w - 12, h - 16
+    body = [ellipse(0, y + ch + 3, w / 2, 6, "#00000035"), wood(x, y, cw, ch, tint, r=4),
+            rect(x + 6, y + 6, cw - 12, ch * 0.42, vgrad("#20140a", "#3a2616", y, y + ch * 0.42), r=2)]
+    for i in (1, 2):
+        dy = y + 6 + i * ch * 0.3 + 4
+        body += [wood(x + 6, dy, cw - 12, ch * 0.26, shade(tint, 1.08), r=3),
+                 rect(-12, dy + ch * 0.1, 24, 6, "#6a4a20", r=3)]
+    dw, dh = cw - 12, ch * 0.36
+    cover = [wood(-dw / 2, 0, dw, dh, shade(tint, 1.12), r=3),
+             rect(-16, dh / 2 - 4, 32, 8, vgrad("#fff0b0", "#b08420", dh / 2 - 4, dh / 2 + 4), r=4, line="#6a4a10",
+                  lw=1.2)]
+    return Kind(body, cover, (0, y + 6), {"y": y + 6}, {"y": y + 6 + ch * 0.5, "scaleX": 1.12, "scaleY": 1.1},
+                (0, y + 6 + ch * 0.18))
+
+
+def box(w, h, tint="#b08850"):
+    """A small box whose lid lifts off upwards and tips aside."""
+    x, y = -w / 2 + 8, -h / 2 + h * 0.36
+    bw, bh = w - 16, h * 0.5
+    body = [ellipse(0, y + bh + 2, w / 2 - 4, 6, "#00000035"), wood(x, y, bw, bh, tint, r=4),
+            rect(x + 5, y + 2, bw - 10, 12, vgrad("#24180c", "#3a2a18", y, y + 12), r=2)]
+    lw_ = bw + 8
+    cover = [wood(-lw_ / 2, -14, lw_, 16, shade(tint, 1.1), r=5),
+             rect(-10, -22, 20, 9, vgrad("#fff0b0", "#b08420", -22, -13), r=4, line="#6a4a10", lw=1.2)]
+    return Kind(body, cover, (0, y + 2), {"y": y + 2}, {"y": y - h * 0.3, "x": w * 0.22, "rotation": 24},
+                (0, y + 4))
+
+
+def hatch(w, h, tint=None):
+    """A square hatch set into the wall; its panel swings up on a top hinge."""
+    tint = tint or "#b8a890"
+    x, y = -w / 2 + 6, -h / 2 + 6
+    cw, ch = w - 12, h - 12
+    body = [rect(x - 2, y - 2, cw + 4, ch + 4, shade(tint, 0.6), r=6),
+            rect(x + 4, y + 4, cw - 8, ch - 8, vgrad("#1a1410", "#2e241c", y, y + ch), r=4)]
+    cover = [rect(-cw / 2, 0, cw, ch, vgrad(shade(tint, 1.15), shade(tint, 0.85), 0, ch), r=5, line=shade(tint, 0.5),
+                  lw=2),
+             ellipse(-cw / 2 + 10, 10, 3, 3, shade(tint, 0.5)), ellipse(cw / 2 - 10, 10, 3, 3, shade(tint, 0.5)),
+             ellipse(-cw / 2 + 10, ch - 10, 3, 3, shade(tint, 0.5)), ellipse(cw / 2 - 10, ch - 10, 3, 3, shade(tint, 0.5)),
+             rect(-12, ch - 14, 24, 8, vgrad("#e8eaf0", "#8a8c96", ch - 14, ch - 6), r=4, line="#3a3c46", lw=1.2)]
+    return Kind(body, cover, (0, y), {"scaleY": 1}, {"scaleY": -0.25}, (0, 0), halfway={"scaleY": 0.04})
+
+
+KINDS = {"chest": chest, "cabinet": cabinet, "safe": safe, "drawers": drawers, "box": box, "hatch": hatch}
+
+
+# ---- Opening clips ----------------------------------------------------------------
+
+
+def pad(w, h):
+    return rect(-w / 2, -h / 2, w, h)
+
+
+def _mix(a, b, t):
+    keys = set(a) | set(b)
+    base = {"x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0}
+    return {k: round(base.get(k, 0) + (a.get(k, base[k]) - base.get(k, 0)) * (1 - t)
+                     + (b.get(k, base[k]) - base.get(k, 0)) * t, 3) for k in keys}
+
+
+def cover_keys(cover_name, k, start, end, hinge):
+    """Keyframes of the cover layer: shut on frame 1 and at `start`, open at `end`."""
+    def at(placement):
+        p = {"x": hinge[0], "y": hinge[1]}
+        p.update(placement)
+        return inst(cover_name, None, **p)
+    keys = []
+    if start > 1:
+        keys.append(key(1, [at(k.shut)]))
+    if k.halfway and end - start >= 3:
+        mid = start + (end - start) // 2
+        keys.append(key(start, [at(k.shut)], motion=True))
+        keys.append(key(mid, [at(k.halfway)], motion=True))
+    else:
+        keys.append(key(start, [at(k.shut)], motion=True))
+    keys.append(key(end, [at(k.opened)]))
+    return keys
+
+
+def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, contents=(), reveal_at=None,
+                   closed_extra=(), cls=None, actions=None, labels=None, glint=True):
+    """A fixture clip whose cover opens over frames start..end.
+
+    contents: elements inside, shown from `reveal_at` (by default once the
+    cover is two thirds open); closed_extra: elements on the cover's front
+    while shut (a lock, a strap), on frames before `start` only.
+    """
+    frames = frames or end
+    k = KINDS[kind](w, h, tint) if tint else KINDS[kind](w, h)
+    cover_name = name + "_cover"
+    cover = symbol(cover_name, 1, [layer("art", key(1, [draw(k.cover)]))], actions={1: "stop"})
+    reveal_at = reveal_at or min(frames, start + (end - start) * 2 // 3 + 1)
+    layers = [layer("pad", key(1, [draw([pad(w, h)])])), layer("body", key(1, [draw(k.body)]))]
+    inside = list(contents)
+    if inside and glint:
+        ix, iy = k.inside
+        inside.append(draw([sparkle(ix - 22, iy - 10, 6), sparkle(ix + 24, iy - 4, 5)]))
+    if inside:
+        layers.append(layer("inside", key(1, []), key(reveal_at, inside)))
+    if k.front:
+        layers.append(layer("front", key(1, [draw(k.front)])))
+    layers.append(layer("cover", *cover_keys(cover_name, k, start, end, k.hinge)))
+    if closed_extra:
+        layers.append(layer("closed", key(1, list(closed_extra)), key(start, [])))
+    if actions is None and not cls:
+        actions = {frames: "stop"} if start == 1 else {1: "stop", frames: "stop"}
+    return [cover, symbol(name, frames, layers, cls=cls, actions=actions, labels=labels)]
+
+
+def inside_point(kind, w, h):
+    """Where a kind's contents sit, in its own coordinates."""
+    return KINDS[kind](w, h).inside
+
+
+def still_symbol(name, kind, w, h, tint=None, elements=(), opened=False):
+    """A one-frame fixture, shut or standing open (a board that only holds things)."""
+    k = KINDS[kind](w, h, tint) if tint else KINDS[kind](w, h)
+    cover_name = name + "_cover"
+    cover = symbol(cover_name, 1, [layer("art", key(1, [draw(k.cover)]))], actions={1: "stop"})
+    p = {"x": k.hinge[0], "y": k.hinge[1]}
+    p.update(k.opened if opened else k.shut)
+    layers = [layer("pad", key(1, [draw([pad(w, h)])])), layer("body", key(1, [draw(k.body)])),
+              layer("cover", key(1, [inst(cover_name, None, **p)]))]
+    if elements:
+        layers.append(layer("things", key(1, list(elements))))
+    return [cover, symbol(name, 1, layers, actions={1: "stop"})]
+
+
+def plaque(s, w=80, size=14, colour="#fbf3e4"):
+    """A small engraved label, at least 14 px on the stage."""
+    return draw([rect(-w / 2, -11, w, 22, "#2a2420c0", r=5), text(s, -w / 2, -11, w, 22, size, colour, True)])

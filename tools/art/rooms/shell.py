@@ -1,0 +1,165 @@
+"""The room shell: what every built room has around its own fixtures.
+
+Bottom to top: the room's drawing (wall, floor, door frame, top bar,
+inventory shelf), the room's furniture and fixtures (the builder's), the door,
+then the slots inv1..inv3, black_mc, back_mc, clip1 and last the hint's
+reward offer reward_mc. The shared symbols (pick-ups, zoom pieces, top
+buttons) go to assets/library/rooms.json.
+"""
+
+from artkit import draw, ellipse, inst, key, layer, line, rect, shade, shadow, symbol, vgrad
+from make_game import BANDS, room_drawing as plain_room_drawing
+
+W, H = 480, 800
+
+# Item number -> pick-up class, as the game's item table has them.
+PICKUP_CLASSES = [
+    "Symbol8_246", "Symbol21_260", "Symbol28_440", "Symbol64_462", "Symbol94_471", "Symbol28copy2_494",
+    "Symbol173_502", "Symbol164_539", "Symbol173copy_544", "Symbol173copy3_561", "Symbol191_572",
+    "Symbol173copy6_586", "Symbol173copy10_595", "Symbol173copy11_616", "Symbol173copy12_632", "Symbol307_713",
+    "Symbol326_729", "Symbol333_736", "Symbol173copy14_735", "Symbol173copy16_759", "Symbol173copy17_674",
+    "Symbol353_787", "Symbol358_778", "Symbol362_813", "Symbol368_816", "Symbol368copy_871", "Symbol368copy2_880",
+    "Symbol377_946", "Symbol381_950", "Symbol388_1005", "Symbol391_994", "Symbol402_972", "Symbol405_981",
+    "Symbol409_1034", "Symbol412_1055", "Symbol415_1061", "Symbol419_1091", "Symbol423_1077", "Symbol423copy_1101",
+    "Symbol423copy2_1106", "Symbol430_1133", "Symbol437_1137", "Symbol434_1126", "Symbol442_1119",
+    "Symbol446_1156", "Symbol442copy_1162", "Symbol451_1179", "Symbol442copy2_1182", "Symbol442copy3_1188",
+    "Symbol454_1226", "Symbol442copy4_1235", "Symbol442copy5_1266", "Symbol461_1298", "Symbol442copy10_1270",
+    "Symbol468_1316", "Symbol442copy8_1313", "Symbol473_1332", "Symbol442copy9_1340", "Symbol477_1354",
+    "Symbol442copy10_1369", "Symbol481_1480", "Symbol484_1375", "Symbol487_1384", "Symbol494_1510",
+    "Symbol496_1562", "Symbol498_1567", "Symbol498copy_1601", "Symbol500_1616", "Symbol506_1613",
+    "Symbol498copy3_1610", "Symbol509_669", "Symbol498copy4_676", "Symbol498copy5_1648", "Symbol539_1658",
+    "Symbol498copy8_1695", "Symbol543_1715", "Symbol498copy9_1712", "Symbol554_1744", "Symbol498copy10_1725",
+    "Symbol90_1789", "Symbol44_1793", "Symbol498copy2_1800", "Symbol121_1836", "Symbol140_1814",
+    "Symbol287_1862", "Symbol179_1861", "Symbol295_1872", "Symbol313_1890", "Symbol363_1880",
+    "Symbol363copy_1909", "Symbol4copy43_2", "Symbol31copy4_9", "Symbol28copy9_13", "Symbol34copy37_17",
+    "Symbol36copy3_22", "Symbol43_20", "Symbol39_25", "Symbol48_33", "Symbol51_101", "Symbol54_40",
+    "Symbol57copy_36", "Symbol57copy_2053", "Symbol62copy_49", "Symbol65copy7_54", "Symbol68copy4_59",
+    "Symbol65copy8_56", "Symbol77copy3_64", "Symbol65copy2_68", "Symbol65copy3_71", "Symbol83copy_74",
+    "Symbol65copy4_78", "Symbol65copy5_79", "Symbol88copy2_80", "Symbol65copy6_83", "Symbol91_84",
+    "Symbol65copy9_87", "Symbol100copy2_88", "Symbol102copy2_93", "Symbol109copy2_108", "Symbol112copy2_107",
+    "Symbol112copy_95", "Symbol112copy2_99", "Symbol133copy6_2293", "Symbol133copy2_2296", "Symbol133copy_2297",
+    "Symbol112copy3_2304", "Symbol112copy4_100",
+]
+
+
+def pickup(n):
+    return PICKUP_CLASSES[n - 1]
+
+
+# ---- Pieces shared by rooms -------------------------------------------------
+
+
+def pickup_symbols():
+    return [symbol(cls, 1, [layer("ob", key(1, [inst("item_ob_%d" % n, "ob")]))], cls=cls)
+            for n, cls in enumerate(PICKUP_CLASSES, 1)]
+
+
+def zoom_symbols():
+    dim = [rect(0, 64, W, H - 64, "#0b0d16dc"),
+           rect(0, 64, W, 10, vgrad("#00000060", "#00000000", 64, 74))]
+    backdrop = symbol("zoom_backdrop", 2, [layer("dim", key(1, []), key(2, [draw(dim)]))],
+                      actions={1: "stop", 2: "stop"})
+    face = ellipse(0, 0, 27, 27, vgrad("#f07a5a", "#c04428", -27, 27), line="#6e2414", lw=2.5)
+    cross = [line([(-9, -9), (9, 9)], "#ffffff", 5), line([(9, -9), (-9, 9)], "#ffffff", 5)]
+    art = symbol("zoom_close_art", 1, [layer("art", key(1, [draw([shadow(face, 2, 3, "50"), face,
+                                                                  ellipse(-6, -10, 12, 6, "#ffffff40")] + cross)]))],
+                 actions={1: "stop"})
+    close = symbol("Symbol399_265", 1, [layer("art", key(1, [inst("zoom_close_art", "back_btn")]))],
+                   cls="Symbol399_265")
+    back = symbol("zoom_back", 2, [layer("close", key(1, []), key(2, [inst("Symbol399_265", "close_btn", 440, 106)]))],
+                  actions={1: "stop", 2: "stop"})
+    return [backdrop, art, close, back]
+
+
+def top_buttons_symbol():
+    return symbol("top_buttons", 1, [layer("buttons", key(1, [
+        inst("Symbol76copy_291", None, 36, 34), inst("Symbol169_288", None, 96, 34),
+        inst("Symbol31copy7_293", None, 382, 34)]))], actions={1: "stop"})
+
+
+# ---- The room shell ---------------------------------------------------------
+
+
+def band(n):
+    """The palette of room n's band of ten."""
+    return BANDS[(n - 1) // 10]
+
+
+def room_drawing(n, wall=None, floor=None):
+    """Wall, floor, door frame, top bar and inventory shelf in the band's look.
+
+    `wall` and `floor` pick another pattern for this room (WALLS, FLOORS) in
+    the same palette, so neighbours in a band do not look alike."""
+    prims = plain_room_drawing(n)
+    if wall:
+        prims = _replace_wall(prims, n, wall)
+    if floor:
+        prims = _replace_floor(prims, n, floor)
+    return prims
+
+
+def _wall_prims(kind, wall):
+    if kind == "stripes":
+        return [rect(x, 64, 24, 436, shade(wall, 0.96) + "90") for x in range(12, W, 64)]
+    if kind == "panels":
+        return [rect(x, 300, 88, 170, None, r=6, line=shade(wall, 0.8), lw=2) for x in (20, 372)]
+    if kind == "lines":
+        return [line([(0, y), (W, y)], shade(wall, 0.85), 1.5) for y in range(110, 500, 48)]
+    if kind == "bricks":
+        out = []
+        for j, y in enumerate(range(76, 470, 28)):
+            out.append(line([(0, y), (W, y)], shade(wall, 0.86), 1.5))
+            out += [line([(x, y), (x, y + 28)], shade(wall, 0.86), 1.5) for x in range(30 if j % 2 else 0, W, 60)]
+        return out
+    if kind == "wainscot":
+        return [rect(0, 330, W, 140, shade(wall, 0.88)), rect(0, 326, W, 8, shade(wall, 0.7))] + \
+               [rect(x, 346, 64, 108, None, r=4, line=shade(wall, 0.75), lw=2) for x in range(16, W, 80)]
+    if kind == "dots":
+        return [ellipse(x + (24 if (y // 40) % 2 else 0), y, 3, 3, shade(wall, 0.85)) for y in range(90, 470, 40)
+                for x in range(20, W, 48)]
+    if kind == "plain":
+        return []
+    raise SystemExit("make_rooms: unknown wall pattern %r (one of %s)" % (kind, ", ".join(WALLS)))
+
+
+WALLS = ("stripes", "panels", "lines", "bricks", "wainscot", "dots", "plain")
+FLOORS = ("boards", "tiles", "carpet")
+
+
+def _replace_wall(prims, n, kind):
+    """The plain drawing is wall, pattern, skirting, ...: swap the pattern."""
+    wall = band(n)["wall"]
+    i = 2
+    while i < len(prims) and not (prims[i]["type"] == "rect" and prims[i].get("y") == 470):
+        i += 1
+    return prims[:2] + _wall_prims(kind, wall) + prims[i:]
+
+
+def _replace_floor(prims, n, kind):
+    floor = band(n)["floor"]
+    i = next(k for k, p in enumerate(prims) if p["type"] == "rect" and p.get("y") == 500 and p.get("h") == 160)
+    j = i + 1
+    while j < len(prims) and prims[j]["type"] == "line":
+        j += 1
+    if kind == "boards":
+        pattern = [line([(x, 500), (x + (x - 240) * 0.6, 660)], shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
+    elif kind == "tiles":
+        pattern = [line([(0, y), (W, y)], shade(floor, 0.75), 1.5) for y in (530, 566, 608)] + \
+                  [line([(x, 500), (x + (x - 240) * 0.6, 660)], shade(floor, 0.75), 1.5) for x in range(0, W + 1, 60)]
+    elif kind == "carpet":
+        pattern = [rect(30, 512, W - 60, 140, shade(floor, 1.15), r=10, line=shade(floor, 0.7), lw=2),
+                   rect(44, 522, W - 88, 120, None, r=8, line=shade(floor, 1.35), lw=2)]
+    else:
+        raise SystemExit("make_rooms: unknown floor pattern %r (one of %s)" % (kind, ", ".join(FLOORS)))
+    return prims[:i + 1] + pattern + prims[j:]
+
+
+def door_elements(n, band_):
+    return [inst("Symbol180_984", "door", 240, 320, tint={"color": band_["door"], "amount": 0.35})]
+
+
+def top_elements():
+    """Slots, zoom pieces, top buttons and the reward offer: the top of every room's stack."""
+    return [inst("inv_slot", "inv1", 140, 705), inst("inv_slot", "inv2", 240, 705), inst("inv_slot", "inv3", 340, 705),
+            inst("zoom_backdrop", "black_mc"), inst("zoom_back", "back_mc"), inst("top_buttons", "clip1"),
+            inst("Symbol364_268", "reward_mc")]
