@@ -76,24 +76,43 @@ class Room:
         raise SystemExit("make_rooms: s%d: %s: a thing needs pickup, class, clue or board: %r" % (self.n, where, spec))
 
 
+# Clue drawings by record name: name -> function(spec, x, y) -> primitives.
+CLUES = {}
+
+
+def clue(name):
+    def register(fn):
+        CLUES[name] = fn
+        return fn
+    return register
+
+
 def clue_prims(spec, x, y):
-    kind = spec["clue"]
-    size = spec.get("size", 22)
-    if kind == "code_note":
-        return clues.code_note(x, y, spec["lock"], size=size, torn=spec.get("torn", False))
-    if kind == "note":
-        return clues.note(x, y, spec["text"], size=size, torn=spec.get("torn", False))
-    if kind == "dice":
-        form, values = clues.lock_code(spec["lock"])
-        step = spec.get("step", size + 8)
-        x0 = x - (len(values) - 1) * step / 2
-        return [p for i, v in enumerate(values) for p in clues.dice_face(x0 + i * step, y, v + 1, size)]
-    if kind == "keypad_order":
-        return clues.note(x, y, clues.digits_text(clues.keypad_code(spec["lock"])), size=size)
-    raise SystemExit("make_rooms: unknown clue kind %r" % kind)
+    fn = CLUES.get(spec["clue"])
+    if fn is None:
+        raise SystemExit("make_rooms: unknown clue kind %r (one of %s)" % (spec["clue"], ", ".join(sorted(CLUES))))
+    return fn(spec, x, y)
 
 
-def _fit_scale(cls, w, h, margin=0.8):
+@clue("code_note")
+def _code_note(spec, x, y):
+    """A paper note with the lock's code, in the form its dials show."""
+    return clues.code_note(x, y, spec["lock"], size=spec.get("size", 22), torn=spec.get("torn", False))
+
+
+@clue("note")
+def _note(spec, x, y):
+    """A paper note with the record's own words (never a code: those come from the lock)."""
+    return clues.note(x, y, spec["text"], size=spec.get("size", 22), torn=spec.get("torn", False))
+
+
+@clue("keypad_order")
+def _keypad_order(spec, x, y):
+    """A note with a keypad's keys in the order they are pressed."""
+    return clues.note(x, y, clues.digits_text(clues.keypad_code(spec["lock"])), size=spec.get("size", 22))
+
+
+def _fit_scale(cls, w, h, margin=0.72):
     lw, lh, _, _ = locks.size_of(cls)
     return round(min(w * margin / lw, h * margin / lh), 3)
 

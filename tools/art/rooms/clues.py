@@ -111,18 +111,6 @@ def code_note(cx, cy, cls, size=22, torn=False, paper="#fff5b0"):
     return out
 
 
-def dice_face(cx, cy, n, size=30, colour="#fbf7ef", pip=INK):
-    """A die showing n (1..6) pips."""
-    s = size / 2
-    spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
-             5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}[n]
-    out = [rect(cx - s + 2, cy - s + 3, size, size, "#00000040", r=size * 0.2),
-           rect(cx - s, cy - s, size, size, vgrad(colour, shade(colour, 0.85), cy - s, cy + s), r=size * 0.2,
-                line=shade(colour, 0.45), lw=1.5)]
-    out += [ellipse(cx + dx * s * 0.5, cy + dy * s * 0.5, size * 0.09, size * 0.09, pip) for dx, dy in spots]
-    return out
-
-
 def tally(cx, cy, n, h=22, colour=INK):
     """Tally marks: groups of five, struck through."""
     out = []

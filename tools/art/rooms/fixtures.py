@@ -107,7 +107,8 @@ def safe(w, h, tint=IRON):
     dw, dh = cw - 14, ch - 14
     cover = [metal(0, -dh / 2, dw, dh, shade(tint, 1.08), r=5, lw=2),
              rect(7, -dh / 2 + 7, dw - 14, dh - 14, None, r=4, line=shade(tint, 0.6), lw=2),
-             rect(dw - 14, -14, 8, 28, vgrad("#e8eaf0", "#8a8c96", -14, 14), r=3, line="#3a3c46", lw=1.5)]
+             rect(dw - 14, -14, 8, 28, vgrad("#e8eaf0", "#8a8c96", -14, 14), r=3, line="#3a3c46", lw=1.5),
+             rect(10, dh / 2 - 16, 12, 10, "#3a3c46", r=2), rect(10, -dh / 2 + 6, 12, 10, "#3a3c46", r=2)]
     return Kind(body, cover, (x + 7, 0), {"scaleX": 1}, {"scaleX": -0.3}, (0, y + ch * 0.45),
                 halfway={"scaleX": 0.04})
 
@@ -166,13 +167,6 @@ KINDS = {"chest": chest, "cabinet": cabinet, "safe": safe, "drawers": drawers, "
 
 def pad(w, h):
     return rect(-w / 2, -h / 2, w, h)
-
-
-def _mix(a, b, t):
-    keys = set(a) | set(b)
-    base = {"x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0}
-    return {k: round(base.get(k, 0) + (a.get(k, base[k]) - base.get(k, 0)) * (1 - t)
-                     + (b.get(k, base[k]) - base.get(k, 0)) * t, 3) for k in keys}
 
 
 def cover_keys(cover_name, k, start, end, hinge):
