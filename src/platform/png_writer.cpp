@@ -86,4 +86,15 @@ std::string writePng(SDL_Surface* surface, const std::string& path) {
     return {};
 }
 
+std::string writePng(const Image& image, const std::string& path) {
+    if (image.empty()) return path + ": cannot write an empty picture";
+    // Opaque pixels read the same premultiplied or straight.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.pixels.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return path + ": cannot write picture: " + SDL_GetError();
+    std::string error = writePng(s, path);
+    SDL_FreeSurface(s);
+    return error;
+}
+
 }  // namespace lk

@@ -6,10 +6,14 @@
 
 #include <string>
 
+#include "platform/image.h"
+
 struct SDL_Surface;
 
 namespace lk {
 
 std::string writePng(SDL_Surface* surface, const std::string& path);
+// The same for an opaque Image (a contact sheet composed by a tool).
+std::string writePng(const Image& image, const std::string& path);
 
 }  // namespace lk

@@ -2,6 +2,7 @@
 //   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
 //   latchkey-run [--assets DIR] --validate
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
+//   latchkey-run [--assets DIR] --rooms-sheet FILE.png
 // Each script stops at its first failure ("FILE:LINE: ..."); the others still
 // run. Exit status: 0 all passed, 1 a script or the assets failed, 2 bad usage.
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/run/scenario.h"
+#include "app/run/rooms_sheet.h"
 #include "app/run/walkthrough_pages.h"
 #include "runtime/loader.h"
 
@@ -19,6 +21,7 @@ constexpr const char* kUsage =
     "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
     "       latchkey-run [--assets DIR] --validate\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
+    "       latchkey-run [--assets DIR] --rooms-sheet FILE.png\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
     "  --fresh-data    empty the data folder before each script\n"
@@ -26,7 +29,8 @@ constexpr const char* kUsage =
     "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
     "  --validate      load and check every symbol and level file, then exit\n"
     "  --walkthrough-pages DIR  write the walkthrough pages of rooms 1-70 into DIR from the\n"
-    "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a screenshot per step\n";
+    "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a screenshot per step\n"
+    "  --rooms-sheet FILE.png  write the contact sheet of all 100 rooms (docs/rooms.png)\n";
 
 int usageError(const std::string& why) {
     std::fprintf(stderr, "latchkey-run: %s\n%s", why.c_str(), kUsage);
@@ -52,7 +56,7 @@ int validate(const std::string& assetsDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assetsFlag, dataDir, outDir = "out", pagesDir;
+    std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile;
     bool freshData = false, validateOnly = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
@@ -85,6 +89,8 @@ int main(int argc, char** argv) {
             validateOnly = true;
         } else if (arg == "--walkthrough-pages") {
             if (!value(pagesDir)) return usageError("--walkthrough-pages needs a folder");
+        } else if (arg == "--rooms-sheet") {
+            if (!value(sheetFile)) return usageError("--rooms-sheet needs a FILE.png");
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option '" + arg + "'");
         } else {
@@ -94,7 +100,7 @@ int main(int argc, char** argv) {
 
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
-    if (scripts.empty() && pagesDir.empty()) return usageError("no script given");
+    if (scripts.empty() && pagesDir.empty() && sheetFile.empty()) return usageError("no script given");
 
     lk::RunOptions options;
     options.assetsDir = assetsDir;
@@ -104,6 +110,7 @@ int main(int argc, char** argv) {
     options.seed = seed;
     // No walkthrough given is fine: every room's page then says none is recorded.
     if (!pagesDir.empty()) return lk::writeWalkthroughPages(options, pagesDir, scripts);
+    if (!sheetFile.empty()) return lk::writeRoomsSheet(options, sheetFile);
 
     int passed = 0, failed = 0;
     for (const auto& file : scripts) {

@@ -294,6 +294,13 @@ std::string Scenario::cmdPrint(const Args& a) {
     return {};
 }
 
+std::string Scenario::composite(Image& out) {
+    if (!stage_ || !platform_) return file_ + ": the game was not started";
+    DisplayList list;
+    stage_->buildDisplayList(list);
+    return platform_->composite(list, out);
+}
+
 std::string Scenario::cmdScreenshot(const Args& a) {
     const fs::path rel(a[0].text);
     // The file stays inside the output folder whatever the script says.

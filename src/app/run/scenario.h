@@ -36,6 +36,8 @@ public:
 
     // Plays the whole script. Returns "" when every line passed.
     std::string run();
+    // The stage as it stands now, composited at 1x (after run(); "" or why not).
+    std::string composite(Image& out);
 
     using Args = std::vector<Word>;
 
