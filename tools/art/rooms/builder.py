@@ -18,6 +18,7 @@ import tomllib
 
 from artkit import draw, inst, key, layer, symbol
 import clues
+import doors
 import fixtures
 import furniture
 import gametables
@@ -188,7 +189,9 @@ def _is_dial(cls):
 def build(n, record):
     room = Room(n, record)
     look = record.get("room", {})
-    scene = shell.room_drawing(n, wall=look.get("wall"), floor=look.get("floor"))
+    door = record.get("door")
+    scene = shell.room_drawing(n, wall=look.get("wall"), floor=look.get("floor"),
+                               door_frame=doors.frame_prims(room.band) if door else None)
     for piece in record.get("furniture", []):
         opts = {k: v for k, v in piece.items() if k != "kind"}
         fn = furniture.FURNITURE.get(piece["kind"])
@@ -198,7 +201,12 @@ def build(n, record):
     for c in record.get("clue", []):
         x, y = c["at"]
         scene += clue_prims(c, x, y)
-    elements = [draw(scene)] + shell.door_elements(n, room.band)
+    if door:
+        syms, door_el = doors.build_door(room, door)
+        room.symbols += syms
+        elements = [draw(scene), door_el]
+    else:
+        elements = [draw(scene)] + shell.door_elements(n, room.band)
     for p in record.get("pickup", []):
         opts = {k: v for k, v in p.items() if k not in ("item", "at")}
         x, y = p["at"]

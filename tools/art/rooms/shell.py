@@ -85,12 +85,16 @@ def band(n):
     return BANDS[(n - 1) // 10]
 
 
-def room_drawing(n, wall=None, floor=None):
+def room_drawing(n, wall=None, floor=None, door_frame=None):
     """Wall, floor, door frame, top bar and inventory shelf in the band's look.
 
     `wall` and `floor` pick another pattern for this room (WALLS, FLOORS) in
-    the same palette, so neighbours in a band do not look alike."""
+    the same palette, so neighbours in a band do not look alike; `door_frame`
+    (primitives) replaces the plain door's frame, for a puzzle door."""
     prims = plain_room_drawing(n)
+    if door_frame is not None:
+        i = next(k for k, p in enumerate(prims) if p["type"] == "rect" and p.get("x") == 148 and p.get("y") == 158)
+        prims = prims[:i] + door_frame + prims[i + 2:]
     if wall:
         prims = _replace_wall(prims, n, wall)
     if floor:
