@@ -104,10 +104,26 @@ def code_note(cx, cy, cls, size=22, torn=False, paper="#fff5b0"):
         return [rect(cx - w / 2 + 2, cy - h / 2 + 3, w, h, "#00000038", r=4),
                 rect(cx - w / 2, cy - h / 2, w, h, vgrad("#2a3044", "#1a1e2a", cy - h / 2, cy + h / 2), r=4,
                      line="#0c0f16", lw=2)] + toggle_grid(cx, cy, values, cols)
+    return tile_grid(cx, cy, values)
+
+
+def tile_grid(cx, cy, frames, cols=9, step=24, r=10):
+    """Colour tiles as the lock shows them: colour f with f - 1 white pips, so
+    the colour is never the only cue."""
+    import math
     out = []
-    for i, f in enumerate(values[:9]):
+    rows = (len(frames) + cols - 1) // cols
+    for i, f in enumerate(frames):
+        row, col = divmod(i, cols)
+        x = cx + (col - (min(cols, len(frames)) - 1) / 2) * step
+        y = cy + (row - (rows - 1) / 2) * step
         c = TILE_COLOURS[f - 1]
-        out.append(rect(cx - 60 + i * 14, cy - 6, 12, 12, c, r=2, line=shade(c, 0.5), lw=1))
+        out.append(rect(x - r, y - r, 2 * r, 2 * r, c, r=3, line=shade(c, 0.5), lw=1))
+        n = f - 1
+        for k in range(n):
+            a = 2 * math.pi * k / max(n, 1) - math.pi / 2
+            d = 0 if n == 1 else r * 0.5
+            out.append(ellipse(x + d * math.cos(a), y + d * math.sin(a), 1.8, 1.8, "#ffffff"))
     return out
 
 
