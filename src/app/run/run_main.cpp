@@ -1,6 +1,7 @@
 // latchkey-run: plays scenario scripts headless and checks the assets.
 //   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
 //   latchkey-run [--assets DIR] --validate
+//   latchkey-run --dump-tables FILE
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
 // Each script stops at its first failure ("FILE:LINE: ..."); the others still
 // run. Exit status: 0 all passed, 1 a script or the assets failed, 2 bad usage.
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/run/scenario.h"
+#include "app/run/table_dump.h"
 #include "app/run/walkthrough_pages.h"
 #include "runtime/loader.h"
 
@@ -18,6 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
     "       latchkey-run [--assets DIR] --validate\n"
+    "       latchkey-run --dump-tables FILE\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
@@ -25,6 +28,8 @@ constexpr const char* kUsage =
     "  --out DIR       where screenshots go (default: out)\n"
     "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
     "  --validate      load and check every symbol and level file, then exit\n"
+    "  --dump-tables FILE  write the game's tables (items, rules, contracts, locks, scenes,\n"
+    "                  puzzle layouts) as JSON to FILE, then exit (tools/art/tables.json is one)\n"
     "  --walkthrough-pages DIR  write the walkthrough pages of rooms 1-70 into DIR from the\n"
     "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a screenshot per step\n";
 
@@ -52,7 +57,7 @@ int validate(const std::string& assetsDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assetsFlag, dataDir, outDir = "out", pagesDir;
+    std::string assetsFlag, dataDir, outDir = "out", pagesDir, tablesFile;
     bool freshData = false, validateOnly = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
@@ -83,6 +88,8 @@ int main(int argc, char** argv) {
             freshData = true;
         } else if (arg == "--validate") {
             validateOnly = true;
+        } else if (arg == "--dump-tables") {
+            if (!value(tablesFile)) return usageError("--dump-tables needs a file");
         } else if (arg == "--walkthrough-pages") {
             if (!value(pagesDir)) return usageError("--walkthrough-pages needs a folder");
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -92,6 +99,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!tablesFile.empty()) return lk::dumpTables(tablesFile);
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
     if (scripts.empty() && pagesDir.empty()) return usageError("no script given");
