@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config python3
           libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
           libcairo2-dev libfreetype-dev libpng-dev zlib1g-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev)

@@ -5,3 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+bash tools/check_generated.sh build/latchkey-run  # generated art, sounds and tables in step with their generators

@@ -12,6 +12,12 @@
 
 namespace lk::placed {
 
+// The flags a placed class raises, by their Data names, as its contract
+// lists them (ClassContract::sets) for the room checks and the table dump.
+inline constexpr const char* kSeenC1 = "seen_c1";
+inline constexpr const char* kSeenC2 = "seen_c2";
+inline constexpr const char* kCodeC1 = "code_c1";
+
 // Open the parent: the clip holding `self` plays from its frame 2.
 inline void openParent(Clip& self) {
     if (Clip* p = self.parent()) p->gotoAndPlay(2);

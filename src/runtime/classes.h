@@ -25,6 +25,7 @@ struct ClassContract {
     std::vector<ChildRequirement> children;  // must be placed on some frame of the symbol
     int minFrames = 1;                       // the largest frame number the class goes to
     std::vector<std::string> labels;         // frame labels the class goes to
+    std::vector<std::string> sets;           // the game's flags the class raises, by name (the game's room checks read them)
 };
 
 using BehaviourFactory = std::function<std::unique_ptr<Behaviour>()>;

@@ -9,15 +9,16 @@ Each class's symbol is built from shared parts (a digit drum, a toggle, a
 colour tile, key caps, pads, lamps, a shutter) placed by instance, so a room
 can define its own symbol for the same class with other tints or labels
 without copying the drawings. The dial counts, targets and outcomes come from
-the lock tables in src/puzzles/locks/, so the art cannot drift from the code.
+the game's own tables (tables.py, dumped from src/puzzles/locks/), so the art
+cannot drift from the code.
 """
 
 import math
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tables  # noqa: E402
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad, write
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -31,23 +32,13 @@ RED = "#e0464e"
 GREEN = "#47c26e"
 AMBER = "#ffb43a"
 
-# ---- The tables, read from the code --------------------------------------------
+# ---- The tables, from the game's own dump (tables.py) -----------------------------
 
 
 def read_tables():
-    def targets(t):
-        if t.startswith("runs"):
-            return [int(v) for v, n in re.findall(r"\{(\d+), (\d+)\}", t) for _ in range(int(n))]
-        return [int(v) for v in t.strip("{}").split(",")]
-
-    src = " ".join(open(os.path.join(ROOT, "src/puzzles/locks/dial_lock.cpp")).read().split())
-    dials = [(n, targets(t), g, o) for n, t, g, o in
-             re.findall(r'\{"(\w+)", (\{[\d, ]*\}|runs\(\{(?:\{\d+, \d+\}(?:, )?)+\}\)), G::(\w+), O::(\w+)\}', src)]
-    src = " ".join(open(os.path.join(ROOT, "src/puzzles/locks/keypad.cpp")).read().split())
-    pads = [(n, int(k), targets(t), l, w, s, f == "true") for n, k, t, l, w, s, f in
-            re.findall(r'\{"(\w+)", (\d+), (\{[\d, ]*\}|runs\(\{(?:\{\d+, \d+\}(?:, )?)+\}\)), G::\w+, L::(\w+), '
-                       r'W::(\w+), S::(\w+), (true|false)\}', src)]
-    assert len(dials) == 59 and len(pads) == 7, (len(dials), len(pads))
+    dials = [(r["class"], r["targets"], r["gate"], r["outcome"]) for r in tables.dial_locks()]
+    pads = [(r["class"], r["keys"], r["sequence"], r["look"], r["wrong"], r["success"], r["flag"])
+            for r in tables.keypads()]
     return dials, pads
 
 
@@ -493,7 +484,7 @@ def main():
     classes.append(counting_dial())
     sizes["Symbol260copy2_2076"] = (190, 250)
     entries.append(("counting", ("Symbol260copy2_2076",)))
-    for name, clue in (("Tween1copy8_2198", False), ("Symbol113copy3_2255", True)):
+    for name, clue in ((r["class"], r["cluePads"]) for r in tables.pad_locks()):
         classes.append(pad_lock(name, clue))
         sizes[name] = (300, 110)
         entries.append(("pads", (name,)))

@@ -24,6 +24,7 @@ import sys
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tables  # noqa: E402
 from artkit import (draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text,
                     vgrad, write)
 
@@ -40,55 +41,37 @@ PALETTE = [
 ]
 
 # ---- The classes ------------------------------------------------------------
-# (class, movements, clue, frames): a movement is (rest frame, end frame); the
-# art moves one cover from the first to the second. Frames are the classes'
-# own numbers (their stop frames and stages).
+# (class, movements, clue[, frames]): a movement is (rest frame, end frame);
+# the art moves one cover from the first to the second. Everything comes from
+# the game's own rows (tables.py): a stage from F to L rests before F and ends
+# at L, and a clip shows a clue when a frame of it sets a clue flag.
 
-ANIMATIONS = [
-    ("Symbol101copy_2170", [(1, 88)], True), ("Symbol107copy2_2180", [(1, 67)], True),
-    ("Symbol109copy_2204", [(1, 90)], True), ("Symbol11copy8_1109", [(1, 35), (35, 108)], False),
-    ("Symbol121_2273", [(1, 24), (24, 47), (47, 69)], True), ("Symbol169_921", [(2, 95)], True),
-    ("Symbol186_954", [(1, 49)], True), ("Symbol199copy13_1923", [(1, 15)], False),
-    ("Symbol199copy22_2084", [(1, 15)], False), ("Symbol214_1066", [(1, 120)], False),
-    ("Symbol215_2079", [(1, 130)], True), ("Symbol225_1130", [(1, 120)], True),
-    ("Symbol239_1163", [(1, 110)], False), ("Symbol25copy_1934", [(1, 81)], True),
-    ("Symbol260copy10_2269", [(1, 15)], False), ("Symbol260copy11_2284", [(1, 15)], False),
-    ("Symbol260copy6_2175", [(1, 15)], False), ("Symbol260copy7_2182", [(1, 15)], False),
-    ("Symbol293_1379", [(1, 49)], False), ("Symbol299copy2_1657", [(1, 22)], False),
-    ("Symbol299copy4_1710", [(1, 82)], False), ("Symbol299copy7_1926", [(1, 19)], False),
-    ("Symbol2copy74_2160", [(1, 19)], False), ("Symbol306_1609", [(1, 150)], False),
-    ("Symbol306copy3_1605", [(1, 94)], False), ("Symbol320_1649", [(1, 165)], True),
-    ("Symbol324_1747", [(1, 180)], True), ("Symbol329_1797", [(1, 25), (25, 140)], False),
-    ("Symbol333_1801", [(1, 64)], False), ("Symbol44copy_1982", [(1, 90)], True),
-    ("Symbol478_1358", [(1, 111)], True), ("Symbol49copy4_1998", [(1, 90)], False),
-    ("Symbol52copy5_594", [(1, 10)], False), ("Symbol59copy_2074", [(1, 95)], True),
-    ("Symbol65copy_2004", [(1, 111)], False), ("Symbol71copy_2110", [(1, 125)], True),
-    ("Symbol84copy2_2156", [(1, 183)], True), ("Symbol88copy_2133", [(1, 15)], False),
-]
+CLUE_EFFECTS = ("SeenC1", "SeenC2")
+
+
+def _rests(row):
+    """The frames a tap clip rests on, in order: its stop frames and each stage's end."""
+    return sorted(set(row["stops"]) | {s[2] for s in row["stages"]} | {1})
+
+
+ANIMATIONS = [(r["class"], [(s[0] - 1, s[2]) for s in r["stages"]], r["atEnd"] in CLUE_EFFECTS)
+              for r in tables.animations()]
 # Labels of the resting stages, which the rooms' item rules test.
 STAGE_LABELS = {"Symbol11copy8_1109": {1: "s1", 35: "s2"}, "Symbol121_2273": {1: "s1", 24: "s2", 47: "s3"},
                 "Symbol329_1797": {1: "s1", 25: "s2"}}
 
-NESTED = [("Symbol5copy71_1506", 73), ("Symbol5copy72_1507", 60), ("Symbol5copy73_1508", 82),
-          ("Symbol5copy74_1509", 50)]
+NESTED = [(r["class"], r["last"]) for r in tables.nested_animations()]
 
-PLAIN = [
-    ("Symbol114_701", [(1, 28), (28, 66), (66, 100)], True), ("Symbol126copy3_2259", [(1, 10)], True),
-    ("Symbol135_791", [(1, 111)], True), ("Symbol142_1236", [(1, 14)], True),
-    ("Symbol14copy6_1846", [(1, 20)], False), ("Symbol22copy3_1884", [(1, 35)], True),
-    ("Symbol464_1320", [(1, 57)], True), ("Symbol49_473", [(1, 120)], True),
-    ("Symbol64copy2_546", [(1, 206)], True),
-]
+# The plain clips drawn as cards; the other three (see plain_clips) have art of their own.
+_OWN_PLAIN = ("Symbol31copy3_1336", "Symbol492_1568", "Symbol18copy24_2244")
+PLAIN = [(r["class"], list(zip(r["stops"], r["stops"][1:])), any(e[1] in CLUE_EFFECTS for e in r["effects"]))
+         for r in tables.plain_clips() if r["class"] not in _OWN_PLAIN]
 
-# Tap clips drawn as covered cards with a knob `m1`: (class, movements, clue, frames, back to closed at).
-TAP_CARDS = [
-    ("Symbol144_760", [(1, 20)], False, 20), ("Symbol228copy2_1143", [(1, 20), (20, 120)], True, 120),
-    ("Symbol248_1221", [(1, 11)], False, 11), ("Symbol258_1314", [(1, 8)], False, 8),
-    ("Symbol260copy13_2013", [(1, 10)], False, 10), ("Symbol311_1611", [(1, 15)], False, 15),
-    ("Symbol33copy2_1183", [(1, 8)], True, 8), ("Symbol59copy_2065", [(1, 250)], True, 250),
-    ("Symbol86_575", [(1, 29), (29, 52)], True, 52), ("Symbol8copy2_554", [(1, 2)], True, 2),
-    ("Symbol93copy_2194", [(1, 23), (23, 112)], False, 112),
-]
+# Tap clips drawn as covered cards with a knob `m1` (a tap on m1 starts or
+# switches them): (class, movements, clue, frames, back to closed at).
+_CARD_TAPS = ("Start", "ForgetThenStart", "Switch", "StartWhenResting")
+TAP_CARDS = [(r["class"], list(zip(_rests(r), _rests(r)[1:])), any(e[1] in CLUE_EFFECTS for e in r["effects"]),
+              max(_rests(r))) for r in tables.tap_clips() if r["on"] == "M1" and r["does"] in _CARD_TAPS]
 
 
 def pick(name, n):

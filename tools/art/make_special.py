@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tables  # noqa: E402
 from artkit import (draw, ellipse, inst, key, layer, line, panel, path, polygon, rect, shade, shadow, symbol,
                     text, vgrad, write)
 
@@ -188,10 +189,8 @@ def triangle_ring():
 
 # ---- Row and column shift -------------------------------------------------------------
 
-SHIFT_COLOURS = {}
-for p_ in (1, 6, 11, 13, 22, 27, 29, 31, 33): SHIFT_COLOURS[p_] = 1
-for p_ in (3, 5, 7, 14, 17, 19, 21, 25, 34): SHIFT_COLOURS[p_] = 2
-for p_ in (2, 9, 10, 15, 18, 23, 26, 30, 35): SHIFT_COLOURS[p_] = 3
+# The colour a piece carries is the zone hit1..hit3 the game wants it on; the rest are plain (4).
+SHIFT_COLOURS = {piece: zone for piece, zone in tables.cyclic_shift("Tween22_1619")["goals"]}
 SHIFT_LOOK = {1: (RED, "circle"), 2: (GREEN, "triangle"), 3: (GOLD, "square"), 4: (PLAIN, None)}
 CELL = 50
 
@@ -259,9 +258,23 @@ def track_xy(s):
     return {15: (0, 250), 16: (0, -250), 17: (0, -30)}[s]
 
 
+# The track as drawn, in drawing order: the loop, then the spurs. It must be
+# the game's own moves (tables.py), which track_links_match checks.
 TRACK_LINKS = [(1, 2), (2, 3), (3, 4), (4, 5), (5, 6), (6, 7), (7, 15), (15, 14), (14, 13), (13, 12), (12, 11),
                (11, 10), (10, 9), (9, 8), (1, 16), (3, 17), (4, 17)]
 ONE_WAY = [(16, 8), (17, 11)]
+
+
+def track_links_match():
+    moves = {s: set(m) for s, m in enumerate(tables.special("ballTrack")["moves"], 1)}
+    drawn = {s: set() for s in moves}
+    for a, b in TRACK_LINKS:
+        drawn[a].add(b)
+        drawn[b].add(a)
+    for a, b in ONE_WAY:
+        drawn[a].add(b)
+    assert drawn == moves, "the drawn ball track differs from the game's moves: %r" % {
+        s: (sorted(drawn[s]), sorted(moves[s])) for s in moves if drawn[s] != moves[s]}
 
 
 def arrowhead(a, b, color):
@@ -274,6 +287,7 @@ def arrowhead(a, b, color):
 
 
 def ball_track():
+    track_links_match()
     bg = panel(-170, -300, 340, 600, "#5b6d5a", r=26)
     prims = list(bg)
     for a, b in TRACK_LINKS + ONE_WAY:

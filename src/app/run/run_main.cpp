@@ -1,6 +1,7 @@
 // latchkey-run: plays scenario scripts headless and checks the assets.
 //   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
 //   latchkey-run [--assets DIR] --validate
+//   latchkey-run --dump-tables FILE
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
 //   latchkey-run [--assets DIR] --rooms-sheet FILE.png
 // Each script stops at its first failure ("FILE:LINE: ..."); the others still
@@ -12,6 +13,7 @@
 
 #include "app/run/scenario.h"
 #include "app/run/rooms_sheet.h"
+#include "app/run/table_dump.h"
 #include "app/run/walkthrough_pages.h"
 #include "runtime/loader.h"
 
@@ -20,6 +22,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
     "       latchkey-run [--assets DIR] --validate\n"
+    "       latchkey-run --dump-tables FILE\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
     "       latchkey-run [--assets DIR] --rooms-sheet FILE.png\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
@@ -28,6 +31,8 @@ constexpr const char* kUsage =
     "  --out DIR       where screenshots go (default: out)\n"
     "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
     "  --validate      load and check every symbol and level file, then exit\n"
+    "  --dump-tables FILE  write the game's tables (items, rules, contracts, locks, scenes,\n"
+    "                  puzzle layouts) as JSON to FILE, then exit (tools/art/tables.json is one)\n"
     "  --walkthrough-pages DIR  write the walkthrough pages of rooms 1-70 into DIR from the\n"
     "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a screenshot per step\n"
     "  --rooms-sheet FILE.png  write the contact sheet of all 100 rooms (docs/rooms.png)\n";
@@ -56,7 +61,7 @@ int validate(const std::string& assetsDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile;
+    std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile, tablesFile;
     bool freshData = false, validateOnly = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
@@ -87,6 +92,8 @@ int main(int argc, char** argv) {
             freshData = true;
         } else if (arg == "--validate") {
             validateOnly = true;
+        } else if (arg == "--dump-tables") {
+            if (!value(tablesFile)) return usageError("--dump-tables needs a file");
         } else if (arg == "--walkthrough-pages") {
             if (!value(pagesDir)) return usageError("--walkthrough-pages needs a folder");
         } else if (arg == "--rooms-sheet") {
@@ -98,6 +105,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!tablesFile.empty()) return lk::dumpTables(tablesFile);
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
     if (scripts.empty() && pagesDir.empty() && sheetFile.empty()) return usageError("no script given");

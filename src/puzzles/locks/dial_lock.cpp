@@ -192,7 +192,7 @@ void CountingDial::attach(Clip& self) {
 // m1 keeps its handler after the opening: every counted tap that leaves m1
 // at frame 6 (its last frame, as a rule) plays the opening again.
 void CountingDial::onclk() {
-    if (!Data::seen_c[2]) return;
+    if (!gateHolds(self_->stage(), kGate)) return;
     Clip* m1 = self_->child("m1");
     if (!m1) return;
     m1->nextFrame();
@@ -203,6 +203,14 @@ void CountingDial::onclk() {
 }
 
 // ---- Pad lock and clue pads -------------------------------------------------------
+
+const std::vector<PadLockRow>& padLockTable() {
+    static const std::vector<PadLockRow> kRows = {
+        {"Tween1copy8_2198", false},
+        {"Symbol113copy3_2255", true},
+    };
+    return kRows;
+}
 
 void PadLock::attach(Clip& self) {
     self_ = &self;

@@ -51,7 +51,9 @@ private:
 // Data.seen_c2 holds; the lock then plays its own opening (2..16).
 class CountingDial : public Behaviour {
 public:
+    static constexpr const char* kClass = "Symbol260copy2_2076";
     static constexpr int kTarget = 6;
+    static constexpr Gate kGate = Gate::seen_c2;
     void attach(Clip& self) override;
     void onclk();
 
@@ -62,6 +64,13 @@ private:
 // Four pads b1..b4 that animate once started. The pad lock (Tween1copy8_2198)
 // opens its parent 500 ms after a tap finds three pads started; the clue pads
 // (Symbol113copy3_2255) set Data.seen_c1 when the fourth pad starts.
+struct PadLockRow {
+    const char* className;
+    bool cluePads;  // sets Data.seen_c1 when the fourth pad starts, and never opens
+};
+
+const std::vector<PadLockRow>& padLockTable();
+
 class PadLock : public Behaviour {
 public:
     static constexpr int kPads = 4;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "puzzles/locks/dial_lock.h"
+#include "puzzles/conventions.h"
 #include "puzzles/locks/keypad.h"
 #include "puzzles/puzzle_classes.h"
 
@@ -25,9 +26,13 @@ ClassContract dialLockContract(const DialLockRow& row) {
     switch (row.outcome) {
     case Outcome::openParent: break;
     case Outcome::solvedFrame:
-    case Outcome::solvedFrameClue1: c.minFrames = 2; break;
+    case Outcome::solvedFrameClue1:
+        c.minFrames = 2;
+        c.sets = {placed::kSeenC1};
+        break;
     case Outcome::clueBehindTap:
         c.minFrames = 3;
+        c.sets = {placed::kSeenC1};
         c.children.push_back(clip("m1"));
         break;
     case Outcome::ownOpening:
@@ -45,6 +50,7 @@ ClassContract keypadContract(const KeypadRow& row) {
     if (row.success == Success::playToFrame36) c.minFrames = 36;
     if (row.look == PressedLook::ownAnimation) c.children.insert(c.children.end(), {clip("light_mc"), clip("load_mc")});
     if (row.look == PressedLook::frame2WithM1) c.children.push_back(clip("m1"));
+    if (row.flag) c.sets = {placed::kCodeC1};
     return c;
 }
 
@@ -53,9 +59,10 @@ ClassContract keypadContract(const KeypadRow& row) {
 void registerLockClasses(ClassRegistry& r) {
     for (const DialLockRow& row : dialLockTable())
         r.add(row.className, dialLockContract(row), [&row] { return std::make_unique<DialLock>(row); });
-    r.add("Symbol260copy2_2076", {{clip("m1")}, 16, {}}, [] { return std::make_unique<CountingDial>(); });
-    r.add("Tween1copy8_2198", {numbered(PadLock::kPads), 1, {}}, [] { return std::make_unique<PadLock>(false); });
-    r.add("Symbol113copy3_2255", {numbered(PadLock::kPads), 1, {}}, [] { return std::make_unique<PadLock>(true); });
+    r.add(CountingDial::kClass, {{clip("m1")}, 16, {}}, [] { return std::make_unique<CountingDial>(); });
+    for (const PadLockRow& row : padLockTable())
+        r.add(row.className, {numbered(PadLock::kPads), 1, {}, row.cluePads ? std::vector<std::string>{placed::kSeenC1} : std::vector<std::string>{}},
+              [&row] { return std::make_unique<PadLock>(row.cluePads); });
     for (const KeypadRow& row : keypadTable())
         r.add(row.className, keypadContract(row), [&row] { return std::make_unique<Keypad>(row); });
 }

@@ -79,6 +79,13 @@ void installScript(Clip& self, const FrameScript& script, std::function<void()> 
 ClassContract scriptContract(const FrameScript& script) {
     ClassContract c;
     c.minFrames = script.largestFrame();
+    auto raise = [&c](const char* flag) {
+        if (std::find(c.sets.begin(), c.sets.end(), flag) == c.sets.end()) c.sets.push_back(flag);
+    };
+    for (const auto& e : script.effects) {
+        if (e.effect == Effect::SeenC1) raise(placed::kSeenC1);
+        if (e.effect == Effect::SeenC2) raise(placed::kSeenC2);
+    }
     return c;
 }
 
@@ -91,19 +98,11 @@ void addScriptedClass(ClassRegistry& registry, const char* className, FrameScrip
 
 namespace {
 
-// A clip that waits on frame 1 (and on any other wait frame) and runs its
-// stages one after the other: each later stage is started by playing on from
-// the stop frame before it. `atEnd` is what the final stop frame does.
-struct AnimationRow {
-    const char* className;
-    std::vector<StageSpan> stages;
-    Effect atEnd = Effect::None;
-    std::vector<int> waits = {1};
-};
-
 constexpr Effect kNone = Effect::None;
 constexpr Effect kSeen1 = Effect::SeenC1;
 constexpr Effect kSeen2 = Effect::SeenC2;
+
+}  // namespace
 
 const std::vector<AnimationRow>& animationTable() {
     static const std::vector<AnimationRow> rows = {
@@ -151,6 +150,8 @@ const std::vector<AnimationRow>& animationTable() {
     return rows;
 }
 
+namespace {
+
 FrameScript scriptOf(const AnimationRow& row) {
     FrameScript s;
     s.stops = row.waits;
@@ -161,13 +162,8 @@ FrameScript scriptOf(const AnimationRow& row) {
 
 // ---- Nested animations ------------------------------------------------------
 
-// Shown inside an animation that has already locked input: they play from
-// frame 1 at once, never lock, and on their last frame stop and give input back.
-struct NestedRow {
-    const char* className;
-    int last;
-    Effect besides = Effect::None;
-};
+
+}  // namespace
 
 const std::vector<NestedRow>& nestedTable() {
     static const std::vector<NestedRow> rows = {
@@ -179,6 +175,8 @@ const std::vector<NestedRow>& nestedTable() {
     };
     return rows;
 }
+
+namespace {
 
 FrameScript scriptOf(const NestedRow& row) {
     FrameScript s;

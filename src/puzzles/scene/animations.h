@@ -3,7 +3,7 @@
 // effects of given frames; installScript turns it into frame actions. The
 // staged animations, the nested animations (animations.cpp), the plain clips
 // (plain_clips.cpp) and the tap clips (tap_clips.cpp) are all rows built on it.
-// Sections: frame scripts - ScriptedClip - registration
+// Sections: frame scripts - ScriptedClip - the tables - registration
 #pragma once
 
 #include <functional>
@@ -71,6 +71,30 @@ private:
 
 // Registers `className` as a ScriptedClip running `script`.
 void addScriptedClass(ClassRegistry& registry, const char* className, FrameScript script);
+
+// ---- The tables --------------------------------------------------------------
+
+// A clip that waits on frame 1 (and on any other wait frame) and runs its
+// stages one after the other: each later stage is started by playing on from
+// the stop frame before it. `atEnd` is what the final stop frame does.
+struct AnimationRow {
+    const char* className;
+    std::vector<StageSpan> stages;
+    Effect atEnd = Effect::None;
+    std::vector<int> waits = {1};
+};
+
+const std::vector<AnimationRow>& animationTable();
+
+// Shown inside an animation that has already locked input: they play from
+// frame 1 at once, never lock, and on their last frame stop and give input back.
+struct NestedRow {
+    const char* className;
+    int last;
+    Effect besides = Effect::None;
+};
+
+const std::vector<NestedRow>& nestedTable();
 
 // ---- Registration -----------------------------------------------------------
 

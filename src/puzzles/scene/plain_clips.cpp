@@ -9,13 +9,9 @@ namespace lk {
 
 namespace {
 
-struct PlainRow {
-    const char* className;
-    std::vector<int> stops;
-    std::vector<FrameEffect> effects;
-};
-
 constexpr Effect kSeen1 = Effect::SeenC1;
+
+}  // namespace
 
 const std::vector<PlainRow>& plainTable() {
     static const std::vector<PlainRow> rows = {
@@ -37,8 +33,6 @@ const std::vector<PlainRow>& plainTable() {
     };
     return rows;
 }
-
-}  // namespace
 
 void registerPlainClipClasses(ClassRegistry& registry) {
     for (const auto& row : plainTable()) addScriptedClass(registry, row.className, {row.stops, {}, row.effects});

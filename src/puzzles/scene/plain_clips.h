@@ -3,9 +3,20 @@
 // a frame script (animations.h): stop frames plus the effect of a few frames.
 #pragma once
 
+#include <vector>
+
+#include "puzzles/scene/animations.h"
 #include "runtime/classes.h"
 
 namespace lk {
+
+struct PlainRow {
+    const char* className;
+    std::vector<int> stops;
+    std::vector<FrameEffect> effects;
+};
+
+const std::vector<PlainRow>& plainTable();
 
 void registerPlainClipClasses(ClassRegistry& registry);
 

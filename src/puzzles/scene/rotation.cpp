@@ -9,16 +9,6 @@
 
 namespace lk {
 
-enum class RotationKind { KeyDial, StepDials, ThreeDials, Pointer, Turntables };
-
-struct RotationRow {
-    const char* name;
-    RotationKind kind;
-    std::vector<double> angleArr;                 // the step of each dial, or the pointer's button angles
-    std::vector<double> AnsArr1;                  // the goal angle of each dial, or the key's wanted angles
-    std::vector<std::pair<int, int>> movepos = {};  // turntable k swaps holders movepos[k - 1]
-};
-
 namespace {
 
 const std::vector<RotationRow> kRotationRows = {
@@ -50,6 +40,8 @@ GlowFilter turntableGlow() { return makeGlow(0xFFFFFF, 1, 10, 2, 1); }
 int count(const std::vector<double>& v) { return static_cast<int>(v.size()); }
 
 }  // namespace
+
+const std::vector<RotationRow>& rotationTable() { return kRotationRows; }
 
 void RotationPuzzle::attach(Clip& self) {
     self_ = &self;
@@ -281,7 +273,12 @@ void registerRotationClasses(ClassRegistry& registry) {
         case RotationKind::KeyDial: c.children = {{"m1"}, {"key_mc"}}; break;
         case RotationKind::StepDials: names(c, "b", count(row.angleArr)); c.minFrames = 2; break;
         case RotationKind::ThreeDials: names(c, "b", count(row.angleArr)); break;
-        case RotationKind::Pointer: c.children = {{"mc"}}; names(c, "m", count(row.angleArr)); c.minFrames = 2; break;
+        case RotationKind::Pointer:
+            c.children = {{"mc"}};
+            names(c, "m", count(row.angleArr));
+            c.minFrames = 2;
+            c.sets = {placed::kSeenC1};  // after each turn
+            break;
         case RotationKind::Turntables:
             names(c, "b", static_cast<int>(row.movepos.size()));
             names(c, "h", kTurntableTokens);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "runtime/classes.h"
@@ -15,7 +16,18 @@
 
 namespace lk {
 
-struct RotationRow;
+enum class RotationKind { KeyDial, StepDials, ThreeDials, Pointer, Turntables };
+
+struct RotationRow {
+    const char* name;
+    RotationKind kind;
+    std::vector<double> angleArr;                 // the step of each dial, or the pointer's button angles
+    std::vector<double> AnsArr1;                  // the goal angle of each dial, or the key's wanted angles
+    std::vector<std::pair<int, int>> movepos = {};  // turntable k swaps holders movepos[k - 1]
+};
+
+// The rows, one per class, in the order they are registered.
+const std::vector<RotationRow>& rotationTable();
 
 class RotationPuzzle : public Behaviour {
 public:

@@ -8,18 +8,6 @@
 
 namespace lk {
 
-enum class SlideSuccess { OwnFrame2, OpenParent };
-enum class SlideOnSolved { SwitchParent, Nothing };
-
-struct SlidingRow {
-    const char* name;
-    int pieces;                             // the highest-numbered piece is the blank
-    std::vector<std::vector<int>> arrlist;  // neighbour list of slot s at arrlist[s - 1], in order
-    std::vector<int> ans_arr;               // goal slot of piece k at ans_arr[k - 1]
-    SlideSuccess success;
-    SlideOnSolved onSolved;                 // what a clip created solved does
-};
-
 namespace {
 
 const std::vector<SlidingRow> kSlidingRows = {
@@ -42,6 +30,8 @@ constexpr double kSolvedDelayMs = 150;
 const char* const kPressKey = "sliding";
 
 }  // namespace
+
+const std::vector<SlidingRow>& slidingTable() { return kSlidingRows; }
 
 Clip* Sliding::piece(int k) const { return placed::numbered(*self_, "b", k); }
 

@@ -14,7 +14,20 @@
 
 namespace lk {
 
-struct SlidingRow;
+enum class SlideSuccess { OwnFrame2, OpenParent };
+enum class SlideOnSolved { SwitchParent, Nothing };
+
+struct SlidingRow {
+    const char* name;
+    int pieces;                             // the highest-numbered piece is the blank
+    std::vector<std::vector<int>> arrlist;  // neighbour list of slot s at arrlist[s - 1], in order
+    std::vector<int> ans_arr;               // goal slot of piece k at ans_arr[k - 1]
+    SlideSuccess success;
+    SlideOnSolved onSolved;                 // what a clip created solved does
+};
+
+// The rows, one per class, in the order they are registered.
+const std::vector<SlidingRow>& slidingTable();
 
 class Sliding : public Behaviour {
 public:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data.h"
+#include "puzzles/conventions.h"
 
 namespace lk {
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* kTapKey = "tap";  // one handler per target, so registering again changes nothing
 constexpr Effect kSeen1 = Effect::SeenC1;
+
+}  // namespace
 
 const std::vector<TapRow>& tapTable() {
     using On = TapOn;
@@ -46,6 +49,8 @@ const std::vector<TapRow>& tapTable() {
     };
     return rows;
 }
+
+namespace {
 
 // The targets a row's handler goes on.
 std::vector<Clip*> targetsOf(Clip& self, TapOn on) {
@@ -80,6 +85,9 @@ ClassContract contractOf(const TapRow& row) {
         default: reaches = 2; break;
     }
     c.minFrames = std::max({c.minFrames, reaches, row.listenAt});
+    // The taps that record the clue themselves, besides the script's frames.
+    const bool tapSeen = row.does == TapDoes::SeenThenStart || row.does == TapDoes::ToggleB1 || row.does == TapDoes::PlayTapped;
+    if (tapSeen && std::find(c.sets.begin(), c.sets.end(), placed::kSeenC1) == c.sets.end()) c.sets.push_back(placed::kSeenC1);
     return c;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "puzzles/scene/animations.h"
 #include "runtime/classes.h"
@@ -37,6 +38,8 @@ struct TapRow {
     FrameScript script;
     int listenAt = 1;  // the frame whose action registers the handler
 };
+
+const std::vector<TapRow>& tapTable();
 
 class TapClip : public Behaviour {
 public:

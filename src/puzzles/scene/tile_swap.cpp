@@ -9,16 +9,6 @@
 
 namespace lk {
 
-enum class TileGoal { Markers, Sums };
-
-struct TileSwapRow {
-    const char* name;
-    int tiles;
-    TileGoal goal;
-    std::vector<int> values;   // sum puzzle: value of b1..bN
-    std::vector<int> targets;  // sum puzzle: target sum of h1..h8
-};
-
 namespace {
 
 // Pictures go to their solved frame 2 when solved and when created solved;
@@ -41,6 +31,8 @@ const char* const kPressKey = "tile_swap";
 GlowFilter selectionGlow() { return makeGlow(0xFFFF00, 1, 10, 3, 2 /* medium */, /*inner=*/true); }
 
 }  // namespace
+
+const std::vector<TileSwapRow>& tileSwapTable() { return kTileSwapRows; }
 
 Clip* TileSwap::tile(int a) const { return placed::numbered(*self_, "b", a); }
 

@@ -15,7 +15,18 @@
 
 namespace lk {
 
-struct TileSwapRow;
+enum class TileGoal { Markers, Sums };
+
+struct TileSwapRow {
+    const char* name;
+    int tiles;
+    TileGoal goal;
+    std::vector<int> values;   // sum puzzle: value of b1..bN
+    std::vector<int> targets;  // sum puzzle: target sum of h1..h8
+};
+
+// The rows, one per class, in the order they are registered.
+const std::vector<TileSwapRow>& tileSwapTable();
 
 class TileSwap : public Behaviour {
 public:

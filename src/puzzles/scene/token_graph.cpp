@@ -8,19 +8,6 @@
 
 namespace lk {
 
-enum class GraphKind { Arrangement, Tour, LightPath };
-enum class GraphSuccess { PlayOwn, OpenParent, SwitchParent };
-
-struct TokenGraphRow {
-    const char* name;
-    GraphKind kind;
-    int tokens;
-    std::vector<std::vector<int>> arr;  // neighbour list of slot s at arr[s - 1], in walking order
-    std::vector<int> chArr;             // arrangements: goal slot of token k at chArr[k - 1]
-    GraphSuccess success;
-    int stopFrame = 0;                  // PlayOwn: the frame that stops the solved animation
-};
-
 namespace {
 
 const std::vector<TokenGraphRow> kTokenGraphRows = {
@@ -58,6 +45,8 @@ const char* const kPressKey = "token_graph";
 GlowFilter selectionGlow() { return makeGlow(0xCC99FF, 1, 3, 10, 10); }
 
 }  // namespace
+
+const std::vector<TokenGraphRow>& tokenGraphTable() { return kTokenGraphRows; }
 
 Clip* TokenGraph::token(int k) const { return placed::numbered(*self_, "b", k); }
 int TokenGraph::pro(int k) const {

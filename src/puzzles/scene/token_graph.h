@@ -15,7 +15,21 @@
 
 namespace lk {
 
-struct TokenGraphRow;
+enum class GraphKind { Arrangement, Tour, LightPath };
+enum class GraphSuccess { PlayOwn, OpenParent, SwitchParent };
+
+struct TokenGraphRow {
+    const char* name;
+    GraphKind kind;
+    int tokens;
+    std::vector<std::vector<int>> arr;  // neighbour list of slot s at arr[s - 1], in walking order
+    std::vector<int> chArr;             // arrangements: goal slot of token k at chArr[k - 1]
+    GraphSuccess success;
+    int stopFrame = 0;                  // PlayOwn: the frame that stops the solved animation
+};
+
+// The rows, one per class, in the order they are registered.
+const std::vector<TokenGraphRow>& tokenGraphTable();
 
 class TokenGraph : public Behaviour {
 public:

@@ -35,6 +35,9 @@ int field(const Clip* c, const char* name) { return c ? int(c->number(name)) : 0
 
 }  // namespace
 
+std::vector<std::vector<int>> ballTrackMoves() { return {std::begin(kMoves), std::end(kMoves)}; }
+std::vector<int> ballTrackCarried() { return {std::begin(kCarried), std::end(kCarried)}; }
+
 void BallTrack::setUp() {
     newSetup();
     setInput(self(), true);

@@ -42,6 +42,13 @@ int field(const Clip* c, const char* name) { return c ? int(c->number(name)) : 0
 
 }  // namespace
 
+std::vector<int> ringSortSpoke(int hole) { return spokeMoves(hole); }
+std::vector<std::pair<int, int>> ringSortTurn(int ring) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 1; i <= 8; ++i) out.push_back({ringSource(ring, i), ringDestination(ring, i)});
+    return out;
+}
+
 void RingSort::setUp() {
     newSetup();
     solved_ = moving_ = false;

@@ -32,6 +32,8 @@ double clampTravel(double y) { return std::clamp(y, -kTravel, kTravel); }
 
 }  // namespace
 
+std::vector<std::vector<int>> sliderLinks() { return {std::begin(kLinks), std::end(kLinks)}; }
+
 void LinkedSliders::setUp() {
     newSetup();
     endDrag();
@@ -93,6 +95,8 @@ constexpr int kTiles = 18;
 constexpr int kTarget[kTiles + 1] = {0, 4, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 3, 1, 1, 3, 2};
 
 }  // namespace
+
+std::vector<int> tileBoardTargets() { return {std::begin(kTarget), std::end(kTarget)}; }
 
 void TileBoard::setUp() {
     newSetup();
@@ -183,6 +187,9 @@ constexpr double kSettleMs = 301;
 GlowFilter highlight() { return makeGlow(0xFFFF00, 1, 10, 3, 2 /* medium */, /*inner=*/true); }
 
 }  // namespace
+
+std::vector<int> pairSwapValues() { return {std::begin(kValue), std::end(kValue)}; }
+std::pair<int, int> pairSwapHalves() { return {kFirstHalf, kSecondHalf}; }
 
 void PairSwap::setUp() {
     newSetup();

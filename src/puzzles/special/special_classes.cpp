@@ -44,12 +44,12 @@ void registerSpecialClasses(ClassRegistry& r) {
         r.add(row.className, std::move(c), [shift] { return std::make_unique<CyclicShift>(*shift); });
     }
     //     class                 children                                    frames  behaviour
-    r.add("Symbol44copy5_2225", contract({{"a", 17}, {"b", 7}}, 2), make<special::BallTrack>());
-    r.add("Symbol4_1001", contract({{"h", 25}, {"b", 24}, {"btn", 3}}), make<special::RingSort>());
-    r.add("Tween2copy6_1584", contract({{"b", 5}, {"a", 5}}), make<special::LinkedSliders>());
-    r.add("Symbol167copy2_588", contract({{"b", 18}, {"m", 1}}), make<special::TileBoard>());
-    r.add("Tween61_1515", contract({{"b", 8}, {"h", 8}}), make<special::SlotFitting>());
-    r.add("Tween62_1757", contract({{"b", 18}}), make<special::PairSwap>());
+    r.add(special::BallTrack::kClass, contract({{"a", 17}, {"b", 7}}, 2), make<special::BallTrack>());
+    r.add(special::RingSort::kClass, contract({{"h", 25}, {"b", 24}, {"btn", 3}}), make<special::RingSort>());
+    r.add(special::LinkedSliders::kClass, contract({{"b", 5}, {"a", 5}}), make<special::LinkedSliders>());
+    r.add(special::TileBoard::kClass, contract({{"b", 18}, {"m", 1}}), make<special::TileBoard>());
+    r.add(special::SlotFitting::kClass, contract({{"b", 8}, {"h", 8}}), make<special::SlotFitting>());
+    r.add(special::PairSwap::kClass, contract({{"b", 18}}), make<special::PairSwap>());
 }
 
 }  // namespace lk

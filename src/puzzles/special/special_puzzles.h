@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/clip.h"
@@ -118,6 +119,9 @@ private:
 // ---- Ball track --------------------------------------------------------------
 
 class BallTrack final : public SpecialPuzzle {
+public:
+    static constexpr const char* kClass = "Symbol44copy5_2225";
+
 private:
     void setUp() override;
     void select(int ball);
@@ -131,6 +135,9 @@ private:
 // ---- Ring sorting ------------------------------------------------------------
 
 class RingSort final : public SpecialPuzzle {
+public:
+    static constexpr const char* kClass = "Symbol4_1001";
+
 private:
     void setUp() override;
     void deriveOccupancy();
@@ -145,6 +152,9 @@ private:
 // ---- Linked sliders, tile board, slot fitting, pair swap -----------------------
 
 class LinkedSliders final : public SpecialPuzzle {
+public:
+    static constexpr const char* kClass = "Tween2copy6_1584";
+
 private:
     void setUp() override;
     void startDrag(int slider);
@@ -158,12 +168,18 @@ private:
 };
 
 class TileBoard final : public SpecialPuzzle {
+public:
+    static constexpr const char* kClass = "Symbol167copy2_588";
+
 private:
     void setUp() override;
     void click(int tile);
 };
 
 class SlotFitting final : public SpecialPuzzle {
+public:
+    static constexpr const char* kClass = "Tween61_1515";
+
 private:
     void setUp() override;
     void pick(int piece);
@@ -174,6 +190,9 @@ private:
 };
 
 class PairSwap final : public SpecialPuzzle {
+public:
+    static constexpr const char* kClass = "Tween62_1757";
+
 private:
     void setUp() override;
     void press(int tile);
@@ -182,5 +201,18 @@ private:
     int waiting_ = 0;
     bool swapping_ = false;
 };
+
+// ---- Layouts ------------------------------------------------------------------
+// The fixed layouts of the puzzles above, for the table dump that the art
+// generators and the solver read. Lists are 1-based: entry 0 is unused.
+
+std::vector<std::vector<int>> ballTrackMoves();  // the stops a ball may go to from each stop
+std::vector<int> ballTrackCarried();             // the number each stop carries (0: none)
+std::vector<int> ringSortSpoke(int hole);        // the holes a ball may enter from `hole`
+std::vector<std::pair<int, int>> ringSortTurn(int ring);  // (from hole, to hole) of each ball a turn moves
+std::vector<std::vector<int>> sliderLinks();     // the sliders a drag of slider n moves
+std::vector<int> tileBoardTargets();             // the frame each tile must show
+std::vector<int> pairSwapValues();               // the value each tile carries
+std::pair<int, int> pairSwapHalves();            // the totals of slots 1..9 and 10..18
 
 }  // namespace lk::special

@@ -8,9 +8,9 @@ scenario lines, ready to paste into the scripts beside this file.
     python3 tests/puzzles/special/solve.py rings       # the ring sorting from its drawn start
     python3 tests/puzzles/special/solve.py shift       # a solution of the row and column shift
 
-The tables are the game's own (moves, cycles, colours); the start positions
-of the ring sorting and the zones of the triangle ring are those the art
-draws (tools/art/make_special.py).
+The tables are the game's own (moves, cycles, colours), read from its table
+dump (tools/art/tables.py); the start positions of the ring sorting and the
+zones of the triangle ring are those the art draws (tools/art/make_special.py).
 """
 
 import os
@@ -19,6 +19,7 @@ from collections import deque
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
 import make_special as art  # noqa: E402  (tables of the drawn layout only; writes nothing on import)
+import tables  # noqa: E402
 
 
 def bidirectional(start, goal, forward, backward):
@@ -62,10 +63,9 @@ def bidirectional(start, goal, forward, backward):
 
 # ---- Ball track ------------------------------------------------------------------
 
-BT_MOVES = {1: [2, 16], 2: [1, 3], 3: [2, 4, 17], 4: [3, 5, 17], 5: [4, 6], 6: [5, 7], 7: [6, 15], 8: [9],
-            9: [8, 10], 10: [9, 11], 11: [10, 12], 12: [11, 13], 13: [12, 14], 14: [13, 15], 15: [7, 14],
-            16: [1, 8], 17: [3, 4, 11]}
-BT_HOME = {1: 8, 2: 12, 3: 10, 4: 14, 5: 9, 6: 13, 7: 11}
+_BT = tables.special("ballTrack")
+BT_MOVES = {s: moves for s, moves in enumerate(_BT["moves"], 1)}
+BT_HOME = {ball: stop for stop, ball in enumerate(_BT["carried"], 1) if ball}   # ball -> the stop carrying it
 
 
 def balltrack():
@@ -92,7 +92,7 @@ def balltrack():
 
 # ---- Triangle ring -------------------------------------------------------------
 
-TRI_CYCLES = [[3, 11, 9], [11, 6, 10], [10, 4, 12], [12, 1, 5], [2, 5, 7], [8, 9, 2]]
+TRI_CYCLES = tables.cycles("Symbol19copy21_2306")
 
 
 def tri_press(state, b):
@@ -119,7 +119,7 @@ def triangle():
 
 # ---- Paired squares --------------------------------------------------------------
 
-SQ_CYCLES = [[1, 2, 8, 7], [2, 3, 9, 8], [3, 4, 10, 9], [4, 5, 11, 10], [5, 6, 12, 11]]
+SQ_CYCLES = tables.cycles("Tween23_2134")
 
 
 def squares():
@@ -129,7 +129,7 @@ def squares():
         for b, c in enumerate(SQ_CYCLES, 1):
             n = list(s)
             for i, p in enumerate(c):
-                n[c[(i + 1) % 4] - 1] = s[p - 1]
+                n[c[(i + 1) % len(c)] - 1] = s[p - 1]
             yield b, tuple(n)
     q, seen = deque([start]), {start: ()}
     while q:
@@ -144,18 +144,17 @@ def squares():
 
 # ---- Ring sorting ------------------------------------------------------------------
 
+_RINGS = tables.special("ringSort")
+
+
 def ring_spoke(h):
-    if 1 <= h <= 8: return [h + 8]
-    if 9 <= h <= 16: return [h - 8, h + 8]
-    if 17 <= h <= 24: return [h - 8, 25]
-    return list(range(17, 25))
+    return _RINGS["spokes"][h - 1]
 
 
 def ring_turn(holes, k):
     """holes: tuple by hole number - 1 of the ball there (0: free)."""
     n = list(holes)
-    for i in range(1, 9):
-        src, dst = 8 * (k - 1) + i, 8 * (k - 1) + i % 8 + 1
+    for src, dst in _RINGS["turns"][k - 1]:
         n[dst - 1] = holes[src - 1]
     return tuple(n)
 
@@ -194,17 +193,11 @@ def rings():
 # ---- Row and column shift ------------------------------------------------------
 
 def shift_cycles():
-    c = [[34, 30, 26, 22, 18, 14, 10, 6, 2], [35, 31, 27, 23, 19, 15, 11, 7, 3],
-         [2, 6, 10, 14, 18, 22, 26, 30, 34], [3, 7, 11, 15, 19, 23, 27, 31, 35]]
-    c += [[4 * j, 4 * j - 1, 4 * j - 2, 4 * j - 3] for j in range(1, 10)]
-    c += [[4 * j - 3, 4 * j - 2, 4 * j - 1, 4 * j] for j in range(1, 10)]
-    return c
+    return tables.cycles("Tween22_1619")
 
 
-SHIFT_COLOUR = {}
-for p in (1, 6, 11, 13, 22, 27, 29, 31, 33): SHIFT_COLOUR[p] = 1
-for p in (3, 5, 7, 14, 17, 19, 21, 25, 34): SHIFT_COLOUR[p] = 2
-for p in (2, 9, 10, 15, 18, 23, 26, 30, 35): SHIFT_COLOUR[p] = 3
+# The colour a piece carries is the zone (hit1..hit3) it must stand on; the others carry none (4).
+SHIFT_COLOUR = {piece: zone for piece, zone in tables.cyclic_shift("Tween22_1619")["goals"]}
 
 
 def shift_apply(state, c):

@@ -6,7 +6,16 @@ import math
 
 from artkit import draw, ellipse, inst, key, layer, line, polygon, rect, symbol, text, vgrad
 
+import tables
+
 from .parts import GOLD, GOOD, HUES, INK, add, mult, one, star, tray
+
+
+def graph_row(cls, rows=None):
+    """The game's neighbour lists (slot -> slots, in walking order) and goal slots of
+    a token-graph puzzle, or of one of `rows` (tables.slidings() for the sliding boards)."""
+    row = next(r for r in (rows or tables.token_graphs()) if r["class"] == cls)
+    return {s: list(n) for s, n in enumerate(row["neighbours"], 1)}, list(row["goals"])
 
 
 def graph_board(slots, edges, w, h, one_way=()):
@@ -77,8 +86,7 @@ def ring_puzzle():
     cls = "Symbol14copy_597"
     r = 142
     slots = {s: (r * math.sin(math.radians((s - 1) * 45)), -r * math.cos(math.radians((s - 1) * 45))) for s in range(1, 9)}
-    lists = {1: [2, 8], 2: [1, 3], 3: [2, 4], 4: [3, 5], 5: [4, 6], 6: [5, 7], 7: [6, 8], 8: [7, 1]}
-    goal = [8, 1, 7, 3, 4, 5, 2, 6]
+    lists, goal = graph_row(cls)
     board = graph_board(slots, edges_of(lists), 440, 440)
     socks = [inst("arr_socket", None, x, y) for x, y in slots.values()]
     return add(symbol(cls, 20, [
@@ -92,8 +100,7 @@ def square_puzzle():
     cls = "Symbol285_1341"
     p = 80
     slots = {1: (-p, -p), 2: (p, -p), 3: (-p, p), 4: (p, p)}
-    lists = {1: [2, 3], 2: [1, 4], 3: [1, 4], 4: [2, 3]}
-    goal = [4, 3, 2, 1]
+    lists, goal = graph_row(cls)
     board = graph_board(slots, edges_of(lists), 320, 320)
     socks = [inst("arr_socket", None, x, y) for x, y in slots.values()]
     return add(symbol(cls, 15, [
@@ -107,8 +114,7 @@ def line_puzzle():
     cls = "Tween1copy11_2183"
     p = 84
     slots = {s: ((s - 3) * p, -10) for s in range(1, 6)}
-    lists = {1: [2], 2: [1, 3], 3: [2, 4], 4: [3, 5], 5: [4]}
-    goal = [3, 5, 2, 4, 1]
+    lists, goal = graph_row(cls)
     board = graph_board(slots, edges_of(lists), 440, 150)
     socks = [inst("arr_socket", None, x, y) for x, y in slots.values()]
     return add(symbol(cls, 1, [
@@ -122,7 +128,7 @@ TOUR_SLOTS = {1: (-120, -40), 2: (140, 30), 3: (-140, 110), 4: (40, -150), 5: (1
 
 def tour_puzzle():
     cls = "Symbol220copy_1096"
-    lists = {1: [3, 4, 5], 2: [4, 5, 6], 3: [5, 1, 6, 7], 4: [1, 2, 6, 7], 5: [2, 3, 1, 7], 6: [2, 3, 4], 7: [3, 4, 5]}
+    lists, _ = graph_row(cls)
     slots = TOUR_SLOTS
     check = [ellipse(18, -18, 13, 13, vgrad("#8cf5a8", "#2fa656", -31, -5), line="#155a2a", lw=2),
              line([(11, -18), (16, -12), (25, -24)], "#0f3d1c", 3.5)]

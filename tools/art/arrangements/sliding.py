@@ -3,9 +3,11 @@ three boards of different shapes."""
 
 import math
 
+import tables
+
 from artkit import draw, ellipse, inst, key, layer, symbol, text
 
-from .graphs import celebrate, edges_of, graph_board, tokens
+from .graphs import celebrate, edges_of, graph_board, graph_row, tokens
 from .parts import HUES, INK, add, mult, one
 
 
@@ -47,15 +49,14 @@ def sliding():
     r = 150
     slots = {s: (r * math.sin(math.radians(i * 45)), -r * math.cos(math.radians(i * 45))) for i, s in enumerate(ring)}
     slots[6] = (0, 0)
-    lists = {1: [9, 6, 3], 2: [4, 6, 5], 3: [1, 6, 8], 4: [2, 6, 9], 5: [2, 6, 7], 6: [1, 2, 3, 4, 5, 7, 8, 9],
-             7: [5, 6, 8], 8: [3, 6, 7], 9: [1, 6, 4]}
-    slide_board("Symbol61_501", 2, slots, lists, [4, 2, 5, 7, 8, 3, 1, 9, 6], 9, 440, 440)
+    lists, goal = graph_row("Symbol61_501", tables.slidings())
+    slide_board("Symbol61_501", 2, slots, lists, goal, 9, 440, 440)
     # Tween53_1818: slot 7 in the middle of the ring 1..6.
     r = 130
     slots = {s: (r * math.sin(math.radians((s - 1) * 60)), -r * math.cos(math.radians((s - 1) * 60))) for s in range(1, 7)}
     slots[7] = (0, 0)
-    lists = {1: [7, 6, 2], 2: [1, 7, 3], 3: [2, 4, 7], 4: [3, 5, 7], 5: [7, 6, 4], 6: [1, 5, 7], 7: [1, 2, 3, 4, 5, 6]}
-    slide_board("Tween53_1818", 1, slots, lists, [2, 1, 4, 6, 3, 5, 7], 7, 400, 400)
+    lists, goal = graph_row("Tween53_1818", tables.slidings())
+    slide_board("Tween53_1818", 1, slots, lists, goal, 7, 400, 400)
     # Tween55_800: the ring 1, 2, 3, 4, 9, 8, 7; 6 and 5 inside; 5 slides one way onto 3 and 7.
     ring = [1, 2, 3, 4, 9, 8, 7]
     r = 160
@@ -63,6 +64,5 @@ def sliding():
              for i, s in enumerate(ring)}
     slots[6] = (-30, -40)
     slots[5] = (40, 50)
-    lists = {1: [7, 6, 2], 2: [1, 6, 3], 3: [2, 4, 6], 4: [3, 5, 9], 5: [7, 6, 3, 4, 8, 9], 6: [1, 2, 3, 5, 7],
-             7: [1, 6, 8], 8: [5, 7, 9], 9: [5, 4, 8]}
-    slide_board("Tween55_800", 1, slots, lists, [1, 2, 3, 4, 5, 9, 7, 8, 6], 9, 440, 440, one_way=((5, 3), (5, 7)))
+    lists, goal = graph_row("Tween55_800", tables.slidings())
+    slide_board("Tween55_800", 1, slots, lists, goal, 9, 440, 440, one_way=((5, 3), (5, 7)))

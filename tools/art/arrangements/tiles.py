@@ -1,5 +1,6 @@
 """Tile puzzles: the two tile-swap pictures and the sum grid."""
 
+import tables
 from artkit import draw, ellipse, inst, key, layer, line, rect, symbol, text, vgrad
 
 from .parts import GOLD, INK, add, one, tray
@@ -46,8 +47,9 @@ def home_marker():
 
 # The sum grid: each row and column of numbers must add up to the target beside it.
 
-SUM_VALUES = [11, 2, 5, 10, 5, 6, 9, 12, 3, 8, 4, 13, 7, 2, 1, 3]
-SUM_TARGETS = [20, 18, 25, 38, 28, 32, 28, 13]
+_SUMS = next(r for r in tables.tile_swaps() if r["class"] == "Symbol45copy5_827")
+SUM_VALUES = _SUMS["values"]    # the game's value of b1..b16
+SUM_TARGETS = _SUMS["targets"]  # the game's sums of h1..h8
 SUM_SOLVED = [[5, 2, 11, 10], [5, 6, 9, 12], [3, 8, 4, 13], [7, 2, 1, 3]]
 
 

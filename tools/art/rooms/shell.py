@@ -9,49 +9,16 @@ buttons) go to assets/library/rooms.json.
 
 from artkit import draw, ellipse, inst, key, layer, line, rect, shade, shadow, symbol, vgrad
 from make_game import BANDS, room_drawing as plain_room_drawing
+from tables import pickup_classes
 
 W, H = 480, 800
-
-# Item number -> pick-up class, as the game's item table has them.
-PICKUP_CLASSES = [
-    "Symbol8_246", "Symbol21_260", "Symbol28_440", "Symbol64_462", "Symbol94_471", "Symbol28copy2_494",
-    "Symbol173_502", "Symbol164_539", "Symbol173copy_544", "Symbol173copy3_561", "Symbol191_572",
-    "Symbol173copy6_586", "Symbol173copy10_595", "Symbol173copy11_616", "Symbol173copy12_632", "Symbol307_713",
-    "Symbol326_729", "Symbol333_736", "Symbol173copy14_735", "Symbol173copy16_759", "Symbol173copy17_674",
-    "Symbol353_787", "Symbol358_778", "Symbol362_813", "Symbol368_816", "Symbol368copy_871", "Symbol368copy2_880",
-    "Symbol377_946", "Symbol381_950", "Symbol388_1005", "Symbol391_994", "Symbol402_972", "Symbol405_981",
-    "Symbol409_1034", "Symbol412_1055", "Symbol415_1061", "Symbol419_1091", "Symbol423_1077", "Symbol423copy_1101",
-    "Symbol423copy2_1106", "Symbol430_1133", "Symbol437_1137", "Symbol434_1126", "Symbol442_1119",
-    "Symbol446_1156", "Symbol442copy_1162", "Symbol451_1179", "Symbol442copy2_1182", "Symbol442copy3_1188",
-    "Symbol454_1226", "Symbol442copy4_1235", "Symbol442copy5_1266", "Symbol461_1298", "Symbol442copy10_1270",
-    "Symbol468_1316", "Symbol442copy8_1313", "Symbol473_1332", "Symbol442copy9_1340", "Symbol477_1354",
-    "Symbol442copy10_1369", "Symbol481_1480", "Symbol484_1375", "Symbol487_1384", "Symbol494_1510",
-    "Symbol496_1562", "Symbol498_1567", "Symbol498copy_1601", "Symbol500_1616", "Symbol506_1613",
-    "Symbol498copy3_1610", "Symbol509_669", "Symbol498copy4_676", "Symbol498copy5_1648", "Symbol539_1658",
-    "Symbol498copy8_1695", "Symbol543_1715", "Symbol498copy9_1712", "Symbol554_1744", "Symbol498copy10_1725",
-    "Symbol90_1789", "Symbol44_1793", "Symbol498copy2_1800", "Symbol121_1836", "Symbol140_1814",
-    "Symbol287_1862", "Symbol179_1861", "Symbol295_1872", "Symbol313_1890", "Symbol363_1880",
-    "Symbol363copy_1909", "Symbol4copy43_2", "Symbol31copy4_9", "Symbol28copy9_13", "Symbol34copy37_17",
-    "Symbol36copy3_22", "Symbol43_20", "Symbol39_25", "Symbol48_33", "Symbol51_101", "Symbol54_40",
-    "Symbol57copy_36", "Symbol57copy_2053", "Symbol62copy_49", "Symbol65copy7_54", "Symbol68copy4_59",
-    "Symbol65copy8_56", "Symbol77copy3_64", "Symbol65copy2_68", "Symbol65copy3_71", "Symbol83copy_74",
-    "Symbol65copy4_78", "Symbol65copy5_79", "Symbol88copy2_80", "Symbol65copy6_83", "Symbol91_84",
-    "Symbol65copy9_87", "Symbol100copy2_88", "Symbol102copy2_93", "Symbol109copy2_108", "Symbol112copy2_107",
-    "Symbol112copy_95", "Symbol112copy2_99", "Symbol133copy6_2293", "Symbol133copy2_2296", "Symbol133copy_2297",
-    "Symbol112copy3_2304", "Symbol112copy4_100",
-]
-
-
-def pickup(n):
-    return PICKUP_CLASSES[n - 1]
-
 
 # ---- Pieces shared by rooms -------------------------------------------------
 
 
 def pickup_symbols():
     return [symbol(cls, 1, [layer("ob", key(1, [inst("item_ob_%d" % n, "ob")]))], cls=cls)
-            for n, cls in enumerate(PICKUP_CLASSES, 1)]
+            for n, cls in enumerate(pickup_classes(), 1)]
 
 
 def zoom_symbols():
