@@ -133,6 +133,10 @@ def build_board(room, spec, where):
         ix, iy = fixtures.inside_point(kind, w, h)
         contents.insert(0, room.pickup(spec["prize"], ix, iy, spec.get("prize_scale", 0.42),
                                        spec.get("prize_rotation", -12)))
+    # Things drawn on the shut cover (a recess, a label), gone once it opens.
+    front = []
+    for thing in spec.get("front", []):
+        front += room.thing(thing, where)
     x, y = spec.get("at", [0, 0])
     el_place = {}
     if "scale" in spec:
@@ -145,7 +149,7 @@ def build_board(room, spec, where):
         if outcome == "openParent":
             # The lock stands on the shut cover; solved, it plays this clip on.
             syms = fixtures.opening_symbol(name, kind, w, h, tint, 2, spec.get("frames", 12), contents=contents,
-                                           closed_extra=[inst(lock, None, lx, ly, scaleX=s, scaleY=s)])
+                                           closed_extra=front + [inst(lock, None, lx, ly, scaleX=s, scaleY=s)])
             return syms, inst(name, spec["name"], x, y, **el_place)
         # The lock's own solved frame shows the fixture opening.
         reveal = fixtures.opening_symbol(name + "_open", kind, w, h, tint, 1, spec.get("frames", 12), contents=contents)
@@ -167,12 +171,12 @@ def build_board(room, spec, where):
         frames = locks.class_symbol(cls).get("frames", 1)
         start, end = spec.get("opens", [2, frames - 1])
         syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, frames=frames, contents=contents, cls=cls,
-                                       labels=spec.get("labels"))
+                                       labels=spec.get("labels"), closed_extra=front)
         return syms, inst(name, spec["name"], x, y, **el_place)
     if spec.get("opens"):
         # An art fixture a rule plays from frame 2.
         start, end = spec["opens"]
-        syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, contents=contents)
+        syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, contents=contents, closed_extra=front)
         return syms, inst(name, spec["name"], x, y, **el_place)
     syms = fixtures.still_symbol(name, kind, w, h, tint, contents, opened=spec.get("open", False))
     return syms, inst(name, spec["name"], x, y, **el_place)

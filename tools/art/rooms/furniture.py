@@ -206,7 +206,8 @@ def painting(x, y, w, h, subject="hills", frame="#e8c078"):
                     ellipse(ix + iw * fx, iy + ih * fy, iw * 0.09, iw * 0.09, c)]
     elif subject == "portrait":
         out += [rect(ix, iy, iw, ih, vgrad("#5a4a3a", "#2a2018", iy, iy + ih)),
-                ellipse(ix + iw / 2, iy + ih * 0.95, iw * 0.38, ih * 0.3, "#3a4a6a"),
+                path("M %g %g Q %g %g %g %g L %g %g Z" % (ix + iw * 0.14, iy + ih, ix + iw / 2, iy + ih * 0.5,
+                                                        ix + iw * 0.86, iy + ih, ix + iw * 0.14, iy + ih), "#3a4a6a"),
                 ellipse(ix + iw / 2, iy + ih * 0.45, iw * 0.2, ih * 0.22, "#e8c0a0"),
                 path("M %g %g Q %g %g %g %g" % (ix + iw * 0.3, iy + ih * 0.42, ix + iw / 2, iy + ih * 0.08,
                                                 ix + iw * 0.7, iy + ih * 0.42), "#4a2a18")]

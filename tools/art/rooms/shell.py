@@ -118,8 +118,12 @@ def _replace_floor(prims, n, kind):
         pattern = [line([(0, y), (W, y)], shade(floor, 0.75), 1.5) for y in (530, 566, 608)] + \
                   [line([(x, 500), (x + (x - 240) * 0.6, 660)], shade(floor, 0.75), 1.5) for x in range(0, W + 1, 60)]
     elif kind == "carpet":
-        pattern = [rect(30, 512, W - 60, 140, shade(floor, 1.15), r=10, line=shade(floor, 0.7), lw=2),
-                   rect(44, 522, W - 88, 120, None, r=8, line=shade(floor, 1.35), lw=2)]
+        accent = band(n)["accent"]
+        rug = shade(accent, 0.55)
+        pattern = [rect(24, 510, W - 48, 144, vgrad(shade(rug, 1.1), shade(rug, 0.85), 510, 654), r=10,
+                        line=shade(rug, 0.5), lw=2),
+                   rect(38, 520, W - 76, 124, None, r=8, line=shade(accent, 0.9), lw=3),
+                   rect(52, 530, W - 104, 104, None, r=6, line=shade(rug, 0.7), lw=2)]
     else:
         raise SystemExit("make_rooms: unknown floor pattern %r (one of %s)" % (kind, ", ".join(FLOORS)))
     return prims[:i + 1] + pattern + prims[j:]
