@@ -75,10 +75,10 @@ int main(int argc, char** argv) {
             if (!value(outDir)) return usageError("--out needs a folder");
         } else if (arg == "--seed") {
             std::string s;
-            char* end = nullptr;
-            if (!value(s) || s.empty() || s[0] == '-') return usageError("--seed needs a whole number");
-            seed = std::strtoull(s.c_str(), &end, 10);
-            if (*end) return usageError("--seed needs a whole number, not '" + s + "'");
+            if (!value(s)) return usageError("--seed needs a whole number");
+            const auto n = lk::parseSeed(s);
+            if (!n) return usageError("--seed needs a whole number from 0 to 18446744073709551615, not '" + s + "'");
+            seed = *n;
         } else if (arg == "--fresh-data") {
             freshData = true;
         } else if (arg == "--validate") {
