@@ -2,15 +2,19 @@
 //   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
 //   latchkey-run [--assets DIR] --validate
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
+//   latchkey-run --validate-walkthroughs WALKTHROUGH.scn...
 // Each script stops at its first failure ("FILE:LINE: ..."); the others still
 // run. Exit status: 0 all passed, 1 a script or the assets failed, 2 bad usage.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/run/scenario.h"
 #include "app/run/walkthrough_pages.h"
+#include "app/run/walkthrough_steps.h"
 #include "runtime/loader.h"
 
 namespace {
@@ -19,6 +23,7 @@ constexpr const char* kUsage =
     "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
     "       latchkey-run [--assets DIR] --validate\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
+    "       latchkey-run --validate-walkthroughs WALKTHROUGH.scn...\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
     "  --fresh-data    empty the data folder before each script\n"
@@ -26,7 +31,9 @@ constexpr const char* kUsage =
     "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
     "  --validate      load and check every symbol and level file, then exit\n"
     "  --walkthrough-pages DIR  write the walkthrough pages of rooms 1-70 into DIR from the\n"
-    "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a screenshot per step\n";
+    "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a picture per step\n"
+    "  --validate-walkthroughs  check that every player action of each walkthrough is in a\n"
+    "                  step: a comment saying what the player does, right above it\n";
 
 int usageError(const std::string& why) {
     std::fprintf(stderr, "latchkey-run: %s\n%s", why.c_str(), kUsage);
@@ -49,11 +56,32 @@ int validate(const std::string& assetsDir) {
     return 0;
 }
 
+// Reads each walkthrough's steps without playing it; 1 when any action is in no step.
+int validateWalkthroughs(const std::vector<std::string>& scripts) {
+    int bad = 0;
+    for (const auto& file : scripts) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "%s: cannot read the walkthrough\n", file.c_str());
+            ++bad;
+            continue;
+        }
+        std::stringstream source;
+        source << in.rdbuf();
+        const lk::WalkthroughSteps walk = lk::findSteps(source.str());
+        for (const auto& p : walk.problems) std::fprintf(stderr, "%s:%s\n", file.c_str(), p.c_str());
+        bad += !walk.problems.empty();
+        std::printf("%s  %s: %zu steps\n", walk.problems.empty() ? "ok  " : "FAIL", file.c_str(), walk.steps.size());
+    }
+    std::printf("%zu walkthrough(s), %d with an action in no step\n", scripts.size(), bad);
+    return bad ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string assetsFlag, dataDir, outDir = "out", pagesDir;
-    bool freshData = false, validateOnly = false;
+    bool freshData = false, validateOnly = false, validateSteps = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
 
@@ -83,6 +111,8 @@ int main(int argc, char** argv) {
             freshData = true;
         } else if (arg == "--validate") {
             validateOnly = true;
+        } else if (arg == "--validate-walkthroughs") {
+            validateSteps = true;
         } else if (arg == "--walkthrough-pages") {
             if (!value(pagesDir)) return usageError("--walkthrough-pages needs a folder");
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -94,6 +124,7 @@ int main(int argc, char** argv) {
 
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
+    if (validateSteps) return scripts.empty() ? usageError("--validate-walkthroughs needs the walkthroughs") : validateWalkthroughs(scripts);
     if (scripts.empty() && pagesDir.empty()) return usageError("no script given");
 
     lk::RunOptions options;
