@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numbers>
 
@@ -142,14 +143,14 @@ struct FontFace {
 
 }  // namespace
 
-std::string writeStepPicture(const Image& shot, const std::vector<StepMark>& marks, double scale,
-                             const std::string& fontFile, const std::string& path) {
-    if (shot.empty() || !(scale > 0 && scale <= 4)) return path + ": nothing to draw";
+std::string drawStepPicture(const Image& shot, const std::vector<StepMark>& marks, double scale,
+                            const std::string& fontFile, Image& result) {
+    if (shot.empty() || !(scale > 0 && scale <= 4)) return "no picture to draw on";
     const bool labelled = std::any_of(marks.begin(), marks.end(), [](const StepMark& m) { return !m.label.empty(); });
     FontFace font;
     if (labelled) {
         if (FT_Init_FreeType(&font.lib) != 0 || FT_New_Face(font.lib, fontFile.c_str(), 0, &font.ft) != 0)
-            return path + ": cannot read the label font '" + fontFile + "'";
+            return "cannot read the label font '" + fontFile + "'";
         font.face = cairo_ft_font_face_create_for_ft_face(font.ft, 0);
     }
 
@@ -197,9 +198,25 @@ std::string writeStepPicture(const Image& shot, const std::vector<StepMark>& mar
     }
 
     cairo_destroy(cr);
-    const cairo_status_t status = cairo_surface_write_to_png(out, path.c_str());
+    cairo_surface_flush(out);
+    result = Image(w, h);
+    const auto* data = cairo_image_surface_get_data(out);
+    const int stride = cairo_image_surface_get_stride(out);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&result.at(0, y), data + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(w) * 4);
     cairo_surface_destroy(out);
     cairo_surface_destroy(src);
+    return {};
+}
+
+std::string writeImagePng(const Image& image, const std::string& path) {
+    if (image.empty()) return path + ": no picture to write";
+    Image pixels = image;
+    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.pixels.data()),
+                                                             CAIRO_FORMAT_ARGB32, pixels.width, pixels.height,
+                                                             pixels.width * 4);
+    const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
     if (status != CAIRO_STATUS_SUCCESS) return path + ": cannot write the picture (" + cairo_status_to_string(status) + ")";
     return {};
 }

@@ -20,10 +20,12 @@ struct StepMark {
     std::string label;  // drawn beside the mark; none when empty
 };
 
-// Draws `marks` over `shot` (the stage at 1x), scaled by `scale` (marks
-// keep their size in the scaled picture), and writes it as a PNG at `path`.
-// `fontFile` sets the labels. Returns "" or what went wrong, naming the file.
-std::string writeStepPicture(const Image& shot, const std::vector<StepMark>& marks, double scale,
-                             const std::string& fontFile, const std::string& path);
+// Draws `marks` over `shot` (the stage at 1x) scaled by `scale` into `out`;
+// marks keep their size in the scaled picture. `fontFile` sets the labels.
+// Returns "" or what went wrong.
+std::string drawStepPicture(const Image& shot, const std::vector<StepMark>& marks, double scale,
+                            const std::string& fontFile, Image& out);
+// Writes a picture as a PNG; "" or what went wrong, naming the file.
+std::string writeImagePng(const Image& image, const std::string& path);
 
 }  // namespace lk

@@ -93,7 +93,10 @@ public:
     // Writes step k's picture with its marks; "" or what went wrong.
     std::string write(size_t k, const fs::path& file) const {
         if (pictures_[k].empty()) return file.string() + ": the step was never reached";
-        return writeStepPicture(pictures_[k], marksFor(touches_[k]), kPictureScale, font_, file.string());
+        Image marked;
+        if (std::string e = drawStepPicture(pictures_[k], marksFor(touches_[k]), kPictureScale, font_, marked); !e.empty())
+            return file.string() + ": " + e;
+        return writeImagePng(marked, file.string());
     }
 
 private:
