@@ -1,8 +1,6 @@
 #include "app/run/walkthrough_pages.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
