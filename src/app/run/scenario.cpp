@@ -162,6 +162,7 @@ std::string Scenario::run() {
     std::vector<ScriptLine> lines;
     const std::string parseError = parse(source.str(), lines);
     std::string failure = parseError.empty() ? play(lines) : file_ + ":" + parseError;
+    line_ = nullptr;  // the lines go when run() returns
 
     // A script that must fail passes when it stops at its line, for its reason.
     for (const auto& line : lines) {
@@ -177,15 +178,17 @@ std::string Scenario::run() {
 }
 
 std::string Scenario::parse(const std::string& source, std::vector<ScriptLine>& lines) {
-    std::string error;
-    lines = splitScript(source, error);
-    if (!error.empty()) return error;
+    // The split stops at a line it cannot read; the lines before it are
+    // checked first, so the first bad line is the one reported.
+    std::string splitError;
+    lines = splitScript(source, splitError);
     bool fails = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         ScriptLine& line = lines[i];
-        const auto refuse = [&](const std::string& why) {
+        const auto refuse = [&lines, i](const std::string& why) {
+            const std::string where = std::to_string(lines[i].number) + ": ";
             lines.resize(i);
-            return std::to_string(line.number) + ": " + why;
+            return where + why;
         };
         if (line.words[0].text == "repeat") {
             const auto n = parseSeed(line.words.size() > 1 ? line.words[1].text : "");
@@ -208,7 +211,7 @@ std::string Scenario::parse(const std::string& source, std::vector<ScriptLine>& 
             fails = true;
         }
     }
-    return {};
+    return splitError;
 }
 
 std::string Scenario::play(const std::vector<ScriptLine>& lines) {

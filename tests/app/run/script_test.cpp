@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -152,8 +153,22 @@ TEST(ScenarioParse, AnyPrefixOfAScriptIsAnswered) {
         std::vector<ScriptLine> lines;
         const std::string error = Scenario::parse(source.substr(0, cut), lines);
         if (error.empty()) continue;
-        EXPECT_NE(error.find(": "), std::string::npos) << error;
+        const int at = std::atoi(error.c_str());
+        EXPECT_GE(at, 1) << error;
+        for (const ScriptLine& l : lines) EXPECT_LT(l.number, at) << error;
     }
+}
+
+// A line the split cannot read stops the parse, but the lines before it are
+// checked first: what the runner gets back has passed every check.
+TEST(ScenarioParse, LinesBeforeAnUnreadableOneAreChecked) {
+    std::vector<ScriptLine> lines;
+    EXPECT_EQ(Scenario::parse("fails\nstore k \"\xff\"\n", lines).rfind("1: usage: fails at LINE", 0), 0u);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(Scenario::parse("repeat 2 wait 1s\nstore k \"open\n", lines), "2: text opened with \" is not closed");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].repeat, 2);
+    EXPECT_EQ(lines[0].words[0].text, "wait");
 }
 
 // `fails at LINE with "TEXT"` passes a script only when it stops at that
