@@ -436,35 +436,46 @@ def sheet_pages(entries, sizes):
 
 def sheet_scenario(pages):
     out = ["# The contact sheet of the lock and keypad art: every class on its frame 1",
-           "# (left) and on its final frame (right), a page of eight at a time.",
+           "# (left) and on its final frame (right), a page of eight at a time. Each",
+           "# cell must hold its class built, and each frame sent must be the one shown.",
            "# Written by tools/art/make_locks.py.", "start", "goto s71", "set sound_mc.visible false"]
     for n, (sym, cells) in enumerate(pages, start=1):
         out.append("spawn %s in gameMc as sheet%d at 240 400" % (sym["name"], n))
+        sent = []  # (path, frame) of every clip sent to a frame on this page
+
+        def send(path, frame):
+            out.append("set %s.frame %d" % (path, frame))
+            sent.append((path, frame))
+
         for i, kind, row in cells:
+            for tag in "ab":
+                out.append('expect gameMc.sheet%d.c%d%s.class == "%s"' % (n, i, tag, row[0]))
             b = "gameMc.sheet%d.c%db" % (n, i)
             f = final_frame(kind, row)
             if kind == "dial" and f == 1:
                 for k, t in enumerate(row[1], start=1):
                     if t > 1:
-                        out.append("set %s.b%d.frame %d" % (b, k, t))
+                        send("%s.b%d" % (b, k), t)
             elif kind == "pads":
                 for k in range(1, 5):
-                    out.append("set %s.b%d.frame 12" % (b, k))
+                    send("%s.b%d" % (b, k), 12)
             elif kind == "counting":
-                out.append("set %s.frame 16" % b)
-                out.append("set %s.m1.frame 6" % b)
+                send(b, 16)
+                send(b + ".m1", 6)
             elif kind == "keypad" and row[3] == "ownAnimation":
-                out += ["set %s.light_mc.frame 5" % b, "set %s.load_mc.frame 5" % b]
+                send(b + ".light_mc", 5)
+                send(b + ".load_mc", 5)
             elif kind == "keypad" and f == 1:
                 for k in range(1, row[1] + 1):
-                    out.append("set %s.b%d.frame 2" % (b, k))
+                    send("%s.b%d" % (b, k), 2)
             else:
                 if kind == "dial":
                     for k, t in enumerate(row[1], start=1):
                         if t > 1:
-                            out.append("set %s.b%d.frame %d" % (b, k, t))
-                out.append("set %s.frame %d" % (b, f))
+                            send("%s.b%d" % (b, k), t)
+                send(b, f)
         out.append("wait 2f")
+        out += ["expect %s.frame == %d" % (path, frame) for path, frame in sent]
         out.append("screenshot locks/sheet%d.png" % n)
     return "\n".join(out) + "\n"
 

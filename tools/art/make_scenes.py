@@ -424,7 +424,8 @@ def sheet_pages(symbols):
     script.append("# The contact sheet of the scene clips: every class on its frame 1 (left) and")
     script.append("# its final frame (right), %d to a page, written as scenes-N.png. Written by" % per)
     script.append("# tools/art/make_scenes.py; docs/classes-scenes.png is the pages side by side")
-    script.append("# (convert scenes-1.png ... +append docs/classes-scenes.png).")
+    script.append("# (convert scenes-1.png ... +append docs/classes-scenes.png). Each cell")
+    script.append("# must hold its class built, on the frame it was sent to.")
     script.append("start")
     for p in range(0, len(names), per):
         chunk = names[p:p + per]
@@ -440,6 +441,7 @@ def sheet_pages(symbols):
                             actions={1: "stop"}))
         script.append("")
         script.append("spawn scene_sheet_page%d in root as page%d at 0 0" % (page_no, page_no))
+        checks = []  # what each cell must show, read once the page is laid out
         for i, n in enumerate(chunk):
             cx, cy = (i % COLS) * CELL_W, 40 + (i // COLS) * CELL_H
             for side, (tag, frame) in enumerate([("a", 1), ("z", frames[n])]):
@@ -451,18 +453,26 @@ def sheet_pages(symbols):
                 script.append("spawn scene_sheet_holder in page%d.%s as h at 0 0" % (page_no, cell))
                 clip = "page%d.%s.h.clip" % (page_no, cell)
                 script.append("spawn %s in page%d.%s.h as clip at 0 0" % (n, page_no, cell))
+                checks.append('expect %s.class == "%s"' % (clip, n))
                 script.append("set %s.scaleX %g" % (clip, SCALE))
                 script.append("set %s.scaleY %g" % (clip, SCALE))
                 if side == 1 and n == "Symbol118_741":
                     script.append("set %s.b1.frame 2" % clip)
+                    checks.append("expect %s.b1.frame == 2" % clip)
                 elif side == 1 and n == "Symbol299copy3_1696":
                     script += ["set %s.b%d.frame 10" % (clip, b) for b in range(1, 5)]
+                    checks += ["expect %s.b%d.frame == 10" % (clip, b) for b in range(1, 5)]
                 elif side == 1 and n == "Symbol84_563":
                     # Walked to its goal by its own buttons.
                     script += ["tap %s.%s" % (clip, b) for b in ("b1", "b2", "b3", "b2", "b1", "b2")]
+                    checks.append("expect %s.frame == %d" % (clip, frame))
                 elif frame > 1:
                     script.append("set %s.frame %d" % (clip, frame))
+                    checks.append("expect %s.frame == %d" % (clip, frame))
+                else:
+                    checks.append("expect %s.frame == 1" % clip)
                 script.append("set %s.playing false" % clip)
+        script += checks
         script.append("screenshot scenes-%d.png" % page_no)
         script.append("set page%d.visible false" % page_no)
     holder = symbol("scene_sheet_holder", 2, [], actions={1: "stop"})

@@ -92,6 +92,8 @@ const Property kProperties[] = {
     {"glow", [](const Clip& c) { return flag(c.hasGlow(), true); }, setGlow},
     {"text", [](const Clip& c) { return Reading{Value{c.text()}}; }, setText},
     {"bounds", [](const Clip& c) { return Reading{Value{boundsText(c)}}; }, nullptr},
+    // The behaviour class built on the clip; "" for plain art, a class the game does not know included.
+    {"class", [](const Clip& c) { return Reading{Value{c.behaviour() ? c.className() : std::string()}}; }, nullptr},
 };
 
 const Property* property(const std::string& name) {

@@ -4,10 +4,13 @@
 //   latchkey-run --dump-tables FILE
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
 //   latchkey-run [--assets DIR] --rooms-sheet FILE.png
+//   latchkey-run --validate-walkthroughs WALKTHROUGH.scn...
 // Each script stops at its first failure ("FILE:LINE: ..."); the others still
 // run. Exit status: 0 all passed, 1 a script or the assets failed, 2 bad usage.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "app/run/rooms_sheet.h"
 #include "app/run/table_dump.h"
 #include "app/run/walkthrough_pages.h"
+#include "app/run/walkthrough_steps.h"
 #include "runtime/loader.h"
 
 namespace {
@@ -25,6 +29,7 @@ constexpr const char* kUsage =
     "       latchkey-run --dump-tables FILE\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
     "       latchkey-run [--assets DIR] --rooms-sheet FILE.png\n"
+    "       latchkey-run --validate-walkthroughs WALKTHROUGH.scn...\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
     "  --fresh-data    empty the data folder before each script\n"
@@ -34,8 +39,10 @@ constexpr const char* kUsage =
     "  --dump-tables FILE  write the game's tables (items, rules, contracts, locks, scenes,\n"
     "                  puzzle layouts) as JSON to FILE, then exit (tools/art/tables.json is one)\n"
     "  --walkthrough-pages DIR  write the walkthrough pages of rooms 1-70 into DIR from the\n"
-    "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a screenshot per step\n"
-    "  --rooms-sheet FILE.png  write the contact sheet of all 100 rooms (docs/rooms.png)\n";
+    "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a picture per step\n"
+    "  --rooms-sheet FILE.png  write the contact sheet of all 100 rooms (docs/rooms.png)\n"
+    "  --validate-walkthroughs  check that every player action of each walkthrough is in a\n"
+    "                  step: a comment saying what the player does, right above it\n";
 
 int usageError(const std::string& why) {
     std::fprintf(stderr, "latchkey-run: %s\n%s", why.c_str(), kUsage);
@@ -58,11 +65,32 @@ int validate(const std::string& assetsDir) {
     return 0;
 }
 
+// Reads each walkthrough's steps without playing it; 1 when any action is in no step.
+int validateWalkthroughs(const std::vector<std::string>& scripts) {
+    int bad = 0;
+    for (const auto& file : scripts) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "%s: cannot read the walkthrough\n", file.c_str());
+            ++bad;
+            continue;
+        }
+        std::stringstream source;
+        source << in.rdbuf();
+        const lk::WalkthroughSteps walk = lk::findSteps(source.str());
+        for (const auto& p : walk.problems) std::fprintf(stderr, "%s:%s\n", file.c_str(), p.c_str());
+        bad += !walk.problems.empty();
+        std::printf("%s  %s: %zu steps\n", walk.problems.empty() ? "ok  " : "FAIL", file.c_str(), walk.steps.size());
+    }
+    std::printf("%zu walkthrough(s), %d with an action in no step\n", scripts.size(), bad);
+    return bad ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile, tablesFile;
-    bool freshData = false, validateOnly = false;
+    bool freshData = false, validateOnly = false, validateSteps = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
 
@@ -84,16 +112,18 @@ int main(int argc, char** argv) {
             if (!value(outDir)) return usageError("--out needs a folder");
         } else if (arg == "--seed") {
             std::string s;
-            char* end = nullptr;
-            if (!value(s) || s.empty() || s[0] == '-') return usageError("--seed needs a whole number");
-            seed = std::strtoull(s.c_str(), &end, 10);
-            if (*end) return usageError("--seed needs a whole number, not '" + s + "'");
+            if (!value(s)) return usageError("--seed needs a whole number");
+            const auto n = lk::parseSeed(s);
+            if (!n) return usageError("--seed needs a whole number from 0 to 18446744073709551615, not '" + s + "'");
+            seed = *n;
         } else if (arg == "--fresh-data") {
             freshData = true;
         } else if (arg == "--validate") {
             validateOnly = true;
         } else if (arg == "--dump-tables") {
             if (!value(tablesFile)) return usageError("--dump-tables needs a file");
+        } else if (arg == "--validate-walkthroughs") {
+            validateSteps = true;
         } else if (arg == "--walkthrough-pages") {
             if (!value(pagesDir)) return usageError("--walkthrough-pages needs a folder");
         } else if (arg == "--rooms-sheet") {
@@ -108,6 +138,7 @@ int main(int argc, char** argv) {
     if (!tablesFile.empty()) return lk::dumpTables(tablesFile);
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
+    if (validateSteps) return scripts.empty() ? usageError("--validate-walkthroughs needs the walkthroughs") : validateWalkthroughs(scripts);
     if (scripts.empty() && pagesDir.empty() && sheetFile.empty()) return usageError("no script given");
 
     lk::RunOptions options;

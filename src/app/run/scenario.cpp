@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "app/run/clip_query.h"
@@ -15,43 +16,112 @@ namespace fs = std::filesystem;
 
 // ---- Command table ----------------------------------------------------------
 
+namespace {
+
+// ---- Checks: what each command's words may be, before any line runs ---------
+
+using Check = std::string (*)(const ScriptLine&);
+
+std::string checkNumber(const Word& w, const char* what) {
+    if (std::string e = valueError(w); !e.empty()) return std::string(what) + ": " + e;
+    if (!std::holds_alternative<double>(parseValue(w)->value)) return std::string(what) + ": '" + w.text + "' is not a number";
+    return {};
+}
+
+std::string checkSeed(const ScriptLine& l) {
+    if (parseSeed(l.words[1].text)) return {};
+    return "seed takes a whole number from 0 to 18446744073709551615, not '" + l.words[1].text + "'";
+}
+
+std::string checkStore(const ScriptLine& l) {
+    const std::string e = valueError(l.words[2]);
+    return e.empty() ? e : "store " + l.words[1].text + ": " + e;
+}
+
+std::string checkPoint(const ScriptLine& l) { return checkNumber(l.words[1], "X") + checkNumber(l.words[2], "Y"); }
+
+std::string checkWait(const ScriptLine& l) {
+    WaitTime t;
+    return parseWait(l.words[1].text, l.repeat, t);
+}
+
+std::string checkSpawn(const ScriptLine& l) {
+    const Scenario::Args a(l.words.begin() + 1, l.words.end());
+    const bool placed = a.size() == 8;
+    if (a[1].text != "in" || a[3].text != "as" || (placed && a[5].text != "at") || (!placed && a.size() != 5))
+        return "usage: spawn SYMBOL in PATH as NAME [at X Y]";
+    return placed ? checkNumber(a[6], "X") + checkNumber(a[7], "Y") : "";
+}
+
+std::string checkSet(const ScriptLine& l) {
+    const std::string e = valueError(l.words[2]);
+    return e.empty() ? e : "set " + l.words[1].text + ": " + e;
+}
+
+std::string checkPlay(const ScriptLine& l) {
+    if (l.words.size() < 3) return {};
+    const auto f = parseDecimal(l.words[2].text);
+    if (!f || *f < 1 || *f > kMaxNumber || *f != std::floor(*f))
+        return "play " + l.words[1].text + ": '" + l.words[2].text + "' is not a frame number";
+    return {};
+}
+
+std::string checkExpect(const ScriptLine& l) {
+    if (l.words[2].text != "==" && l.words[2].text != "!=") return "expect takes == or !=, not '" + l.words[2].text + "'";
+    const std::string e = valueError(l.words[3]);
+    return e.empty() ? e : "expect " + l.words[1].text + ": " + e;
+}
+
+std::string checkFails(const ScriptLine& l) {
+    const Scenario::Args a(l.words.begin() + 1, l.words.end());
+    const auto n = parseSeed(a[1].text);
+    if (a[0].text != "at" || a[2].text != "with" || !a[3].quoted || a[3].text.empty() || !n || *n < 1 ||
+        *n > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+        return "usage: fails at LINE with \"TEXT\"";
+    return {};
+}
+
+}  // namespace
+
 struct Scenario::Command {
     const char* name;
     int minArgs, maxArgs;
     bool needsStage;  // refused before the first `start`
     std::string (Scenario::*run)(const Args&);
     const char* usage;
+    Check check;  // the words' kinds and ranges, before any line runs
 };
 
 const Scenario::Command* Scenario::command(const std::string& name) {
     static const Command kCommands[] = {
-        {"start", 0, 0, false, &Scenario::cmdStart, "start"},
-        {"seed", 1, 1, false, &Scenario::cmdSeed, "seed N"},
-        {"store", 2, 2, false, &Scenario::cmdStore, "store KEY VALUE"},
-        {"assets", 1, 1, false, &Scenario::cmdAssets, "assets DIR   (before start; relative to the script)"},
-        {"goto", 1, 1, true, &Scenario::cmdGoto, "goto LABEL"},
-        {"tap", 1, 1, true, &Scenario::cmdTap, "tap PATH"},
-        {"press", 1, 1, true, &Scenario::cmdPress, "press PATH"},
-        {"release", 1, 1, true, &Scenario::cmdRelease, "release PATH"},
-        {"move", 1, 1, true, &Scenario::cmdMove, "move PATH"},
-        {"tapxy", 2, 2, true, &Scenario::cmdTapXY, "tapxy X Y"},
-        {"pressxy", 2, 2, true, &Scenario::cmdPressXY, "pressxy X Y"},
-        {"releasexy", 2, 2, true, &Scenario::cmdReleaseXY, "releasexy X Y"},
-        {"movexy", 2, 2, true, &Scenario::cmdMoveXY, "movexy X Y"},
-        {"drag", 2, 2, true, &Scenario::cmdDrag, "drag PATH TO_PATH"},
-        {"swipe", 1, 2, true, &Scenario::cmdSwipe, "swipe left|right [PATH]"},
-        {"leave", 0, 0, true, &Scenario::cmdLeave, "leave"},
-        {"wait", 1, 1, true, &Scenario::cmdWait, "wait 300ms | wait 2.5s | wait 10f"},
-        {"deactivate", 0, 0, true, &Scenario::cmdDeactivate, "deactivate"},
-        {"activate", 0, 0, true, &Scenario::cmdActivate, "activate"},
-        {"ads", 1, 1, false, &Scenario::cmdAds, "ads supported|unsupported"},
-        {"ad", 2, 2, false, &Scenario::cmdAd, "ad ready|fail interstitial|rewarded | ad start rewarded"},
-        {"spawn", 5, 8, true, &Scenario::cmdSpawn, "spawn SYMBOL in PATH as NAME [at X Y]"},
-        {"set", 2, 2, true, &Scenario::cmdSet, "set PATH.FIELD VALUE"},
-        {"play", 1, 2, true, &Scenario::cmdPlay, "play PATH [N]"},
-        {"expect", 3, 3, false, &Scenario::cmdExpect, "expect LHS ==|!= VALUE"},
-        {"print", 1, 1, false, &Scenario::cmdPrint, "print LHS"},
-        {"screenshot", 1, 1, true, &Scenario::cmdScreenshot, "screenshot FILE.png"},
+        {"start", 0, 0, false, &Scenario::cmdStart, "start", nullptr},
+        {"seed", 1, 1, false, &Scenario::cmdSeed, "seed N", checkSeed},
+        {"store", 2, 2, false, &Scenario::cmdStore, "store KEY VALUE", checkStore},
+        {"assets", 1, 1, false, &Scenario::cmdAssets, "assets DIR   (before start; relative to the script)", nullptr},
+        {"goto", 1, 1, true, &Scenario::cmdGoto, "goto LABEL", nullptr},
+        {"tap", 1, 1, true, &Scenario::cmdTap, "tap PATH", nullptr},
+        {"press", 1, 1, true, &Scenario::cmdPress, "press PATH", nullptr},
+        {"release", 1, 1, true, &Scenario::cmdRelease, "release PATH", nullptr},
+        {"move", 1, 1, true, &Scenario::cmdMove, "move PATH", nullptr},
+        {"tapxy", 2, 2, true, &Scenario::cmdTapXY, "tapxy X Y", checkPoint},
+        {"pressxy", 2, 2, true, &Scenario::cmdPressXY, "pressxy X Y", checkPoint},
+        {"releasexy", 2, 2, true, &Scenario::cmdReleaseXY, "releasexy X Y", checkPoint},
+        {"movexy", 2, 2, true, &Scenario::cmdMoveXY, "movexy X Y", checkPoint},
+        {"drag", 2, 2, true, &Scenario::cmdDrag, "drag PATH TO_PATH", nullptr},
+        {"swipe", 1, 2, true, &Scenario::cmdSwipe, "swipe left|right [PATH]", nullptr},
+        {"leave", 0, 0, true, &Scenario::cmdLeave, "leave", nullptr},
+        {"wait", 1, 1, true, &Scenario::cmdWait, "wait 300ms | wait 2.5s | wait 10f", checkWait},
+        {"deactivate", 0, 0, true, &Scenario::cmdDeactivate, "deactivate", nullptr},
+        {"activate", 0, 0, true, &Scenario::cmdActivate, "activate", nullptr},
+        {"ads", 1, 1, false, &Scenario::cmdAds, "ads supported|unsupported", nullptr},
+        {"ad", 2, 2, false, &Scenario::cmdAd, "ad ready|fail interstitial|rewarded | ad start rewarded", nullptr},
+        {"spawn", 5, 8, true, &Scenario::cmdSpawn, "spawn SYMBOL in PATH as NAME [at X Y]", checkSpawn},
+        {"set", 2, 2, true, &Scenario::cmdSet, "set PATH.FIELD VALUE", checkSet},
+        {"play", 1, 2, true, &Scenario::cmdPlay, "play PATH [N]", checkPlay},
+        {"expect", 3, 3, false, &Scenario::cmdExpect, "expect LHS ==|!= VALUE", checkExpect},
+        {"print", 1, 1, false, &Scenario::cmdPrint, "print LHS", nullptr},
+        {"screenshot", 1, 1, true, &Scenario::cmdScreenshot, "screenshot FILE.png", nullptr},
+        {"fails", 4, 4, false, &Scenario::cmdFails, "fails at LINE with \"TEXT\"", checkFails},
     };
     for (const auto& c : kCommands)
         if (name == c.name) return &c;
@@ -89,24 +159,99 @@ std::string Scenario::run() {
     fs::create_directories(options_.dataDir, ec);
     if (ec) return file_ + ": cannot make the data folder " + options_.dataDir.string() + ": " + ec.message();
 
+    std::vector<ScriptLine> lines;
+    const std::string parseError = parse(source.str(), lines);
+    std::string failure = parseError.empty() ? play(lines) : file_ + ":" + parseError;
+    line_ = nullptr;  // the lines go when run() returns
+
+    // A script that must fail passes when it stops at its line, for its reason.
+    for (const auto& line : lines) {
+        if (line.words[0].text != "fails") continue;
+        const std::string& at = line.words[2].text;
+        const std::string& text = line.words[4].text;
+        const std::string want = "stop at line " + at + " with \"" + text + "\"";
+        if (failure.empty()) return file_ + ":" + std::to_string(line.number) + ": expected the script to " + want + ", but every line passed";
+        if (failure.rfind(file_ + ":" + at + ":", 0) == 0 && failure.find(text) != std::string::npos) return {};
+        return file_ + ":" + std::to_string(line.number) + ": expected the script to " + want + ", got: " + failure;
+    }
+    return failure;
+}
+
+std::string Scenario::parse(const std::string& source, std::vector<ScriptLine>& lines) {
+    // The split stops at a line it cannot read; the lines before it are
+    // checked first, so the first bad line is the one reported.
     std::string splitError;
-    const auto lines = splitScript(source.str(), splitError);
-    if (!splitError.empty()) return file_ + ":" + splitError;
+    lines = splitScript(source, splitError);
+    bool fails = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ScriptLine& line = lines[i];
+        const auto refuse = [&lines, i](const std::string& why) {
+            const std::string where = std::to_string(lines[i].number) + ": ";
+            lines.resize(i);
+            return where + why;
+        };
+        if (line.words[0].text == "repeat") {
+            const auto n = parseSeed(line.words.size() > 1 ? line.words[1].text : "");
+            if (line.words.size() < 3) return refuse("usage: repeat N COMMAND...");
+            if (!n || *n < 1 || *n > static_cast<uint64_t>(kMaxRepeat))
+                return refuse("repeat takes a count from 1 to " + std::to_string(kMaxRepeat) + ", not '" + line.words[1].text + "'");
+            if (line.words[2].text == "repeat") return refuse("repeat cannot repeat a repeat: multiply the counts");
+            line.repeat = static_cast<int>(*n);
+            line.words.erase(line.words.begin(), line.words.begin() + 2);
+        }
+        const std::string& name = line.words[0].text;
+        const Command* cmd = command(name);
+        if (!cmd) return refuse("unknown command '" + name + "'");
+        const int n = static_cast<int>(line.words.size()) - 1;
+        if (n < cmd->minArgs || n > cmd->maxArgs) return refuse("usage: " + std::string(cmd->usage));
+        if (cmd->check)
+            if (std::string e = cmd->check(line); !e.empty()) return refuse(e);
+        if (name == "fails") {
+            if (fails) return refuse("a script stops at one line only: one `fails` line");
+            fails = true;
+        }
+    }
+    return splitError;
+}
+
+std::string Scenario::play(const std::vector<ScriptLine>& lines) {
     for (const auto& line : lines) {
         const std::string where = file_ + ":" + std::to_string(line.number) + ": ";
         const std::string& name = line.words.front().text;
         const Command* cmd = command(name);
-        if (!cmd) return where + "unknown command '" + name + "'";
         const Args args(line.words.begin() + 1, line.words.end());
-        const int n = static_cast<int>(args.size());
-        if (n < cmd->minArgs || n > cmd->maxArgs) return where + "usage: " + cmd->usage;
         if (name != "assets" && !app_)
             if (std::string e = loadAssets(options_.assetsDir); !e.empty()) return where + e;
         if (cmd->needsStage && !stage_) return where + name + " needs the game started: `start` first";
-        if (std::string e = (this->*cmd->run)(args); !e.empty()) return where + e;
+        line_ = &line;
+        if (watcher_)
+            if (std::string e = watcher_->beforeLine(*this, line); !e.empty()) return where + e;
+        for (repetition_ = 1; repetition_ <= line.repeat; ++repetition_) {
+            if (std::string e = (this->*cmd->run)(args); !e.empty()) {
+                if (line.repeat > 1) return where + "repeat " + std::to_string(repetition_) + " of " + std::to_string(line.repeat) + ": " + e;
+                return where + e;
+            }
+        }
+        line_ = nullptr;
     }
     return {};
 }
+
+std::string Scenario::picture(Image& out) {
+    if (!stage_) return "nothing is on the stage yet";
+    DisplayList list;
+    stage_->buildDisplayList(list);
+    return platform_->composite(list, out);
+}
+
+std::string Scenario::labelFont() const {
+    if (!app_ || app_->library().fonts.empty()) return {};
+    const Library& lib = app_->library();
+    const std::string& file = lib.fonts.back();
+    return lib.root.empty() ? file : lib.root + "/" + file;
+}
+
+std::string Scenario::cmdFails(const Args&) { return {}; }
 
 std::string Scenario::loadAssets(const std::string& dir) {
     if (stage_) return "assets must come before start";
@@ -136,11 +281,7 @@ std::string Scenario::cmdStart(const Args&) {
 }
 
 std::string Scenario::cmdSeed(const Args& a) {
-    const auto v = parseValue(a[0]);
-    if (!v || !std::holds_alternative<double>(v->value) || std::get<double>(v->value) < 0 ||
-        std::get<double>(v->value) != std::floor(std::get<double>(v->value)))
-        return "seed takes a whole number, not '" + a[0].text + "'";
-    seed_ = static_cast<uint64_t>(std::get<double>(v->value));
+    seed_ = *parseSeed(a[0].text);  // checked by parse()
     return {};
 }
 
@@ -188,20 +329,10 @@ void Scenario::advanceUs(int64_t us) {
 void Scenario::nextFrame() { stage_->advanceFrames(1); }
 
 std::string Scenario::cmdWait(const Args& a) {
-    const std::string& t = a[0].text;
-    auto amount = [&t](size_t unitLength, double& out) {
-        const std::string digits = t.substr(0, t.size() - unitLength);
-        char* end = nullptr;
-        out = std::strtod(digits.c_str(), &end);
-        return !digits.empty() && end == digits.c_str() + digits.size() && std::isfinite(out) && out >= 0;
-    };
-    double v = 0;
-    const auto ends = [&t](const char* unit) { return t.size() > std::strlen(unit) && t.ends_with(unit); };
-    if (ends("ms") && amount(2, v)) advanceUs(std::llround(v * 1000.0));
-    else if (ends("f") && amount(1, v) && v == std::floor(v)) {
-        for (int i = 0; i < static_cast<int>(v); ++i) nextFrame();
-    } else if (ends("s") && amount(1, v)) advanceUs(std::llround(v * 1e6));
-    else return "wait takes a time such as 300ms, 2.5s or 10f, not '" + t + "'";
+    WaitTime t;
+    if (std::string e = parseWait(a[0].text, 1, t); !e.empty()) return e;
+    if (!t.frames) advanceUs(t.amount);
+    for (int64_t i = 0; t.frames && i < t.amount; ++i) nextFrame();
     return {};
 }
 

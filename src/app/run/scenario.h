@@ -2,9 +2,11 @@
 // and a device would: pointer input at points computed from clip bounds, a
 // virtual clock stepped a frame at a time, the application sent to the back
 // and the front, and checks of what the game shows. The script stops at its
-// first failure; run() then returns "FILE:LINE: what went wrong".
-// Sections (scenario.cpp): command table - lifecycle - time - values and clips;
-// pointer commands are in scenario_input.cpp.
+// first failure; run() then returns "FILE:LINE: what went wrong". Every line
+// is read and checked (command, arguments, the range of every number) before
+// the first one runs, by parse(), which needs no game and takes any text.
+// Sections (scenario.cpp): command table - checks - lifecycle - time - values
+// and clips; pointer commands are in scenario_input.cpp.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include "app/shared/app_context.h"
 #include "core/game_bridge.h"
 #include "platform/headless_platform.h"
+#include "platform/image.h"
 #include "runtime/stage.h"
 
 namespace lk {
@@ -29,15 +32,46 @@ struct RunOptions {
     uint64_t seed = Random::kDefaultSeed;
 };
 
+// A touch of the player's hand that one line made, in stage points.
+struct Touch {
+    enum class Kind { Tap, Press, Move, Release, Drag, Swipe };
+    Kind kind = Kind::Tap;
+    Point from, to;  // the same point but for a drag and a swipe
+};
+
+class Scenario;
+
+// Watches a scenario play (the walkthrough pages do). Called on the thread
+// that runs the script, between and inside its lines.
+class ScenarioWatcher {
+public:
+    virtual ~ScenarioWatcher() = default;
+    // Once for each line, before its first run; a message stops the script.
+    virtual std::string beforeLine(Scenario&, const ScriptLine&) { return {}; }
+    virtual void touched(const ScriptLine&, int /*repetition*/, const Touch&) {}
+};
+
 class Scenario {
 public:
     Scenario(const RunOptions& options, std::string file);
     ~Scenario();
 
-    // Plays the whole script. Returns "" when every line passed.
+    // Plays the whole script. Returns "" when every line passed, or when
+    // the script says where it must stop (`fails at LINE with "TEXT"`) and
+    // it stopped there.
     std::string run();
     // The stage as it stands now, composited at 1x (after run(); "" or why not).
     std::string composite(Image& out);
+
+    // Reads and checks a whole script without playing it. Returns "" or
+    // "LINE: why" at the first bad line; `lines` holds the lines up to it.
+    static std::string parse(const std::string& source, std::vector<ScriptLine>& lines);
+
+    void watch(ScenarioWatcher* watcher) { watcher_ = watcher; }
+    // The stage as it shows now, at 1x; "" or why not.
+    std::string picture(Image& out);
+    // The library's bold font file (for labels drawn over pictures); "" if none.
+    std::string labelFont() const;
 
     using Args = std::vector<Word>;
 
@@ -63,6 +97,8 @@ private:
     std::string cmdExpect(const Args&);
     std::string cmdPrint(const Args&);
     std::string cmdScreenshot(const Args&);
+    std::string cmdFails(const Args&);
+    std::string play(const std::vector<ScriptLine>& lines);
 
     // Pointer input (scenario_input.cpp).
     std::string cmdTap(const Args&);
@@ -80,6 +116,7 @@ private:
     // refuses a clip a player could not touch (hidden, or of no size).
     std::string centreOf(const std::string& path, bool touchable, Point& out);
     std::string pointXY(const Args& args, Point& out);
+    void touched(Touch::Kind kind, Point from, Point to);
 
     void advanceUs(int64_t us);  // in steps of at most one frame
     void nextFrame();            // one frame tick of the clock
@@ -93,6 +130,9 @@ private:
     std::unique_ptr<AppContext> app_;
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Stage> stage_;
+    ScenarioWatcher* watcher_ = nullptr;
+    const ScriptLine* line_ = nullptr;  // the line running, and its run of `repeat`
+    int repetition_ = 0;
 };
 
 }  // namespace lk

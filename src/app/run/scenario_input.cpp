@@ -18,6 +18,10 @@ Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b
 
 }  // namespace
 
+void Scenario::touched(Touch::Kind kind, Point from, Point to) {
+    if (watcher_ && line_) watcher_->touched(*line_, repetition_, Touch{kind, from, to});
+}
+
 std::string Scenario::centreOf(const std::string& path, bool touchable, Point& out) {
     std::string error;
     Clip* c = ClipQuery(stage_.get(), *bridge_, *platform_).findClip(path, error);
@@ -42,6 +46,7 @@ std::string Scenario::cmdTap(const Args& a) {
     if (std::string e = centreOf(a[0].text, true, p); !e.empty()) return "tap: " + e;
     stage_->pointerDown(p);
     stage_->pointerUp(p);
+    touched(Touch::Kind::Tap, p, p);
     return {};
 }
 
@@ -49,6 +54,7 @@ std::string Scenario::cmdPress(const Args& a) {
     Point p;
     if (std::string e = centreOf(a[0].text, true, p); !e.empty()) return "press: " + e;
     stage_->pointerDown(p);
+    touched(Touch::Kind::Press, p, p);
     return {};
 }
 
@@ -56,6 +62,7 @@ std::string Scenario::cmdRelease(const Args& a) {
     Point p;
     if (std::string e = centreOf(a[0].text, false, p); !e.empty()) return "release: " + e;
     stage_->pointerUp(p);
+    touched(Touch::Kind::Release, p, p);
     return {};
 }
 
@@ -63,6 +70,7 @@ std::string Scenario::cmdMove(const Args& a) {
     Point p;
     if (std::string e = centreOf(a[0].text, false, p); !e.empty()) return "move: " + e;
     stage_->pointerMove(p);
+    touched(Touch::Kind::Move, p, p);
     return {};
 }
 
@@ -71,6 +79,7 @@ std::string Scenario::cmdTapXY(const Args& a) {
     if (std::string e = pointXY(a, p); !e.empty()) return "tapxy: " + e;
     stage_->pointerDown(p);
     stage_->pointerUp(p);
+    touched(Touch::Kind::Tap, p, p);
     return {};
 }
 
@@ -78,6 +87,7 @@ std::string Scenario::cmdPressXY(const Args& a) {
     Point p;
     if (std::string e = pointXY(a, p); !e.empty()) return "pressxy: " + e;
     stage_->pointerDown(p);
+    touched(Touch::Kind::Press, p, p);
     return {};
 }
 
@@ -85,6 +95,7 @@ std::string Scenario::cmdReleaseXY(const Args& a) {
     Point p;
     if (std::string e = pointXY(a, p); !e.empty()) return "releasexy: " + e;
     stage_->pointerUp(p);
+    touched(Touch::Kind::Release, p, p);
     return {};
 }
 
@@ -92,6 +103,7 @@ std::string Scenario::cmdMoveXY(const Args& a) {
     Point p;
     if (std::string e = pointXY(a, p); !e.empty()) return "movexy: " + e;
     stage_->pointerMove(p);
+    touched(Touch::Kind::Move, p, p);
     return {};
 }
 
@@ -105,6 +117,7 @@ std::string Scenario::cmdDrag(const Args& a) {
         stage_->pointerMove(lerp(from, to, double(i) / kDragSteps));
     }
     stage_->pointerUp(to);
+    touched(Touch::Kind::Drag, from, to);
     return {};
 }
 
@@ -124,6 +137,7 @@ std::string Scenario::cmdSwipe(const Args& a) {
         stage_->pointerMove(lerp(from, to, double(i) / kSwipeSteps));
     }
     stage_->pointerUp(to);
+    touched(Touch::Kind::Swipe, from, to);
     return {};
 }
 

@@ -4,8 +4,34 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace lk {
+
+bool validUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) { ++i; continue; }
+        // Lead byte: how many continuation bytes follow, and the smallest code
+        // point that length may carry (so no overlong forms).
+        int more = 0;
+        uint32_t cp = 0, least = 0;
+        if ((c & 0xE0) == 0xC0) { more = 1; cp = c & 0x1F; least = 0x80; }
+        else if ((c & 0xF0) == 0xE0) { more = 2; cp = c & 0x0F; least = 0x800; }
+        else if ((c & 0xF8) == 0xF0) { more = 3; cp = c & 0x07; least = 0x10000; }
+        else return false;
+        if (i + static_cast<size_t>(more) >= text.size()) return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (cc & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<size_t>(more) + 1;
+    }
+    return true;
+}
 
 std::vector<ScriptLine> splitScript(const std::string& source, std::string& error) {
     std::vector<ScriptLine> lines;
@@ -17,6 +43,10 @@ std::vector<ScriptLine> splitScript(const std::string& source, std::string& erro
         const std::string text = source.substr(pos, end - pos);
         pos = end + 1;
         ++number;
+        if (!validUtf8(text)) {
+            error = std::to_string(number) + ": the line is not UTF-8 text";
+            return lines;
+        }
 
         ScriptLine line;
         line.number = number;
@@ -60,11 +90,81 @@ std::optional<Reading> parseValue(const Word& w) {
     if (w.text == "false") return Reading{Value{false}};
     if (w.text == "on") return Reading{Value{true}, true};
     if (w.text == "off") return Reading{Value{false}, true};
-    if (w.text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double d = std::strtod(w.text.c_str(), &end);
-    if (end != w.text.c_str() + w.text.size() || !std::isfinite(d)) return std::nullopt;
-    return Reading{Value{d}};
+    const auto d = parseDecimal(w.text);
+    if (!d || std::abs(*d) > kMaxNumber) return std::nullopt;
+    return Reading{Value{*d}};
+}
+
+namespace {
+
+// [+-] digits [. digits] [e [+-] digits], with a digit before or after the point.
+bool decimalSyntax(std::string_view t) {
+    size_t i = 0, digits = 0;
+    const auto run = [&t, &i] {
+        size_t n = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++n;
+        return n;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    digits += run();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        digits += run();
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (run() == 0) return false;
+    }
+    return i == t.size();
+}
+
+}  // namespace
+
+std::optional<double> parseDecimal(std::string_view t) {
+    if (!decimalSyntax(t)) return std::nullopt;
+    const double d = std::strtod(std::string(t).c_str(), nullptr);
+    if (!std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
+std::string valueError(const Word& w) {
+    if (parseValue(w)) return {};
+    if (!w.quoted && decimalSyntax(w.text))
+        return "'" + w.text + "' is out of range: a number is at most 1000000000 either way";
+    return "'" + w.text + "' is not a value (a number, true/false, on/off or \"text\")";
+}
+
+std::string parseWait(const std::string& t, int repeat, WaitTime& out) {
+    std::string_view digits(t);
+    double unit = 1;  // microseconds, or frames
+    out.frames = false;
+    if (digits.ends_with("ms")) digits.remove_suffix(2), unit = 1e3;
+    else if (digits.ends_with("s")) digits.remove_suffix(1), unit = 1e6;
+    else if (digits.ends_with("f")) digits.remove_suffix(1), out.frames = true;
+    if (digits.size() == t.size() || !decimalSyntax(digits) || digits[0] == '-' || digits[0] == '+')
+        return "wait takes a time such as 300ms, 2.5s or 10f, not '" + t + "'";
+    const double v = std::strtod(std::string(digits).c_str(), nullptr);  // inf when far too long
+    if (out.frames && v != std::floor(v)) return "wait counts whole frames, not '" + t + "'";
+    // Compared as doubles: 1e30 frames would not fit an integer.
+    const double most = out.frames ? double(kMaxWaitFrames) : double(kMaxWaitUs);
+    if (!(v * unit * repeat <= most))
+        return "wait " + t + (repeat > 1 ? " repeated " + std::to_string(repeat) + " times" : "") +
+               " is longer than a line may wait (10 minutes of game time" + (out.frames ? ", 18000f" : "") + ")";
+    out.amount = out.frames ? static_cast<int64_t>(v) : std::llround(v * unit);
+    return {};
+}
+
+std::optional<uint64_t> parseSeed(std::string_view t) {
+    if (t.empty() || t.size() > 20 || t.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    uint64_t v = 0;
+    for (char c : t) {
+        const auto d = static_cast<uint64_t>(c - '0');
+        if (v > (std::numeric_limits<uint64_t>::max() - d) / 10) return std::nullopt;
+        v = v * 10 + d;
+    }
+    return v;
 }
 
 std::string formatReading(const Reading& r) {

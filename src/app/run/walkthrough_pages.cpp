@@ -1,13 +1,13 @@
 #include "app/run/walkthrough_pages.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "app/run/script.h"
+#include "app/run/walkthrough_steps.h"
+#include "platform/step_marks.h"
 
 namespace lk {
 
@@ -18,14 +18,9 @@ namespace {
 constexpr int kBands = 7;
 constexpr int kRoomsPerBand = 10;
 
-// The commands a player's hand makes; each starts a step of a walkthrough.
-bool isInput(const std::string& command) {
-    static const char* kInput[] = {"tap",       "press",   "release", "move", "tapxy", "pressxy",
-                                   "releasexy", "movexy",  "drag",    "swipe", "leave"};
-    for (const char* c : kInput)
-        if (command == c) return true;
-    return false;
-}
+// The step pictures are written at half the stage's size: 240 x 400, as the
+// pages show them.
+constexpr double kPictureScale = 0.5;
 
 struct Step {
     std::string caption;
@@ -34,6 +29,7 @@ struct Step {
 
 struct Room {
     bool recorded = false;
+    std::string intro;
     std::vector<Step> steps;
 };
 
@@ -69,120 +65,82 @@ std::string escapeHtml(const std::string& s) {
     return out;
 }
 
-// How a caption names the clip at the end of a path, for steps the
-// walkthrough does not explain itself: "gameMc.inv2" -> "the item in slot 2".
-std::string thing(const std::string& path) {
-    const auto dot = path.rfind('.');
-    const std::string last = dot == std::string::npos ? path : path.substr(dot + 1);
-    const auto numbered = [&last](const char* prefix, int& n) {
-        const size_t k = std::strlen(prefix);
-        if (last.size() <= k || last.compare(0, k, prefix) != 0) return false;
-        n = std::atoi(last.c_str() + k);
-        return n > 0 && last.find_first_not_of("0123456789", k) == std::string::npos;
-    };
-    int n = 0;
-    if (path.find("level_mc.") != std::string::npos && numbered("a", n)) return "the button of room " + std::to_string(n);
-    if (numbered("inv", n)) return "the item in slot " + std::to_string(n);
-    if (numbered("board", n)) return "panel " + std::to_string(n);
-    if (last == "door") return "the door";
-    if (last == "back_btn" || last == "close_btn") return "the close button";
-    return "";  // a name only the art knows: the caption says less
-}
+// Takes each step's picture just before its first action, and keeps what
+// the step's lines touched for the marks drawn over it.
+class StepRecorder final : public ScenarioWatcher {
+public:
+    explicit StepRecorder(const WalkthroughSteps& walk) : pictures_(walk.steps.size()), touches_(walk.steps.size()) {
+        for (size_t k = 0; k < walk.steps.size(); ++k) {
+            firstAction_[walk.steps[k].actions.front()] = k;
+            for (int line : walk.steps[k].actions) stepOf_[line] = k;
+        }
+    }
 
-// A caption for a step that has no comment above it.
-std::string describe(const std::vector<Word>& w) {
-    const std::string& c = w[0].text;
-    const std::string from = w.size() >= 2 ? thing(w[1].text) : "", to = w.size() >= 3 ? thing(w[2].text) : "";
-    if (c == "drag" && !from.empty()) return "Drag " + from + (to.empty() ? "." : " onto " + to + ".");
-    if (c == "swipe" && w.size() >= 2) return "Swipe " + w[1].text + ".";
-    if (c == "tap" && !from.empty()) return "Tap " + from + ".";
-    return "Take the next step; the picture shows what it does.";
-}
+    std::string beforeLine(Scenario& scenario, const ScriptLine& line) override {
+        const auto it = firstAction_.find(line.number);
+        if (it == firstAction_.end()) return {};
+        if (font_.empty()) font_ = scenario.labelFont();
+        return scenario.picture(pictures_[it->second]);
+    }
 
-// Plays one walkthrough with a screenshot after each step: the script runs as
-// written, with a screenshot command added after each step's last line.
-// Returns "" or what went wrong, at the script's own line.
+    void touched(const ScriptLine& line, int repetition, const Touch& touch) override {
+        const auto it = stepOf_.find(line.number);
+        if (repetition == 1 && it != stepOf_.end()) touches_[it->second].push_back({touch, line.repeat});
+    }
+
+    // Writes step k's picture with its marks; "" or what went wrong.
+    std::string write(size_t k, const fs::path& file) const {
+        if (pictures_[k].empty()) return file.string() + ": the step was never reached";
+        Image marked;
+        if (std::string e = drawStepPicture(pictures_[k], marksFor(touches_[k]), kPictureScale, font_, marked); !e.empty())
+            return file.string() + ": " + e;
+        return writeImagePng(marked, file.string());
+    }
+
+private:
+    std::map<int, size_t> firstAction_, stepOf_;  // script line -> step
+    std::vector<Image> pictures_;
+    std::vector<std::vector<StepTouch>> touches_;
+    std::string font_;
+};
+
+// Plays one walkthrough and writes a picture per step into its folder.
+// Returns "" or what went wrong, at the walkthrough's own lines.
 std::string record(const RunOptions& base, const fs::path& dir, const fs::path& script, int room, Room& out) {
     std::ifstream in(script, std::ios::binary);
     if (!in) return script.string() + ": cannot read the walkthrough";
     std::stringstream source;
     source << in.rdbuf();
-    std::string splitError;
-    const auto commands = splitScript(source.str(), splitError);
-    if (!splitError.empty()) return script.string() + ":" + splitError;
-
-    std::vector<std::string> raw;
-    std::istringstream lines(source.str());
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        raw.push_back(line);
+    const WalkthroughSteps walk = findSteps(source.str());
+    if (!walk.problems.empty()) {
+        std::string all;
+        for (const auto& p : walk.problems) all += (all.empty() ? "" : "\n") + script.string() + ":" + p;
+        return all;
     }
-    // Where each step ends: just before the next input command, or at the end.
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < commands.size(); ++i)
-        if (isInput(commands[i].words[0].text)) starts.push_back(i);
-    if (starts.empty()) return script.string() + ": the walkthrough has no step a player makes";
 
     const std::string folder = "s" + threeDigits(room);
-    std::map<int, std::string> shotAfter;  // original line -> screenshot file
-    for (size_t s = 0; s < starts.size(); ++s) {
-        const ScriptLine& first = commands[starts[s]];
-        const size_t lastIndex = s + 1 < starts.size() ? starts[s + 1] - 1 : commands.size() - 1;
-        // The caption is the run of whole-line comments right above the step.
-        std::string caption;
-        for (int l = first.number - 1; l >= 1; --l) {
-            const std::string& text = raw[l - 1];
-            const auto at = text.find_first_not_of(" \t");
-            if (at == std::string::npos || text[at] != '#') break;
-            const auto from = text.find_first_not_of("# \t", at);
-            const std::string part = from == std::string::npos ? "" : text.substr(from);
-            if (!part.empty()) caption = caption.empty() ? part : part + " " + caption;
-        }
-        Step step;
-        step.caption = caption.empty() ? describe(first.words) : caption;
-        step.image = folder + "/step-" + threeDigits(static_cast<int>(s + 1)) + ".png";
-        shotAfter[commands[lastIndex].number] = step.image;
-        out.steps.push_back(step);
-    }
-
     std::error_code ec;
     const fs::path work = dir / ".steps";
     fs::remove_all(dir / folder, ec);
-    fs::create_directories(work, ec);
-    const fs::path copy = work / (folder + ".scn");
-    std::vector<int> origin;  // line of the copy -> line of the script
-    {
-        std::ofstream o(copy, std::ios::binary);
-        // The walkthrough's own screenshots would land among the pages; they are left out.
-        std::vector<bool> ownShot(raw.size() + 1, false);
-        for (const auto& c : commands)
-            if (c.words[0].text == "screenshot") ownShot[c.number] = true;
-        for (size_t l = 0; l < raw.size(); ++l) {
-            o << (ownShot[l + 1] ? "" : raw[l]) << '\n';
-            origin.push_back(static_cast<int>(l + 1));
-            if (auto it = shotAfter.find(static_cast<int>(l + 1)); it != shotAfter.end()) {
-                o << "screenshot " << it->second << '\n';
-                origin.push_back(static_cast<int>(l + 1));
-            }
-        }
-        if (!o) return copy.string() + ": cannot be written";
-    }
+    fs::create_directories(dir / folder, ec);
+    if (ec) return (dir / folder).string() + ": cannot be made: " + ec.message();
     RunOptions options = base;
-    options.outDir = dir;
+    options.outDir = work / "out";  // the walkthrough's own screenshots are not among the pages
     options.dataDir = work / "data";
     options.freshData = true;
-    std::string failure = Scenario(options, copy.string()).run();
+    StepRecorder recorder(walk);
+    Scenario scenario(options, script.string());
+    scenario.watch(&recorder);
+    std::string failure = scenario.run();
+    for (size_t k = 0; failure.empty() && k < walk.steps.size(); ++k) {
+        const std::string image = folder + "/step-" + threeDigits(static_cast<int>(k + 1)) + ".png";
+        failure = recorder.write(k, dir / image);
+        out.steps.push_back({walk.steps[k].caption, image});
+    }
     if (failure.empty()) {
         out.recorded = true;
+        out.intro = walk.intro;
         return {};
-    }
-    // "COPY:LINE: why" -> "SCRIPT:LINE: why", at the line of the walkthrough itself.
-    const std::string prefix = copy.string() + ":";
-    if (failure.rfind(prefix, 0) == 0) {
-        const size_t colon = failure.find(':', prefix.size());
-        const int line = std::atoi(failure.substr(prefix.size(), colon - prefix.size()).c_str());
-        if (line >= 1 && line <= static_cast<int>(origin.size()) && colon != std::string::npos)
-            failure = script.string() + ":" + std::to_string(origin[line - 1]) + failure.substr(colon);
     }
     out.steps.clear();
     fs::remove_all(dir / folder, ec);  // no half a walkthrough among the pages
@@ -203,9 +161,12 @@ main { max-width: 860px; margin: 0 auto; padding: 20px; }
 section { background: #f3e6cc; border-radius: 16px; padding: 16px 22px; margin: 0 0 20px; box-shadow: 0 4px 10px #0006; }
 h2 { margin: 4px 0 12px; }
 p.none { color: #7a6a5a; font-style: italic; }
-ol.steps { padding-left: 22px; }
-ol.steps li { margin: 0 0 18px; }
-ol.steps img { display: block; margin-top: 8px; width: 240px; border-radius: 10px; box-shadow: 0 2px 6px #0005; }
+p.intro { margin: 0 0 14px; }
+ol.steps { list-style: none; padding: 0; margin: 0; display: grid; grid-template-columns: repeat(auto-fill, minmax(240px, 1fr)); gap: 18px; }
+ol.steps li { margin: 0; }
+ol.steps img { display: block; width: 240px; height: 400px; border-radius: 10px; box-shadow: 0 2px 6px #0005; }
+ol.steps p { margin: 8px 0 0; max-width: 240px; }
+ol.steps b { color: #8a2a55; }
 ul.bands li { margin: 8px 0; font-size: 18px; }
 ul.bands a { color: #3d5a9a; }
 )css";
@@ -236,11 +197,15 @@ std::string bandPage(int band, const std::map<int, Room>& rooms) {
             page += "<p class=\"none\">No walkthrough is recorded for this room yet.</p>\n</section>\n";
             continue;
         }
+        if (!it->second.intro.empty()) page += "<p class=\"intro\">" + escapeHtml(it->second.intro) + "</p>\n";
         page += "<ol class=\"steps\">\n";
         int k = 0;
-        for (const Step& s : it->second.steps)
-            page += "<li><p>" + escapeHtml(s.caption) + "</p><img src=\"" + escapeHtml(s.image) + "\" alt=\"Room " +
-                    std::to_string(n) + ", step " + std::to_string(++k) + "\" loading=\"lazy\"></li>\n";
+        for (const Step& s : it->second.steps) {
+            const std::string number = std::to_string(++k);
+            page += "<li><img src=\"" + escapeHtml(s.image) + "\" width=\"240\" height=\"400\" alt=\"Room " +
+                    std::to_string(n) + " before step " + number + "\" loading=\"lazy\"><p><b>" +
+                    number + ".</b> " + escapeHtml(s.caption) + "</p></li>\n";
+        }
         page += "</ol>\n</section>\n";
     }
     return page + kPageEnd;
