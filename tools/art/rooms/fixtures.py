@@ -57,10 +57,15 @@ def sparkle(x, y, r):
 
 
 class Kind:
-    def __init__(self, body, cover, hinge, shut, opened, inside, front=(), halfway=None):
+    """cover_open: the cover as seen once it has swung past edge-on (its
+    inside), drawn from the halfway frame on; without it the cover keeps its
+    one drawing."""
+
+    def __init__(self, body, cover, hinge, shut, opened, inside, front=(), halfway=None, cover_open=None):
         self.body, self.cover, self.hinge = body, cover, hinge
         self.shut, self.opened, self.halfway = shut, opened, halfway
         self.inside, self.front = inside, list(front)
+        self.cover_open = cover_open
 
 
 def chest(w, h, tint=WOOD):
@@ -78,8 +83,12 @@ def chest(w, h, tint=WOOD):
              metal(-bw / 2 + 10, -lh + 1, 10, lh - 1), metal(bw / 2 - 20, -lh + 1, 10, lh - 1),
              rect(-9, -8, 18, 14, vgrad("#fff0b0", "#b08420", -8, 6), r=3, line="#6a4a10", lw=1.2),
              ellipse(0, -1, 2.5, 2.5, "#3a2a10")]
-    return Kind(body, cover, (0, by), {"scaleY": 1}, {"scaleY": -0.55, "y": by - 4}, (0, by + 2),
-                halfway={"scaleY": 0.05})
+    inner = [path(lid_d, vgrad(shade(tint, 0.55), shade(tint, 0.8), -lh, 0), line=shade(tint, 0.45), lw=2),
+             rect(-bw / 2 + 12, -lh + 6, bw - 24, lh - 10, vgrad("#a8303e", "#6a1a28", -lh, 0), r=5)]
+    # Swung back, the lid stands up behind the open mouth: seen from the front
+    # it turns edge-on, then rises showing its lined inside.
+    return Kind(body, cover, (0, by), {"scaleY": 1}, {"scaleY": 1.3}, (0, by + 10), halfway={"scaleY": 0.05},
+                cover_open=inner)
 
 
 def cabinet(w, h, tint=WOOD):
@@ -171,20 +180,25 @@ def pad(w, h):
 
 def cover_keys(cover_name, k, start, end, hinge):
     """Keyframes of the cover layer: shut on frame 1 and at `start`, open at `end`."""
-    def at(placement):
+    def at(placement, name=cover_name):
         p = {"x": hinge[0], "y": hinge[1]}
         p.update(placement)
-        return inst(cover_name, None, **p)
+        return inst(name, None, **p)
     keys = []
     if start > 1:
         keys.append(key(1, [at(k.shut)]))
     if k.halfway and end - start >= 3:
         mid = start + (end - start) // 2
         keys.append(key(start, [at(k.shut)], motion=True))
+        if k.cover_open:
+            keys.append(key(mid, [at(k.halfway)]))
+            keys.append(key(mid + 1, [at(k.halfway, cover_name + "_in")], motion=True))
+            keys.append(key(end, [at(k.opened, cover_name + "_in")]))
+            return keys
         keys.append(key(mid, [at(k.halfway)], motion=True))
     else:
         keys.append(key(start, [at(k.shut)], motion=True))
-    keys.append(key(end, [at(k.opened)]))
+    keys.append(key(end, [at(k.opened, cover_name + "_in" if k.cover_open else cover_name)]))
     return keys
 
 
@@ -199,7 +213,7 @@ def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, co
     frames = frames or end
     k = KINDS[kind](w, h, tint) if tint else KINDS[kind](w, h)
     cover_name = name + "_cover"
-    cover = symbol(cover_name, 1, [layer("art", key(1, [draw(k.cover)]))], actions={1: "stop"})
+    covers = _cover_symbols(cover_name, k)
     reveal_at = reveal_at or min(frames, start + (end - start) * 2 // 3 + 1)
     layers = [layer("pad", key(1, [draw([pad(w, h)])])), layer("body", key(1, [draw(k.body)]))]
     inside = list(contents)
@@ -215,7 +229,7 @@ def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, co
         layers.append(layer("closed", key(1, list(closed_extra)), key(start, [])))
     if actions is None and not cls:
         actions = {frames: "stop"} if start == 1 else {1: "stop", frames: "stop"}
-    return [cover, symbol(name, frames, layers, cls=cls, actions=actions, labels=labels)]
+    return covers + [symbol(name, frames, layers, cls=cls, actions=actions, labels=labels)]
 
 
 def inside_point(kind, w, h):
@@ -227,14 +241,22 @@ def still_symbol(name, kind, w, h, tint=None, elements=(), opened=False):
     """A one-frame fixture, shut or standing open (a board that only holds things)."""
     k = KINDS[kind](w, h, tint) if tint else KINDS[kind](w, h)
     cover_name = name + "_cover"
-    cover = symbol(cover_name, 1, [layer("art", key(1, [draw(k.cover)]))], actions={1: "stop"})
+    covers = _cover_symbols(cover_name, k)
     p = {"x": k.hinge[0], "y": k.hinge[1]}
     p.update(k.opened if opened else k.shut)
+    shown = cover_name + "_in" if opened and k.cover_open else cover_name
     layers = [layer("pad", key(1, [draw([pad(w, h)])])), layer("body", key(1, [draw(k.body)])),
-              layer("cover", key(1, [inst(cover_name, None, **p)]))]
+              layer("cover", key(1, [inst(shown, None, **p)]))]
     if elements:
         layers.append(layer("things", key(1, list(elements))))
-    return [cover, symbol(name, 1, layers, actions={1: "stop"})]
+    return covers + [symbol(name, 1, layers, actions={1: "stop"})]
+
+
+def _cover_symbols(cover_name, k):
+    out = [symbol(cover_name, 1, [layer("art", key(1, [draw(k.cover)]))], actions={1: "stop"})]
+    if k.cover_open:
+        out.append(symbol(cover_name + "_in", 1, [layer("art", key(1, [draw(k.cover_open)]))], actions={1: "stop"}))
+    return out
 
 
 def plaque(s, w=80, size=14, colour="#fbf3e4"):

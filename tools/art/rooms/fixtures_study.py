@@ -112,7 +112,7 @@ def tv(room, spec):
     card = [draw(_screen("#2a4a8a") + [rect(-66 + i * 19, -52, 19, 50, c) for i, c in enumerate(
         ["#f0f0f0", "#f0e040", "#40e0e0", "#40e040", "#e040e0", "#e04040", "#4040e0"])] +
         [text("CHANNEL 19", -66, 0, 132, 28, 16, "#ffffff", True)])]
-    numbers = [draw(_screen("#14305a") + [text("TONIGHT'S NUMBERS", -66, -48, 132, 20, 14, "#a8c8f0", True),
+    numbers = [draw(_screen("#14305a") + [text("TONIGHT", -66, -48, 132, 20, 14, "#a8c8f0", True),
                                           text(clues.digits_text(values), -66, -24, 132, 44, 30, "#ffe890", True)])]
     layers = [layer("set", key(1, [draw(_tv_set("#3a1a1a"))]), key(2, [draw(_tv_set("#ff4040"))]),
                     key(3, [draw(_tv_set("#40ff60"))])),
@@ -191,11 +191,11 @@ def tap_drawer(room, spec):
         things += room.thing(t, spec["name"])
     layers = [layer("desk", key(1, [draw(desk)])),
               layer("box", key(1, []), key(2, [inst(name + "_box", None, 0, 36)], motion=True),
-                    key(11, [inst(name + "_box", None, 0, 64, scaleX=1.12, scaleY=1.12)])),
+                    key(11, [inst(name + "_box", None, 0, 42, scaleX=1.12, scaleY=1.12)])),
               layer("things", key(1, []), key(8, things)),
               layer("front", key(1, [inst(name + "_front", "m1", 0, 16)]), key(2, [inst(name + "_front", "m1", 0, 16)],
                                                                            motion=True),
-                    key(11, [inst(name + "_front", "m1", 0, 52, scaleX=1.12, scaleY=1.12)]))]
+                    key(11, [inst(name + "_front", "m1", 0, 62, scaleX=1.12, scaleY=1.12)]))]
     sym = symbol(name, 11, layers, cls=spec["class"])
     x, y = spec["at"]
     return [front, box, sym], inst(name, spec["name"], x, y)
