@@ -171,7 +171,7 @@ def build_board(room, spec, where):
         frames = locks.class_symbol(cls).get("frames", 1)
         start, end = spec.get("opens", [2, frames - 1])
         syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, frames=frames, contents=contents, cls=cls,
-                                       labels=spec.get("labels"), closed_extra=front)
+                                       labels=spec.get("labels"), closed_extra=front, handle=spec.get("handle"))
         return syms, inst(name, spec["name"], x, y, **el_place)
     if spec.get("opens"):
         # An art fixture a rule plays from frame 2.

@@ -202,8 +202,22 @@ def cover_keys(cover_name, k, start, end, hinge):
     return keys
 
 
+def handle_symbol(name, kind="knob"):
+    """What a tap clip's m1 looks like: a brass knob or a pull cord, 48 px
+    across where it is tapped (drawn at a board's room size it is tapped once
+    the board is zoomed, so it may be smaller there)."""
+    if kind == "cord":
+        prims = [rect(-24, -24, 48, 48), line([(0, -24), (0, 8)], "#c8a060", 3),
+                 ellipse(0, 14, 8, 11, vgrad("#f0c860", "#a8782c", 3, 25), line="#6a4a10", lw=1.5)]
+    else:
+        prims = [rect(-24, -24, 48, 48), ellipse(2, 3, 14, 14, "#00000038"),
+                 ellipse(0, 0, 14, 14, vgrad("#fff0b0", "#b08420", -14, 14), line="#6a4a10", lw=2),
+                 ellipse(-4, -5, 5, 3.5, "#ffffffa0")]
+    return symbol(name, 1, [layer("art", key(1, [draw(prims)]))], actions={1: "stop"})
+
+
 def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, contents=(), reveal_at=None,
-                   closed_extra=(), cls=None, actions=None, labels=None, glint=True):
+                   closed_extra=(), cls=None, actions=None, labels=None, glint=True, handle=None):
     """A fixture clip whose cover opens over frames start..end.
 
     contents: elements inside, shown from `reveal_at` (by default once the
@@ -227,6 +241,14 @@ def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, co
     layers.append(layer("cover", *cover_keys(cover_name, k, start, end, k.hinge)))
     if closed_extra:
         layers.append(layer("closed", key(1, list(closed_extra)), key(start, [])))
+    if handle:
+        # The tap clip's m1 stays on every frame: its handler is set once.
+        hs = handle_symbol(name + "_handle", handle.get("kind", "knob"))
+        covers.append(hs)
+        hx, hy = handle.get("at", [0, 0])
+        k_ = handle.get("scale", 1)
+        layers.append(layer("handle", key(1, [inst(hs["name"], "m1", hx, hy, **({"scaleX": k_, "scaleY": k_}
+                                                                                if k_ != 1 else {}))])))
     if actions is None and not cls:
         actions = {frames: "stop"} if start == 1 else {1: "stop", frames: "stop"}
     return covers + [symbol(name, frames, layers, cls=cls, actions=actions, labels=labels)]
