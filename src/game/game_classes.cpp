@@ -38,10 +38,7 @@ void registerGameClasses(ClassRegistry& r) {
     registerItemClasses(r);
     registerZoomClasses(r);
     registerAdClasses(r);
-    registerLockClasses(r);
-    registerSceneClasses(r);
-    registerArrangementClasses(r);
-    registerSpecialClasses(r);
+    registerPlacedClasses(r);
 }
 
 }  // namespace lk

@@ -1,12 +1,16 @@
 #include "game/room_check.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 
 #include "game/game_mc.h"
+#include "game/room_contents.h"
+#include "puzzles/locks/lock_gates.h"
 #include "game/zoom.h"
 
 namespace lk {
@@ -64,7 +68,33 @@ bool placesBoundChild(const Library& lib, const Symbol& s, const std::string& na
     return false;
 }
 
-void checkLevel(const Library& lib, const Symbol& game, int frame, const std::string& file, AssetReport& report) {
+// Every lock gated on a clue flag needs a class in its room that raises the
+// flag, and every board gate the board it names: else the lock never opens.
+void checkGates(const Library& lib, const Symbol& game, int level, const ClassRegistry& classes,
+                const std::function<void(const std::string&)>& fault) {
+    const RoomContents room = roomContents(lib, game, level, classes);
+    auto raised = [&](const char* flag) {
+        for (const PlacedClass& p : room.placed)
+            if (const auto* entry = classes.find(p.className)) {
+                const auto& sets = entry->contract.sets;
+                if (std::find(sets.begin(), sets.end(), flag) != sets.end()) return true;
+            }
+        return false;
+    };
+    for (const PlacedClass& p : room.placed) {
+        const Gate gate = lockGate(p.className);
+        const GateNeeds needs = gateNeeds(gate);
+        const std::string lock = p.className + " (at " + p.path + ") is gated on " + gateName(gate);
+        if (needs.flag && !raised(needs.flag))
+            fault(lock + ", but no class placed in the room sets " + needs.flag + ", so it never opens");
+        for (int b : needs.boards)
+            if (!room.has("board" + std::to_string(b)))
+                fault(lock + ", but the room has no board" + std::to_string(b) + ", so it never opens");
+    }
+}
+
+void checkLevel(const Library& lib, const Symbol& game, int frame, const std::string& file, const ClassRegistry& classes,
+                AssetReport& report) {
     std::map<std::string, const Element*> named;
     for (const Layer& layer : game.layers)
         if (const Keyframe* k = layer.keyframeAt(frame))
@@ -75,6 +105,7 @@ void checkLevel(const Library& lib, const Symbol& game, int frame, const std::st
 
     for (const char* needed : {"door", "inv1", "inv2", "inv3"})
         if (!named.count(needed)) fault("a level needs '" + std::string(needed) + "'");
+    checkGates(lib, game, frame - GameMc::kFirstLevelFrame + 1, classes, fault);
 
     bool boards = false;
     for (int n = 1; n <= 10; ++n) {
@@ -141,7 +172,7 @@ AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes) {
             const int frame = GameMc::kFirstLevelFrame + level - 1;
             if (frame > s.frameCount) break;
             auto it = files.find(frame);
-            checkLevel(lib, s, frame, it != files.end() ? it->second : s.sourceFile, report);
+            checkLevel(lib, s, frame, it != files.end() ? it->second : s.sourceFile, classes, report);
         }
     }
     return report;

@@ -2,8 +2,9 @@
 // validator: every level frame of the game clip holds its door and its three
 // slots; a level with boards also holds the backdrop `black_mc`, the close
 // control's holder `back_mc` (with `close_btn`, Symbol399_265) and `clip1`;
-// and every board is large enough to reach a zoom limit. Faults name the
-// level file and frame, as the art validator's do.
+// every board is large enough to reach a zoom limit; and every lock gated on
+// a clue flag has a class in its room that sets the flag, and every board
+// gate its board. Faults name the level file and frame, as the art validator's do.
 #pragma once
 
 #include "runtime/classes.h"

@@ -5,6 +5,10 @@
 //                        backdrop; a back_mc whose close_btn is no close control
 //   s2 (levels/s2.json)  everything a level with a board needs
 //   s3 (in the library)  a level without its third slot
+// and on a fixture of gated locks (game/fixtures/gates):
+//   s1  a seen_c1 lock with no class that sets the flag; a board3 keypad, no board3
+//   s2  the lock with its setter two symbols deep in board1, a board1 lock: fine
+//   s3  a seen_c1 setter beside a seen_c2 lock; a board1 lock inside board2, no board1
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +82,26 @@ TEST(RoomCheck, SoundsAndNamedClipsTheGameNeeds) {
     };
     EXPECT_EQ(gameWide(dir), expected);
     EXPECT_EQ(gameWide(LATCHKEY_DEFAULT_ASSETS), std::vector<std::string>{});
+}
+
+TEST(RoomCheck, GatedLocksNeedTheirFlagOrBoardInTheRoom) {
+    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
+    std::vector<std::string> gates;
+    for (const auto& e : levelFaults(dir, "fx_game"))
+        if (e.find(" is gated on ") != std::string::npos) gates.push_back(e);
+    const std::string never = ", so it never opens";
+    std::vector<std::string> expected = {
+        dir + "/levels/s1.json: symbol fx_game, frame 4: Tween28copy7_992 (at lock) is gated on seen_c1, but no class "
+              "placed in the room sets seen_c1" + never,
+        dir + "/levels/s1.json: symbol fx_game, frame 4: Symbol14copy2_1851 (at keypad) is gated on board3, but the "
+              "room has no board3" + never,
+        dir + "/levels/s3.json: symbol fx_game, frame 6: Tween28copy12_1719 (at lock) is gated on seen_c2, but no "
+              "class placed in the room sets seen_c2" + never,
+        dir + "/levels/s3.json: symbol fx_game, frame 6: Tween28copy2_1087 (at board2.lock) is gated on board1, but "
+              "the room has no board1" + never,
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(gates, expected);
 }
 
 }  // namespace

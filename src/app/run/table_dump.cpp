@@ -31,19 +31,7 @@ using Json = nlohmann::ordered_json;
 // Each enumerator as the C++ spells it, so a dump reads like the table it
 // came from. A switch without default: a new enumerator is a compile warning.
 
-const char* name(Gate g) {
-    switch (g) {
-    case Gate::none: return "none";
-    case Gate::seen_c1: return "seen_c1";
-    case Gate::seen_c2: return "seen_c2";
-    case Gate::board1: return "board1";
-    case Gate::board2: return "board2";
-    case Gate::board3: return "board3";
-    case Gate::board4: return "board4";
-    case Gate::boards1and2: return "boards1and2";
-    }
-    return "?";
-}
+const char* name(Gate g) { return gateName(g); }
 
 const char* name(Outcome o) {
     switch (o) {

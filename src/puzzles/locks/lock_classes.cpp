@@ -3,9 +3,10 @@
 // largest frame its outcome goes to and the labels it uses.
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "puzzles/locks/dial_lock.h"
 #include "puzzles/conventions.h"
+#include "puzzles/locks/dial_lock.h"
 #include "puzzles/locks/keypad.h"
 #include "puzzles/puzzle_classes.h"
 
@@ -55,6 +56,22 @@ ClassContract keypadContract(const KeypadRow& row) {
 }
 
 }  // namespace
+
+Gate lockGate(std::string_view className) {
+    for (const DialLockRow& row : dialLockTable())
+        if (className == row.className) return row.gate;
+    for (const KeypadRow& row : keypadTable())
+        if (className == row.className) return row.gate;
+    if (className == CountingDial::kClass) return CountingDial::kGate;
+    return Gate::none;
+}
+
+void registerPlacedClasses(ClassRegistry& r) {
+    registerLockClasses(r);
+    registerSceneClasses(r);
+    registerArrangementClasses(r);
+    registerSpecialClasses(r);
+}
 
 void registerLockClasses(ClassRegistry& r) {
     for (const DialLockRow& row : dialLockTable())

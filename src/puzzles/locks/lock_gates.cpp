@@ -4,6 +4,7 @@
 
 #include "core/data.h"
 #include "game/game_mc.h"
+#include "puzzles/conventions.h"
 #include "runtime/stage.h"
 
 namespace lk {
@@ -31,6 +32,34 @@ bool gateHolds(Stage& stage, Gate gate) {
     case Gate::boards1and2: return boardZoomed(stage, 1) && boardZoomed(stage, 2);
     }
     return false;
+}
+
+const char* gateName(Gate gate) {
+    switch (gate) {
+    case Gate::none: return "none";
+    case Gate::seen_c1: return "seen_c1";
+    case Gate::seen_c2: return "seen_c2";
+    case Gate::board1: return "board1";
+    case Gate::board2: return "board2";
+    case Gate::board3: return "board3";
+    case Gate::board4: return "board4";
+    case Gate::boards1and2: return "boards1and2";
+    }
+    return "?";
+}
+
+GateNeeds gateNeeds(Gate gate) {
+    switch (gate) {
+    case Gate::none: return {};
+    case Gate::seen_c1: return {placed::kSeenC1, {}};
+    case Gate::seen_c2: return {placed::kSeenC2, {}};
+    case Gate::board1: return {nullptr, {1}};
+    case Gate::board2: return {nullptr, {2}};
+    case Gate::board3: return {nullptr, {3}};
+    case Gate::board4: return {nullptr, {4}};
+    case Gate::boards1and2: return {nullptr, {1, 2}};
+    }
+    return {};
 }
 
 std::vector<int> runs(std::initializer_list<std::pair<int, int>> valueTimesCount) {

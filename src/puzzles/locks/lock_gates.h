@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,21 @@ enum class Gate {
 
 // Whether a tap counts now. A board the level does not have never holds.
 bool gateHolds(Stage& stage, Gate gate);
+
+// The gate as the tables spell it: "none", "seen_c1", "board1", "boards1and2", ...
+const char* gateName(Gate gate);
+
+// What a gate needs its room to hold: a placed class that raises `flag` (a
+// Data name, as ClassContract::sets gives it; null when none), and these boards.
+struct GateNeeds {
+    const char* flag = nullptr;
+    std::vector<int> boards;
+};
+GateNeeds gateNeeds(Gate gate);
+
+// The gate of a placed lock class (a dial lock, the counting dial, a keypad);
+// Gate::none for every other class. Defined with the lock registration.
+Gate lockGate(std::string_view className);
 
 // {{v, n}, ...}: n entries of value v in a row, in order.
 std::vector<int> runs(std::initializer_list<std::pair<int, int>> valueTimesCount);
