@@ -2,6 +2,7 @@
 //   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
 //   latchkey-run [--assets DIR] --validate
 //   latchkey-run --dump-tables FILE
+//   latchkey-run [--assets DIR] [--tests DIR] --rooms
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
 //   latchkey-run [--assets DIR] --rooms-sheet FILE.png
 //   latchkey-run --validate-walkthroughs WALKTHROUGH.scn...
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run/room_report.h"
 #include "app/run/scenario.h"
 #include "app/run/rooms_sheet.h"
 #include "app/run/table_dump.h"
@@ -27,6 +29,7 @@ constexpr const char* kUsage =
     "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
     "       latchkey-run [--assets DIR] --validate\n"
     "       latchkey-run --dump-tables FILE\n"
+    "       latchkey-run [--assets DIR] [--tests DIR] --rooms\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
     "       latchkey-run [--assets DIR] --rooms-sheet FILE.png\n"
     "       latchkey-run --validate-walkthroughs WALKTHROUGH.scn...\n"
@@ -38,6 +41,9 @@ constexpr const char* kUsage =
     "  --validate      load and check every symbol and level file, then exit\n"
     "  --dump-tables FILE  write the game's tables (items, rules, contracts, locks, scenes,\n"
     "                  puzzle layouts) as JSON to FILE, then exit (tools/art/tables.json is one)\n"
+    "  --rooms         print each room's placed classes, pick-ups, rules that find their clips and\n"
+    "                  whether its walkthrough exists, then the placed classes in no room\n"
+    "  --tests DIR     where --rooms looks for walkthroughs/sNNN.scn (default: tests beside the assets folder)\n"
     "  --walkthrough-pages DIR  write the walkthrough pages of rooms 1-70 into DIR from the\n"
     "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a picture per step\n"
     "  --rooms-sheet FILE.png  write the contact sheet of all 100 rooms (docs/rooms.png)\n"
@@ -89,8 +95,8 @@ int validateWalkthroughs(const std::vector<std::string>& scripts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile, tablesFile;
-    bool freshData = false, validateOnly = false, validateSteps = false;
+    std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile, tablesFile, testsDir;
+    bool freshData = false, validateOnly = false, validateSteps = false, roomReport = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
 
@@ -120,6 +126,10 @@ int main(int argc, char** argv) {
             freshData = true;
         } else if (arg == "--validate") {
             validateOnly = true;
+        } else if (arg == "--rooms") {
+            roomReport = true;
+        } else if (arg == "--tests") {
+            if (!value(testsDir)) return usageError("--tests needs a folder");
         } else if (arg == "--dump-tables") {
             if (!value(tablesFile)) return usageError("--dump-tables needs a file");
         } else if (arg == "--validate-walkthroughs") {
@@ -139,6 +149,13 @@ int main(int argc, char** argv) {
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
     if (validateSteps) return scripts.empty() ? usageError("--validate-walkthroughs needs the walkthroughs") : validateWalkthroughs(scripts);
+    if (roomReport) {
+        // The tests folder sits beside the assets folder in the source tree.
+        std::filesystem::path assets = std::filesystem::absolute(assetsDir).lexically_normal();
+        if (!assets.has_filename()) assets = assets.parent_path();  // "assets/"
+        const auto tests = testsDir.empty() ? assets.parent_path() / "tests" : std::filesystem::path(testsDir);
+        return lk::printRoomReport(assetsDir, tests);
+    }
     if (scripts.empty() && pagesDir.empty() && sheetFile.empty()) return usageError("no script given");
 
     lk::RunOptions options;

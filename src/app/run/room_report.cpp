@@ -1,0 +1,87 @@
+#include "app/run/room_report.h"
+
+#include <cstdio>
+#include <set>
+
+#include "game/game_mc.h"
+#include "game/item_rules.h"
+#include "game/room_contents.h"
+#include "puzzles/puzzle_classes.h"
+#include "runtime/loader.h"
+
+namespace lk {
+
+namespace {
+
+constexpr const char* kGameClass = "Symbol330_1";
+
+std::string ruleText(const ItemRule& rule) {
+    std::string s;
+    for (int item : rule.items)
+        if (item > 0) s += (s.empty() ? "" : "/") + std::to_string(item);
+    return s + ">" + (rule.target.empty() ? std::string("anywhere") : std::string(rule.target));
+}
+
+std::string walkthroughName(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "s%03d.scn", level);
+    return name;
+}
+
+}  // namespace
+
+int printRoomReport(const std::string& assetsDir, const std::filesystem::path& testsDir) {
+    Library lib;
+    AssetReport loaded = loadLibrary(assetsDir, lib);
+    const AssetReport deferred = loadDeferredLibraries(lib);
+    loaded.errors.insert(loaded.errors.end(), deferred.errors.begin(), deferred.errors.end());
+    const Symbol* game = nullptr;
+    for (const auto& [name, s] : lib.symbols())
+        if (s.className == kGameClass) game = &s;
+    if (game) {
+        const std::string name = game->name;
+        const auto frames = game->externalFrames;  // reading a frame removes it from the map
+        for (const auto& [frame, file] : frames) {
+            const AssetReport r = loadExternalFrame(lib, name, frame);
+            loaded.errors.insert(loaded.errors.end(), r.errors.begin(), r.errors.end());
+        }
+        game = lib.find(name);
+    }
+    for (const auto& e : loaded.errors) std::fprintf(stderr, "%s\n", e.c_str());
+    if (!game) {
+        std::fprintf(stderr, "latchkey-run: %s has no symbol of the game clip's class %s\n", assetsDir.c_str(), kGameClass);
+        return 1;
+    }
+
+    ClassRegistry placed;
+    registerPlacedClasses(placed);
+    std::set<std::string> standing;
+    for (int level = 1; level <= GameMc::kLevels; ++level) {
+        const RoomContents room = roomContents(lib, *game, level, placed);
+        std::string classes, items, rules;
+        for (const PlacedClass& p : room.placed) {
+            classes += " " + p.className;
+            standing.insert(p.className);
+        }
+        for (int item : room.items) items += " " + std::to_string(item);
+        for (const ItemRule* rule : room.rules) rules += " " + ruleText(*rule);
+        for (const ItemRule* rule : room.unfirable) rules += " (" + ruleText(*rule) + " lacks a clip)";
+        auto orNone = [](const std::string& s) { return s.empty() ? std::string(" -") : s; };
+        std::string line = "s" + std::to_string(level) + "  classes:" + orNone(classes) + "  items:" + orNone(items) +
+                           "  rules:" + orNone(rules);
+        const bool walk = std::filesystem::exists(testsDir / "walkthroughs" / walkthroughName(level));
+        line += std::string("  walkthrough: ") + (walk ? "yes" : "no");
+        std::printf("%s\n", line.c_str());
+    }
+    std::string missing;
+    size_t count = 0;
+    for (const auto& [name, entry] : placed.entries())
+        if (!standing.count(name)) {
+            missing += " " + name;
+            ++count;
+        }
+    std::printf("in no room (%zu of %zu placed classes):%s\n", count, placed.entries().size(), missing.c_str());
+    return 0;
+}
+
+}  // namespace lk
