@@ -6,7 +6,7 @@
 //   s2 (levels/s2.json)  everything a level with a board needs
 //   s3 (in the library)  a level without its third slot
 // and on a fixture of gated locks (game/fixtures/gates):
-//   s1  a seen_c1 lock with no class that sets the flag; a board3 keypad, no board3
+//   s1  a seen_c1 lock beside a lock whose solved frame sets no flag; a board3 keypad, no board3
 //   s2  the lock with its setter two symbols deep in board1, a board1 lock: fine
 //   s3  a seen_c1 setter beside a seen_c2 lock; a board1 lock inside board2, no board1
 #include <gtest/gtest.h>

@@ -65,12 +65,15 @@ def rules(room):
     """The item-use rules of room `room`, in the order they are tried: dicts of
     "items" (any of them fires it), "target" (the drop target's path from the
     game clip, "" for anywhere), "when" (None, or {"clip", "frame" | "label"}),
-    "effects" ([{"clip", "action"}]) and, for convenience, "item" (the first)."""
+    "effects" ([{"clip", "action"}]) and, for convenience, "item" (the first of
+    "items"), "effect" (the first of "effects") and "precondition" (the same as "when")."""
     out = []
     for row in _t()["rules"]:
         if row["level"] == room:
             r = dict(row)
             r["item"] = row["items"][0]
+            r["effect"] = row["effects"][0]
+            r["precondition"] = row["when"]
             out.append(r)
     return out
 

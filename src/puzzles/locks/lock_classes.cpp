@@ -26,7 +26,7 @@ ClassContract dialLockContract(const DialLockRow& row) {
     ClassContract c{numbered(static_cast<int>(row.frame_arr.size())), 1, {}};
     switch (row.outcome) {
     case Outcome::openParent: break;
-    case Outcome::solvedFrame:
+    case Outcome::solvedFrame: c.minFrames = 2; break;
     case Outcome::solvedFrameClue1:
         c.minFrames = 2;
         c.sets = {placed::kSeenC1};
