@@ -365,7 +365,7 @@ Json directionPath() {
         for (int b = 1; b <= DirectionPath::kButtons; ++b) row.push_back(DirectionPath::nextSpot(s, b));
         next.push_back(row);
     }
-    return {{"class", "Symbol84_563"}, {"next", next}};
+    return {{"class", DirectionPath::kClass}, {"next", next}};
 }
 
 Json tileSwaps() {

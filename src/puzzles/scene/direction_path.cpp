@@ -69,7 +69,7 @@ void registerDirectionPathClass(ClassRegistry& registry) {
     for (const char* n : {"h1", "h2", "h3", "h4", "h5", "h6", "h7", "m1", "b1", "b2", "b3", "b4"})
         c.children.push_back({n, ChildRequirement::Kind::Clip, {}});
     c.minFrames = 2;
-    registry.add("Symbol84_563", c, [] { return std::make_unique<DirectionPath>(); });
+    registry.add(DirectionPath::kClass, c, [] { return std::make_unique<DirectionPath>(); });
 }
 
 }  // namespace lk

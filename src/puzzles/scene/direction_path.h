@@ -12,6 +12,7 @@ namespace lk {
 
 class DirectionPath : public Behaviour {
 public:
+    static constexpr const char* kClass = "Symbol84_563";
     static constexpr int kSpots = 7;
     static constexpr int kButtons = 4;
     // The spot a button leads to from a spot, 0 when that way is blocked (both 1-based).
