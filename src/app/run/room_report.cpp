@@ -81,7 +81,8 @@ int printRoomReport(const std::string& assetsDir, const std::filesystem::path& t
             ++count;
         }
     std::printf("in no room (%zu of %zu placed classes):%s\n", count, placed.entries().size(), missing.c_str());
-    return 0;
+    // A fault in the assets leaves the report short of what it cannot read: say so in the exit status.
+    return loaded.errors.empty() ? 0 : 1;
 }
 
 }  // namespace lk

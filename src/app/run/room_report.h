@@ -10,7 +10,8 @@
 namespace lk {
 
 // Prints the report for the assets in `assetsDir`; walkthroughs are looked up
-// as `testsDir`/walkthroughs/sNNN.scn. Returns 0, or 1 when the assets cannot be read.
+// as `testsDir`/walkthroughs/sNNN.scn. Returns 0, or 1 when the assets had faults
+// (printed on stderr; the report then shows what could be read).
 int printRoomReport(const std::string& assetsDir, const std::filesystem::path& testsDir);
 
 }  // namespace lk
