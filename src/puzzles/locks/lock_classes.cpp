@@ -1,9 +1,11 @@
 // Registers the combination locks and sequence keypads, each row of their
 // tables with what it expects of its symbol: its dials or keys by name, the
-// largest frame its outcome goes to and the labels it uses.
+// largest frame its outcome goes to, the labels it uses and the flags it
+// raises; and the gate of each lock class, for the room checks.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "puzzles/conventions.h"
 #include "puzzles/locks/dial_lock.h"
@@ -66,20 +68,15 @@ Gate lockGate(std::string_view className) {
     return Gate::none;
 }
 
-void registerPlacedClasses(ClassRegistry& r) {
-    registerLockClasses(r);
-    registerSceneClasses(r);
-    registerArrangementClasses(r);
-    registerSpecialClasses(r);
-}
-
 void registerLockClasses(ClassRegistry& r) {
     for (const DialLockRow& row : dialLockTable())
         r.add(row.className, dialLockContract(row), [&row] { return std::make_unique<DialLock>(row); });
     r.add(CountingDial::kClass, {{clip("m1")}, 16, {}}, [] { return std::make_unique<CountingDial>(); });
-    for (const PadLockRow& row : padLockTable())
-        r.add(row.className, {numbered(PadLock::kPads), 1, {}, row.cluePads ? std::vector<std::string>{placed::kSeenC1} : std::vector<std::string>{}},
-              [&row] { return std::make_unique<PadLock>(row.cluePads); });
+    for (const PadLockRow& row : padLockTable()) {
+        ClassContract c{numbered(PadLock::kPads), 1, {}};
+        if (row.cluePads) c.sets = {placed::kSeenC1};
+        r.add(row.className, std::move(c), [&row] { return std::make_unique<PadLock>(row.cluePads); });
+    }
     for (const KeypadRow& row : keypadTable())
         r.add(row.className, keypadContract(row), [&row] { return std::make_unique<Keypad>(row); });
 }
