@@ -335,6 +335,11 @@ Rasterizer::Raster Rasterizer::rasterise(const Shape& shape, const std::string* 
     // One spare pixel on every side holds the anti-aliased edge.
     const double x0 = std::floor(b.x) - 1, y0 = std::floor(b.y) - 1;
     const double x1 = std::ceil(b.right()) + 1, y1 = std::ceil(b.bottom()) + 1;
+    // Larger than a cairo surface holds, or placed past an int: nothing can
+    // be drawn (and the sizes must not be cast).
+    constexpr double kMaxSide = 32767, kMaxOffset = 1e9;
+    if (!(x1 - x0 <= kMaxSide && y1 - y0 <= kMaxSide && std::abs(x0) <= kMaxOffset && std::abs(y0) <= kMaxOffset))
+        return out;
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     if (w <= 0 || h <= 0) return out;
 

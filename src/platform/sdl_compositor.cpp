@@ -344,10 +344,22 @@ void SdlCompositor::Impl::place(const CachedTexture& t, const Matrix& screen, co
 
 // ---- The frame ------------------------------------------------------------------
 
+namespace {
+
+// A drawing placed a thousand million pixels away, or scaled past what any
+// texture holds, is off every screen; its pixel position must not be cast.
+bool withinPixels(const Matrix& m) {
+    constexpr double kFar = 1e9, kLinear = 1e5;
+    return std::abs(m.tx) < kFar && std::abs(m.ty) < kFar && std::abs(m.a) < kLinear && std::abs(m.b) < kLinear &&
+           std::abs(m.c) < kLinear && std::abs(m.d) < kLinear;
+}
+
+}  // namespace
+
 void SdlCompositor::Impl::drawShape(const DrawItem& item) {
     if (!item.shape || item.alpha <= 0) return;
     const Matrix screen = box.matrix() * item.world;
-    if (screen.scaleX() < kMinScale || screen.scaleY() < kMinScale) return;
+    if (screen.scaleX() < kMinScale || screen.scaleY() < kMinScale || !withinPixels(screen)) return;
     const Placement p = placement(screen);
     if (const CachedTexture* t = shapeTexture(item, p)) place(*t, screen, p, item.alpha);
 }
@@ -356,7 +368,7 @@ void SdlCompositor::Impl::drawGroup(const DisplayList& list, size_t begin) {
     const DrawItem& head = list.items[begin];
     if (head.alpha <= 0) return;
     const Matrix screen = box.matrix() * head.world;
-    if (screen.scaleX() < kMinScale || screen.scaleY() < kMinScale) return;
+    if (screen.scaleX() < kMinScale || screen.scaleY() < kMinScale || !withinPixels(screen)) return;
     const Placement p = placement(screen);
     if (const CachedTexture* t = groupTexture(list, begin, p)) place(*t, screen, p, head.alpha);
 }

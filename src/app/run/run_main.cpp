@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--seed") {
             std::string s;
             if (!value(s)) return usageError("--seed needs a whole number");
-            const auto n = lk::parseSeed(s);
+            const auto n = lk::parseWhole(s);
             if (!n) return usageError("--seed needs a whole number from 0 to 18446744073709551615, not '" + s + "'");
             seed = *n;
         } else if (arg == "--fresh-data") {

@@ -14,11 +14,9 @@ namespace lk {
 
 namespace fs = std::filesystem;
 
-// ---- Command table ----------------------------------------------------------
+// ---- Checks: what each command's words may be, before any line runs ---------
 
 namespace {
-
-// ---- Checks: what each command's words may be, before any line runs ---------
 
 using Check = std::string (*)(const ScriptLine&);
 
@@ -29,7 +27,7 @@ std::string checkNumber(const Word& w, const char* what) {
 }
 
 std::string checkSeed(const ScriptLine& l) {
-    if (parseSeed(l.words[1].text)) return {};
+    if (parseWhole(l.words[1].text)) return {};
     return "seed takes a whole number from 0 to 18446744073709551615, not '" + l.words[1].text + "'";
 }
 
@@ -38,7 +36,12 @@ std::string checkStore(const ScriptLine& l) {
     return e.empty() ? e : "store " + l.words[1].text + ": " + e;
 }
 
-std::string checkPoint(const ScriptLine& l) { return checkNumber(l.words[1], "X") + checkNumber(l.words[2], "Y"); }
+std::string checkXY(const Word& x, const Word& y) {
+    std::string e = checkNumber(x, "X");
+    return e.empty() ? checkNumber(y, "Y") : e;
+}
+
+std::string checkPoint(const ScriptLine& l) { return checkXY(l.words[1], l.words[2]); }
 
 std::string checkWait(const ScriptLine& l) {
     WaitTime t;
@@ -50,7 +53,7 @@ std::string checkSpawn(const ScriptLine& l) {
     const bool placed = a.size() == 8;
     if (a[1].text != "in" || a[3].text != "as" || (placed && a[5].text != "at") || (!placed && a.size() != 5))
         return "usage: spawn SYMBOL in PATH as NAME [at X Y]";
-    return placed ? checkNumber(a[6], "X") + checkNumber(a[7], "Y") : "";
+    return placed ? checkXY(a[6], a[7]) : "";
 }
 
 std::string checkSet(const ScriptLine& l) {
@@ -74,7 +77,7 @@ std::string checkExpect(const ScriptLine& l) {
 
 std::string checkFails(const ScriptLine& l) {
     const Scenario::Args a(l.words.begin() + 1, l.words.end());
-    const auto n = parseSeed(a[1].text);
+    const auto n = parseWhole(a[1].text);
     if (a[0].text != "at" || a[2].text != "with" || !a[3].quoted || a[3].text.empty() || !n || *n < 1 ||
         *n > static_cast<uint64_t>(std::numeric_limits<int>::max()))
         return "usage: fails at LINE with \"TEXT\"";
@@ -82,6 +85,8 @@ std::string checkFails(const ScriptLine& l) {
 }
 
 }  // namespace
+
+// ---- Command table ----------------------------------------------------------
 
 struct Scenario::Command {
     const char* name;
@@ -191,7 +196,7 @@ std::string Scenario::parse(const std::string& source, std::vector<ScriptLine>& 
             return where + why;
         };
         if (line.words[0].text == "repeat") {
-            const auto n = parseSeed(line.words.size() > 1 ? line.words[1].text : "");
+            const auto n = parseWhole(line.words.size() > 1 ? line.words[1].text : "");
             if (line.words.size() < 3) return refuse("usage: repeat N COMMAND...");
             if (!n || *n < 1 || *n > static_cast<uint64_t>(kMaxRepeat))
                 return refuse("repeat takes a count from 1 to " + std::to_string(kMaxRepeat) + ", not '" + line.words[1].text + "'");
@@ -281,7 +286,7 @@ std::string Scenario::cmdStart(const Args&) {
 }
 
 std::string Scenario::cmdSeed(const Args& a) {
-    seed_ = *parseSeed(a[0].text);  // checked by parse()
+    seed_ = *parseWhole(a[0].text);  // checked by parse()
     return {};
 }
 

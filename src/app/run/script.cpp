@@ -156,7 +156,7 @@ std::string parseWait(const std::string& t, int repeat, WaitTime& out) {
     return {};
 }
 
-std::optional<uint64_t> parseSeed(std::string_view t) {
+std::optional<uint64_t> parseWhole(std::string_view t) {
     if (t.empty() || t.size() > 20 || t.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     uint64_t v = 0;
     for (char c : t) {

@@ -62,8 +62,9 @@ struct WaitTime {
 // `repeat` runs of the line.
 std::string parseWait(const std::string& word, int repeat, WaitTime& out);
 
-// A seed is a whole number the generator takes: 0 up to 2^64 - 1, in digits.
-std::optional<uint64_t> parseSeed(std::string_view text);
+// A whole number in digits, 0 up to 2^64 - 1: the seeds the generator
+// takes, and the counts and line numbers a script writes.
+std::optional<uint64_t> parseWhole(std::string_view text);
 
 // What a script reads or compares: a value, shown as on/off when it is a switch.
 struct Reading {

@@ -155,7 +155,7 @@ header { background: #2b3a67; color: #ffe9b0; padding: 18px 24px; }
 header h1 { margin: 0; font-size: 26px; }
 header p { margin: 6px 0 0; color: #c8d0f0; }
 nav { background: #15232c; padding: 10px 24px; }
-nav a { color: #ffd36a; margin-right: 14px; text-decoration: none; }
+nav a { color: #ffd36a; margin-right: 14px; text-decoration: none; white-space: nowrap; display: inline-block; }
 nav a.here { color: #ffffff; font-weight: bold; }
 main { max-width: 860px; margin: 0 auto; padding: 20px; }
 section { background: #f3e6cc; border-radius: 16px; padding: 16px 22px; margin: 0 0 20px; box-shadow: 0 4px 10px #0006; }
