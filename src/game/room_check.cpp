@@ -1,5 +1,7 @@
 #include "game/room_check.h"
 
+#include "game/item_rules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -81,6 +83,25 @@ void checkGates(const Library& lib, const Symbol& game, int level, const ClassRe
             }
         return false;
     };
+    // A built room (one with a pick-up: every room with items has its door's;
+    // plain rooms wait for theirs) holds every clip its item rules name, or
+    // the item only comes back.
+    if (!room.items.empty())
+        for (const ItemRule* rule : room.unfirable) {
+            std::string items, clips;
+            for (int item : rule->items)
+                if (item > 0) items += (items.empty() ? "" : "/") + std::to_string(item);
+            auto add = [&clips](std::string_view clip) {
+                if (!clip.empty() && clips.find(std::string(clip)) == std::string::npos)
+                    clips += (clips.empty() ? "" : ", ") + std::string(clip);
+            };
+            add(rule->target);
+            add(rule->when.clip);
+            for (const RuleEffect& e : rule->effects) add(e.clip);
+            fault("item " + items + " is used on " +
+                  (rule->target.empty() ? std::string("anything") : std::string(rule->target)) +
+                  ", but the room lacks one of the clips its rule needs (" + clips + "), so the item only comes back");
+        }
     for (const PlacedClass& p : room.placed) {
         const Gate gate = lockGate(p.className);
         const GateNeeds needs = gateNeeds(gate);

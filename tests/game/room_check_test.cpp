@@ -9,6 +9,7 @@
 //   s1  a seen_c1 lock beside a lock whose solved frame sets no flag; a board3 keypad, no board3
 //   s2  the lock with its setter two symbols deep in board1, a board1 lock: fine
 //   s3  a seen_c1 setter beside a seen_c2 lock; a board1 lock inside board2, no board1
+// (s1, with a pick-up, and s3, without one, also lack their rules' board1 and board3).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +103,22 @@ TEST(RoomCheck, GatedLocksNeedTheirFlagOrBoardInTheRoom) {
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(gates, expected);
+}
+
+// Level 1's rule plays board1, which s1 (built: it has a pick-up) lacks. s3
+// lacks board3 for its rule too, but has no pick-up yet: a room still being
+// built is left alone. s2 has what its rule needs.
+TEST(RoomCheck, BuiltRoomsHoldTheClipsTheirRulesName) {
+    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
+    std::vector<std::string> lacks;
+    for (const auto& e : levelFaults(dir, "fx_game"))
+        if (e.find(" the room lacks ") != std::string::npos) lacks.push_back(e);
+    const std::string back = "), so the item only comes back";
+    const std::vector<std::string> expected = {
+        dir + "/levels/s1.json: symbol fx_game, frame 4: item 1 is used on board1, but the room lacks one of the "
+              "clips its rule needs (board1" + back,
+    };
+    EXPECT_EQ(lacks, expected);
 }
 
 }  // namespace
