@@ -98,6 +98,7 @@ private:
     std::string cmdPrint(const Args&);
     std::string cmdScreenshot(const Args&);
     std::string cmdFails(const Args&);
+    std::string cmdKey(const Args&);  // scenario_keys.cpp
     std::string play(const std::vector<ScriptLine>& lines);
 
     // Pointer input (scenario_input.cpp).
@@ -125,6 +126,7 @@ private:
     std::string file_;
     std::filesystem::path scriptDir_;
     uint64_t seed_;
+    LaunchSettings launch_;  // what the game is configured with for the next start
     // Declared in this order so a stage goes before the library and the game it uses.
     std::unique_ptr<GameBridge> bridge_;
     std::unique_ptr<AppContext> app_;
