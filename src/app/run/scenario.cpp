@@ -128,6 +128,7 @@ const Scenario::Command* Scenario::command(const std::string& name) {
         {"screenshot", 1, 1, true, &Scenario::cmdScreenshot, "screenshot FILE.png", nullptr},
         {"fails", 4, 4, false, &Scenario::cmdFails, "fails at LINE with \"TEXT\"", checkFails},
         {"key", 1, 1, true, &Scenario::cmdKey, "key escape", nullptr},
+        {"sound", 1, 1, false, &Scenario::cmdSound, "sound none   (before start)", nullptr},
     };
     for (const auto& c : kCommands)
         if (name == c.name) return &c;
@@ -278,6 +279,7 @@ std::string Scenario::cmdStart(const Args&) {
                " error(s), listed above; the game cannot start";
     // A new start is a new launch: the old stage, its clips, timers and tweens go first.
     stage_.reset();
+    platform_->setSoundAvailable(soundAvailable_);
     stage_ = app_->makeStage(*platform_);
     stage_->random().seed(seed_);
     bridge_->onStart(*stage_);
