@@ -191,16 +191,7 @@ int main(int argc, char** argv) {
     window.titleNow = [&stage] { return lk::windowTitle(*stage); };
     window.onBackKey = [&bridge, &stage] { return bridge->goBack(*stage) != lk::BackStep::Quit; };
     if (!recordFile.empty()) {
-        lk::Recorder::Start start;
-        start.ads = ads;
-        start.seed = seed;
-        start.sound = platform.soundAvailable();
-        // The store as the game read it at start, so the script plays from
-        // the same progress whatever its own data folder holds.
-        // A store without progress is a first game: level 1.
-        start.store.emplace_back("game_level", bridge->storeValue("game_level").value_or(lk::Value{1.0}));
-        if (auto saved = bridge->storeValue("saved")) start.store.emplace_back("saved", *saved);
-        recorder.begin(start, *stage);
+        recorder.begin(lk::describeStart(*bridge, ads, seed, platform.soundAvailable()), *stage);
         window.wholeFrames = true;
         window.onInput = [&recorder](const lk::InputNote& n) { recorder.note(n); };
     }

@@ -185,10 +185,16 @@ bool Session::fingerStillDown(const PointerRouter::FingerId& id) {
     return false;
 }
 
+// Leaving full screen gives the window back the size it had before, also
+// where the window manager (or none) would leave it screen-sized.
 void Session::toggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    const WindowSize before = windowed_;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         report(warn_, std::string("cannot ") + (full ? "leave" : "enter") + " full screen: " + SDL_GetError());
+        return;
+    }
+    if (full) SDL_SetWindowSize(window_, before.width, before.height);
 }
 
 // Keys of the desktop: Escape goes back a screen (and closes the game on the

@@ -43,6 +43,16 @@ std::string scriptValue(const Value& v) {
     return "\"\"";
 }
 
+Recorder::Start describeStart(GameBridge& bridge, const std::string& ads, uint64_t seed, bool sound) {
+    Recorder::Start start;
+    start.ads = ads;
+    start.seed = seed;
+    start.sound = sound;
+    start.store.emplace_back("game_level", bridge.storeValue("game_level").value_or(Value{1.0}));
+    if (auto saved = bridge.storeValue("saved")) start.store.emplace_back("saved", *saved);
+    return start;
+}
+
 std::string Recorder::open(const std::filesystem::path& file) {
     file_ = file;
     out_.open(file, std::ios::binary | std::ios::trunc);

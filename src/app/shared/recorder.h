@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_bridge.h"
 #include "platform/input_note.h"
 #include "runtime/clip.h"
 #include "runtime/stage.h"
@@ -54,6 +55,12 @@ private:
     int inputs_ = 0, screenshots_ = 0;
     bool failed_ = false;
 };
+
+// What a game just started with `bridge` started from: its ad panels
+// ("house" or "unsupported"), seed and sound, and the progress store as the
+// game read it. A store without progress is written as level 1, so the
+// script plays from the same progress whatever its own data folder holds.
+Recorder::Start describeStart(GameBridge& bridge, const std::string& ads, uint64_t seed, bool sound);
 
 // A value as a script line takes it: numbers plain, text in double quotes.
 std::string scriptValue(const Value& v);
