@@ -256,7 +256,9 @@ TEST_F(DesktopGame, EscapeStepsBackToTheMenuThenClosesAndTheWindowSizeIsKept) {
             EXPECT_TRUE(full);
             key(w, SDLK_RETURN, KMOD_LALT);
         }
-        if (pass == 5) EXPECT_FALSE(full);
+        if (pass == 5) {
+            EXPECT_FALSE(full);
+        }
         if (pass % 4 == 2) {
             labels.push_back(clip("gameMc").label());
             titles.push_back(SDL_GetWindowTitle(w));
