@@ -48,11 +48,10 @@ int usageError(const std::string& why) {
 }
 
 // A player gets new shuffles every launch; the attract demo and the tests
-// keep the fixed seed so their pictures repeat. Kept below 2^53, so a
-// recording's `seed` line reads back as the same number.
+// keep the fixed seed so their pictures repeat.
 uint64_t freshSeed() {
     std::random_device device;
-    return ((uint64_t(device()) << 32) ^ device()) & ((uint64_t(1) << 53) - 1);
+    return (uint64_t(device()) << 32) ^ device();
 }
 
 // Builds and starts a stage on `services`: the game, with the showcase over

@@ -84,6 +84,15 @@ std::string checkFails(const ScriptLine& l) {
     return {};
 }
 
+// The desktop game's words (scenario_desktop.cpp).
+std::string checkKey(const ScriptLine& l) {
+    return l.words[1].text == "escape" ? "" : "key takes escape, not '" + l.words[1].text + "'";
+}
+
+std::string checkSound(const ScriptLine& l) {
+    return l.words[1].text == "none" ? "" : "sound takes none, not '" + l.words[1].text + "'";
+}
+
 }  // namespace
 
 // ---- Command table ----------------------------------------------------------
@@ -127,8 +136,8 @@ const Scenario::Command* Scenario::command(const std::string& name) {
         {"print", 1, 1, false, &Scenario::cmdPrint, "print LHS", nullptr},
         {"screenshot", 1, 1, true, &Scenario::cmdScreenshot, "screenshot FILE.png", nullptr},
         {"fails", 4, 4, false, &Scenario::cmdFails, "fails at LINE with \"TEXT\"", checkFails},
-        {"key", 1, 1, true, &Scenario::cmdKey, "key escape", nullptr},
-        {"sound", 1, 1, false, &Scenario::cmdSound, "sound none   (before start)", nullptr},
+        {"key", 1, 1, true, &Scenario::cmdKey, "key escape", checkKey},
+        {"sound", 1, 1, false, &Scenario::cmdSound, "sound none   (before start)", checkSound},
     };
     for (const auto& c : kCommands)
         if (name == c.name) return &c;

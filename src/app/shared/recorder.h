@@ -28,7 +28,7 @@ public:
     struct Start {
         std::string ads;   // "house" or "unsupported"
         bool sound = true;  // false: the device had no sound, and the toggle showed off
-        uint64_t seed = 0;  // below 2^53, so the script's number reads back exactly
+        uint64_t seed = 0;
         std::vector<std::pair<std::string, Value>> store;  // the progress store as the game read it
     };
 
