@@ -140,14 +140,7 @@ std::string Session::open(const WindowOptions& o) {
     if (!window_) return std::string("cannot open the window: ") + SDL_GetError();
     windowed_ = size;
     title_ = o.title;
-    if (const Image icon = renderIcon(library_, o.iconSymbol, 64); !icon.empty()) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
-                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
-        if (s) {
-            SDL_SetWindowIcon(window_, s);
-            SDL_FreeSurface(s);
-        }
-    }
+    setWindowIcon(window_, library_, o.iconSymbol);
     if (!o.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return std::string("cannot start a renderer: ") + SDL_GetError();

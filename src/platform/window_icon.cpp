@@ -1,5 +1,7 @@
 #include "platform/window_icon.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "platform/rasterizer.h"
@@ -57,6 +59,16 @@ Image renderIcon(const Library& library, const std::string& symbolName, int size
         px = (a << 24) | un(16) | un(8) | un(0);
     }
     return icon;
+}
+
+void setWindowIcon(SDL_Window* window, const Library& library, const std::string& symbol) {
+    Image icon = renderIcon(library, symbol, 64);
+    if (icon.empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                        icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace lk
