@@ -32,10 +32,16 @@ void WaitPrompt::attach(Clip& self) {
     self.setFrameAction(50, [me] { me->gotoAndStop(1); });
 }
 
+// A device without sound shows the toggle off from the start and keeps it
+// off, so a player does not wonder why nothing plays.
 void SoundToggle::attach(Clip& self) {
     self_ = &self;
     self.setFrameAction(1, [this] {
         self_->stop();
+        if (!self_->stage().services().soundAvailable()) {
+            self_->gotoAndStop(2);
+            return;
+        }
         if (Clip* m1 = self_->child("m1")) m1->on(EventType::Press, [this](Event&) { on_snd(); }, "on_snd");
     });
     self.setFrameAction(2, [this] {
@@ -44,6 +50,8 @@ void SoundToggle::attach(Clip& self) {
 }
 
 void SoundToggle::on_snd() { self_->gotoAndStop(2); }
-void SoundToggle::on_snd1() { self_->gotoAndStop(1); }
+void SoundToggle::on_snd1() {
+    if (self_->stage().services().soundAvailable()) self_->gotoAndStop(1);
+}
 
 }  // namespace lk

@@ -2,18 +2,22 @@
 // one it says so on one line and plays a short attract demo headless,
 // leaving screenshots under out/. A document without a game root shows the
 // showcase scene instead of the game.
-//   latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N] [--showcase]
+//   latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N] [--showcase] [--record FILE.scn]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "app/shared/app_context.h"
+#include "app/shared/recorder.h"
 #include "app/shared/showcase.h"
+#include "app/shared/window_title.h"
 #include "core/game_bridge.h"
 #include "platform/headless_platform.h"
 #include "platform/sdl_platform.h"
+#include "platform/window_settings.h"
 
 namespace {
 
@@ -21,11 +25,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N] [--showcase]\n"
+    "                [--record FILE.scn]\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  where progress is kept (default: $XDG_DATA_HOME/latchkey or ~/.local/share/latchkey)\n"
     "  --ads KIND      house: the game's own ad panels (default); unsupported: a device without ads\n"
     "  --frames N      quit after N displayed frames (for smoke tests)\n"
-    "  --showcase      show the art library's showcase scene over the game\n";
+    "  --showcase      show the art library's showcase scene over the game\n"
+    "  --record FILE   write every input as a scenario script, for latchkey-run FILE to play again\n"
+    "keys: Escape goes back a screen (on the menu: quits), F11 or Alt+Enter full screen,\n"
+    "      F12 marks a screenshot in a recording\n";
 
 // The player's progress lives where the desktop keeps application data.
 fs::path defaultDataDir() {
@@ -39,17 +47,19 @@ int usageError(const std::string& why) {
     return 2;
 }
 
+// A player gets new shuffles every launch; the attract demo and the tests
+// keep the fixed seed so their pictures repeat.
+uint64_t freshSeed() {
+    std::random_device device;
+    return (uint64_t(device()) << 32) ^ device();
+}
+
 // Builds and starts a stage on `services`: the game, with the showcase over
 // it when asked for (or alone, on a document without a game root).
 std::unique_ptr<lk::Stage> startStage(lk::AppContext& app, lk::GameBridge& bridge, lk::Services& services,
-                                      bool showcase = false, bool freshShuffles = false) {
+                                      bool showcase = false, std::optional<uint64_t> seed = {}) {
     auto stage = app.makeStage(services);
-    // A player gets new shuffles every launch; the attract demo and the tests
-    // keep the fixed seed so their pictures repeat.
-    if (freshShuffles) {
-        std::random_device device;
-        stage->random().seed((uint64_t(device()) << 32) ^ device());
-    }
+    if (seed) stage->random().seed(*seed);
     bridge.onStart(*stage);
     stage->start();
     if (showcase || app.library().document.rootSymbol.empty()) lk::showShowcase(*stage);
@@ -98,7 +108,7 @@ int attractDemo(lk::AppContext& app, lk::GameBridge& bridge, lk::LaunchSettings 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assetsFlag, dataDir, ads = "house";
+    std::string assetsFlag, dataDir, ads = "house", recordFile;
     bool showcase = false;
     lk::WindowOptions window;
     for (int i = 1; i < argc; ++i) {
@@ -117,6 +127,8 @@ int main(int argc, char** argv) {
             if (!value(dataDir)) return usageError("--data-dir needs a folder");
         } else if (arg == "--ads") {
             if (!value(ads) || (ads != "house" && ads != "unsupported")) return usageError("--ads takes house or unsupported");
+        } else if (arg == "--record") {
+            if (!value(recordFile) || recordFile.empty()) return usageError("--record needs a file to write");
         } else if (arg == "--showcase") {
             showcase = true;
         } else if (arg == "--frames") {
@@ -130,6 +142,8 @@ int main(int argc, char** argv) {
             return usageError("unknown argument '" + arg + "'");
         }
     }
+
+    if (!recordFile.empty() && showcase) return usageError("--record plays the game; the showcase is not recorded");
 
     auto bridge = lk::makeGameBridge();
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
@@ -150,15 +164,37 @@ int main(int argc, char** argv) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const bool named = (x11 && *x11) || (wayland && *wayland);
     if (!named || !lk::displayAvailable()) {
+        if (!recordFile.empty()) {
+            std::fprintf(stderr, "latchkey: --record needs a window to play in, and there is none; nothing recorded\n");
+            return 1;
+        }
         std::printf("latchkey: %s; playing the attract demo headless instead\n",
                     named ? "the display cannot be opened" : "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
         std::fflush(stdout);
         return attractDemo(app, *bridge, launch);
     }
 
+    lk::Recorder recorder;
+    if (!recordFile.empty())
+        if (const std::string e = recorder.open(recordFile); !e.empty()) {
+            std::fprintf(stderr, "latchkey: %s\n", e.c_str());
+            return 1;
+        }
+
     lk::SdlPlatform platform(app.library(), lk::warnToStderr);
-    auto stage = startStage(app, *bridge, platform, showcase, /*freshShuffles=*/true);
+    const uint64_t seed = freshSeed();
+    auto stage = startStage(app, *bridge, platform, showcase, seed);
     // The menu is up: read the rooms' and puzzles' art now, not on the first tap.
     window.afterFirstFrame = [&app] { app.readDeferredLibraries(); };
-    return platform.run(*stage, window);
+    window.sizeFile = launch.dataDir / lk::kWindowSizeFile;
+    window.titleNow = [&stage] { return lk::windowTitle(*stage); };
+    window.onBackKey = [&bridge, &stage] { return bridge->goBack(*stage) != lk::BackStep::Quit; };
+    if (!recordFile.empty()) {
+        recorder.begin(lk::describeStart(*bridge, ads, seed, platform.soundAvailable()), *stage);
+        window.wholeFrames = true;
+        window.onInput = [&recorder](const lk::InputNote& n) { recorder.note(n); };
+    }
+    const int rc = platform.run(*stage, window);
+    if (!recordFile.empty()) std::printf("latchkey: %s\n", recorder.finish().c_str());
+    return rc;
 }

@@ -28,6 +28,13 @@ struct LaunchSettings {
 
 enum class AdKind { Interstitial, Rewarded };
 
+// What the player's "back" key (Escape on the desktop) did.
+enum class BackStep {
+    Went,     // the game went back one screen
+    Ignored,  // nothing to go back from just now (input locked, a press held, a screen change running)
+    Quit,     // on the menu: there is no screen before it, so the game should close
+};
+
 class GameBridge {
 public:
     virtual ~GameBridge() = default;
@@ -55,6 +62,12 @@ public:
     virtual std::optional<Value> storeValue(const std::string& key) = 0;
     // Whether the clip the input lock acts on takes input; nullopt when no clip is under the lock.
     virtual std::optional<bool> inputOn() = 0;
+
+    // ---- Keys -----------------------------------------------------------
+    // The back key: in a room it taps the top bar's back button (so it does
+    // exactly what that tap would, and nothing when the tap would not land);
+    // on the level select and the "How to escape" card it returns to the menu.
+    virtual BackStep goBack(Stage& stage) = 0;
 
     // ---- The scripted ad extension (LaunchSettings::Ads::Scripted) --------
     virtual void adsSupported(bool supported) = 0;

@@ -12,6 +12,7 @@
 #include "core/game_environment.h"
 #include "core/game_root.h"
 #include "core/progress_store.h"
+#include "game/back_key.h"
 #include "game/game_classes.h"
 #include "game/room_check.h"
 #include "game/game_mc.h"
@@ -93,6 +94,8 @@ public:
         if (!clip) return std::nullopt;
         return clip->mouseEnabled() && clip->mouseChildren();
     }
+
+    BackStep goBack(Stage& stage) override { return goBackOneScreen(stage); }
 
     void adsSupported(bool supported) override { scripted_.supported = supported; }
     void adReady(AdKind kind) override { scripted_.ready(kind); }

@@ -30,6 +30,9 @@ public:
     void stopAllSounds() override { ++stopCount_; }
     void openUrl(const std::string& url) override;
     void setKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
+    // Plays a device without sound (as a desktop with no audio device) when set false.
+    bool soundAvailable() const override { return soundAvailable_; }
+    void setSoundAvailable(bool available) { soundAvailable_ = available; }
 
     const std::string& lastSound() const { return lastSound_; }
     int soundCount() const { return soundCount_; }
@@ -58,6 +61,7 @@ private:
     std::string lastSound_, lastLink_;
     int soundCount_ = 0, linkCount_ = 0, stopCount_ = 0;
     bool keepAwake_ = false;
+    bool soundAvailable_ = true;
 };
 
 }  // namespace lk

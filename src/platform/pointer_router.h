@@ -6,10 +6,12 @@
 // windowed platform feeds it SDL's events mapped to stage points.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "platform/input_note.h"
 #include "runtime/stage.h"
 
 namespace lk {
@@ -34,14 +36,28 @@ public:
     void fingerMove(const FingerId& id, Point p);
     void fingerUp(const FingerId& id, Point p);
 
-    void leave() { stage_.pointerLeave(); }
+    void leave();
     void setActive(bool active);  // repeated focus events change nothing
 
+    // Hears every input given to the stage, just before the stage gets it.
+    void setListener(InputListener listener) { listener_ = std::move(listener); }
+
 private:
+    void tell(InputNote::Kind kind, Point at = {}) {
+        if (listener_) listener_({kind, at});
+    }
+    // Points go on in hundredths of a stage pixel, finer than any device
+    // points: written out as a script, they read back as the same numbers.
+    static Point hundredths(Point p) { return {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100}; }
+    void down(Point p) { p = hundredths(p); tell(InputNote::Kind::Press, p); stage_.pointerDown(p); }
+    void move(Point p) { p = hundredths(p); tell(InputNote::Kind::Move, p); stage_.pointerMove(p); }
+    void up(Point p) { p = hundredths(p); tell(InputNote::Kind::Release, p); stage_.pointerUp(p); }
+
     Stage& stage_;
     FingerQuery stillDown_;
     std::optional<FingerId> finger_;
     bool active_ = true;
+    InputListener listener_;
 };
 
 }  // namespace lk

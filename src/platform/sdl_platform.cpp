@@ -10,6 +10,8 @@
 #include "platform/report.h"
 #include "platform/sdl_compositor.h"
 #include "platform/sound_player.h"
+#include "platform/window_icon.h"
+#include "platform/window_settings.h"
 
 namespace lk {
 
@@ -48,6 +50,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::playSound(const std::string& name) { sound_->play(name); }
+bool SdlPlatform::soundAvailable() const { return sound_->audible(); }
 void SdlPlatform::stopAllSounds() { sound_->stopAll(); }
 
 void SdlPlatform::openUrl(const std::string& url) {
@@ -87,12 +90,16 @@ public:
 
     std::string open(const WindowOptions& o);
     void loop(const WindowOptions& o);
+    // The size the window had last while not full screen, to keep for the next run.
+    WindowSize windowedSize() const { return windowed_; }
 
 private:
     Point toStage(double windowX, double windowY) const;
     Point fingerToStage(float nx, float ny) const;
     static bool fingerStillDown(const PointerRouter::FingerId& f);
-    void handle(const SDL_Event& e);
+    void handle(const SDL_Event& e, const WindowOptions& o);
+    void handleKey(const SDL_KeyboardEvent& k, const WindowOptions& o);
+    void toggleFullScreen();
     // The hand over buttons, the arrow elsewhere; changed only when it must.
     void showHandCursor(bool hand) {
         if (hand == handShown_) return;
@@ -115,21 +122,25 @@ private:
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;  // SDL's own; never freed
     bool handShown_ = false;
+    WindowSize windowed_;
+    std::string title_;
 };
 
 std::string Session::open(const WindowOptions& o) {
-    int w = std::max(1, o.width), h = std::max(1, o.height);
-    // A window taller than the screen would hide the bottom of the stage:
-    // shrink it, keeping its shape.
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
-        const double f = usable.h * 0.9 / h;
-        w = std::max(1, static_cast<int>(w * f));
-        h = std::max(1, static_cast<int>(h * f));
-    }
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The size of the last run, else the usual one; a window larger than the
+    // screen would hide the bottom of the stage, so it is shrunk to fit.
+    WindowSize wanted{o.width, o.height};
+    if (!o.sizeFile.empty())
+        if (const auto saved = readWindowSize(o.sizeFile, warn_)) wanted = *saved;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const WindowSize size = fitToScreen(wanted, {usable.w, usable.h});
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return std::string("cannot open the window: ") + SDL_GetError();
+    windowed_ = size;
+    title_ = o.title;
+    setWindowIcon(window_, library_, o.iconSymbol);
     if (!o.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return std::string("cannot start a renderer: ") + SDL_GetError();
@@ -167,13 +178,45 @@ bool Session::fingerStillDown(const PointerRouter::FingerId& id) {
     return false;
 }
 
-void Session::handle(const SDL_Event& e) {
+// Leaving full screen gives the window back the size it had before, also
+// where the window manager (or none) would leave it screen-sized.
+void Session::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const WindowSize before = windowed_;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        report(warn_, std::string("cannot ") + (full ? "leave" : "enter") + " full screen: " + SDL_GetError());
+        return;
+    }
+    if (full) SDL_SetWindowSize(window_, before.width, before.height);
+}
+
+// Keys of the desktop: Escape goes back a screen (and closes the game on the
+// menu), F11 and Alt+Enter toggle full screen, F12 marks the moment for a
+// recording. A held key's repeats do nothing.
+void Session::handleKey(const SDL_KeyboardEvent& k, const WindowOptions& o) {
+    if (k.repeat) return;
+    const SDL_Keycode key = k.keysym.sym;
+    if (key == SDLK_ESCAPE) {
+        if (!o.onBackKey) {
+            quit_ = true;
+            return;
+        }
+        if (o.onInput) o.onInput({InputNote::Kind::Back, {}});
+        if (!o.onBackKey()) quit_ = true;
+    } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT))) {
+        toggleFullScreen();
+    } else if (key == SDLK_F12) {
+        if (o.onInput) o.onInput({InputNote::Kind::Screenshot, {}});
+    }
+}
+
+void Session::handle(const SDL_Event& e, const WindowOptions& o) {
     switch (e.type) {
     case SDL_QUIT:
         quit_ = true;
         break;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+        handleKey(e.key, o);
         break;
     // Touch screens report each touch twice, as a finger and as a mouse
     // event marked SDL_TOUCH_MOUSEID; the router keeps the finger.
@@ -202,6 +245,14 @@ void Session::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_LEAVE: pointer_.leave(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: pointer_.setActive(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: pointer_.setActive(true); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Full screen is not a size to open at next time.
+            if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_, &w, &h);
+                if (w > 0 && h > 0) windowed_ = {w, h};
+            }
+            break;
         default: break;
         }
         break;
@@ -225,17 +276,33 @@ void Session::loop(const WindowOptions& o) {
     DisplayList list;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    if (o.onInput) pointer_.setListener(o.onInput);
+    double pendingUs = 0;  // real time not yet stepped, in whole-frame mode
     for (int frames = 0; !quit_ && (o.maxFrames <= 0 || frames < o.maxFrames); ++frames) {
         const Uint32 started = SDL_GetTicks();
+        if (o.beforeEvents) o.beforeEvents(frames, window_);
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
+        while (SDL_PollEvent(&e)) handle(e, o);
         if (quit_) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        const int64_t us = static_cast<int64_t>((now - last) * 1'000'000 / freq);
+        const int64_t us = std::clamp<int64_t>(static_cast<int64_t>((now - last) * 1'000'000 / freq), 0, kMaxStepUs);
         last = now;
-        stage_.advance(std::clamp<int64_t>(us, 0, kMaxStepUs));
+        if (o.wholeFrames) {
+            pendingUs += double(us);
+            const double frameUs = 1e6 / stage_.frameRate();
+            const int n = static_cast<int>(pendingUs / frameUs);
+            pendingUs -= n * frameUs;
+            stage_.advanceFrames(n);
+        } else {
+            stage_.advance(us);
+        }
         showHandCursor(stage_.pointerOverButton());
+        if (o.titleNow)
+            if (std::string t = o.titleNow(); t != title_) {
+                title_ = std::move(t);
+                SDL_SetWindowTitle(window_, title_.c_str());
+            }
 
         if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
             SDL_Delay(kFallbackFrameMs * 3);
@@ -261,7 +328,7 @@ int SdlPlatform::run(Stage& stage, const WindowOptions& options) {
     }
     // SDL falls back to an invisible offscreen display when there is no real
     // one; a game running there would play to nobody and never be closed.
-    if (!realVideoDriver()) {
+    if (!options.hiddenDisplayOk && !realVideoDriver()) {
         const char* driver = SDL_GetCurrentVideoDriver();
         report(warn_, std::string("no display to open a window on (video driver '") + (driver ? driver : "none") + "')");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -277,6 +344,9 @@ int SdlPlatform::run(Stage& stage, const WindowOptions& options) {
             rc = 1;
         } else {
             session.loop(options);
+            if (!options.sizeFile.empty())
+                if (const std::string e = writeWindowSize(options.sizeFile, session.windowedSize()); !e.empty())
+                    report(warn_, "the window's size is not kept: " + e);
         }
     }
     videoUp_ = false;

@@ -2,16 +2,21 @@
 // and sharp on high-DPI screens, touch or mouse as the one pointer, sounds,
 // links and keep-awake. The app makes the platform (it is the stage's
 // Services), builds and starts the stage on it, then calls run(), which plays
-// until Escape or the window closes. displayAvailable() tells the app whether
-// to open a window at all.
+// until the window closes (or Escape, when the game has no screen to go back
+// to). F11 and Alt+Enter toggle full screen. displayAvailable() tells the app
+// whether to open a window at all.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <functional>
 #include <string>
 
+#include "platform/input_note.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"
+
+struct SDL_Window;
 
 namespace lk {
 
@@ -25,6 +30,26 @@ struct WindowOptions {
     // Runs once, right after the first frame is on screen: time for work the
     // first screen does not need (the game reads the rest of its art then).
     std::function<void()> afterFirstFrame;
+
+    // Where the window's size is kept between runs (platform/window_settings.h);
+    // empty: always the size above.
+    std::filesystem::path sizeFile;
+    std::string iconSymbol = "app_icon";  // the library symbol drawn as the window's icon
+    // What the title should say now (the game and the room); asked every
+    // frame, set when it changes. Null: `title` throughout.
+    std::function<std::string()> titleNow;
+    // Escape: the game goes back one screen. Returns false when there is none
+    // to go back to, and the window closes. Null: Escape closes the window.
+    std::function<bool()> onBackKey;
+    // Hears every input given to the stage, and the back and screenshot keys.
+    InputListener onInput;
+    // Step the clock a whole frame at a time, with input between frames only,
+    // so a recording of the inputs plays back frame for frame.
+    bool wholeFrames = false;
+    // For tests: play on SDL's dummy or offscreen video driver, and be called
+    // before each pass reads its events (to push SDL events of their own).
+    bool hiddenDisplayOk = false;
+    std::function<void(int pass, SDL_Window* window)> beforeEvents;
 };
 
 // Whether SDL can open windows on a real display (not its dummy or offscreen
@@ -44,6 +69,7 @@ public:
     void stopAllSounds() override;
     void openUrl(const std::string& url) override;  // a failure is reported, not raised
     void setKeepAwake(bool keepAwake) override;
+    bool soundAvailable() const override;  // false when no audio device could be opened
 
     // Opens the window and plays `stage` (already started, built on this
     // platform) until quit. Returns 0, or 1 after reporting why no window

@@ -14,6 +14,7 @@ public:
     virtual void stopAllSounds() = 0;
     virtual void openUrl(const std::string& url) = 0;      // in the device's browser
     virtual void setKeepAwake(bool keepAwake) = 0;         // true: the screen does not dim while playing
+    virtual bool soundAvailable() const { return true; }   // false: the device has no sound to play on
 };
 
 // Does nothing; for tools that build clips without a device (the validator, benchmarks).

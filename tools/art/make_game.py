@@ -129,21 +129,34 @@ def menu_frame():
 
 
 def moregame_frame():
+    # Nothing on this card may stand where the menu's Play button was (240, 560):
+    # the second click of a double click on Play lands here. Start stands low,
+    # under the level select's grid of rooms and between its page arrows, so a
+    # double click on Start does not open a room either.
     bg = rect(0, 0, W, H, vgrad("#2f4a5a", "#15232c", 0, H))
-    card = panel(40, 110, 400, 380, "#f3e6cc", r=22)
-    how = [text("How to escape", 40, 130, 400, 44, 30, "#3a2a1a", True),
+    card = panel(40, 100, 400, 480, "#f3e6cc", r=22)
+    how = [text("How to escape", 40, 122, 400, 44, 30, "#3a2a1a", True),
            text("Tap things to pick them up.", 60, 200, 360, 30, 19, "#4a3a2a"),
-           text("Drag an item from your slots", 60, 250, 360, 30, 19, "#4a3a2a"),
-           text("onto what it fits.", 60, 278, 360, 30, 19, "#4a3a2a"),
-           text("Tap a panel to look closer.", 60, 328, 360, 30, 19, "#4a3a2a"),
-           text("Find the code, open the door.", 60, 378, 360, 30, 19, "#4a3a2a"),
-           text("Stuck? The bulb shows the way.", 60, 428, 360, 30, 19, "#7a5a3a")]
+           text("Drag an item from your slots", 60, 260, 360, 30, 19, "#4a3a2a"),
+           text("onto what it fits.", 60, 288, 360, 30, 19, "#4a3a2a"),
+           text("Tap a panel to look closer.", 60, 348, 360, 30, 19, "#4a3a2a"),
+           text("Find the code, open the door.", 60, 408, 360, 30, 19, "#4a3a2a"),
+           text("Stuck? The bulb shows the way.", 60, 468, 360, 30, 19, "#7a5a3a")]
+    emblem = key_picture(250, 535, 0.5, body="#c9a04a")
     # The maker's other games and its store page, one tile each (make_overlays.py);
-    # a tile whose store link is not set hides itself.
+    # a tile whose store link is not set hides itself. They sit between the
+    # card and Start, clear of where Play was.
     stores = ["Symbol11copy50_145", "Symbol14copy32_174", "Symbol7copy41_129", "Symbol8copy32_137",
               "Symbol9copy49_140", "Symbol201copy_128"]
-    tiles = [inst(cls, None, 60 + 72 * i, 668) for i, cls in enumerate(stores)]
-    return [draw([bg] + card + how), inst("start_art", "start_btn", 240, 560)] + tiles
+    tiles = [inst(cls, None, 60 + 72 * i, 634) for i, cls in enumerate(stores)]
+    return [draw([bg] + card + how + emblem), inst("start_art", "start_btn", 240, 708)] + tiles
+
+
+def app_icon_symbol():
+    """The window's icon: the menu's brass key on a tile of the menu's night blue (drawn 128 px across)."""
+    tile = rect(-64, -64, 128, 128, vgrad("#3a4c82", "#141a30", -64, 64), r=28, line="#0d1122", lw=3)
+    return symbol("app_icon", 1, [layer("art", key(1, [draw([tile] + key_picture(8, 0, 0.62))]))],
+                  actions={1: "stop"})
 
 
 def level_button_symbol():
@@ -285,7 +298,7 @@ def write_levels():
 def main():
     symbols = [game_mc_symbol(), root_symbol(), door_symbol(), level_button_symbol(),
                *level_mc_symbol(), arrow_button("arrow_left", "left"), arrow_button("arrow_right", "right"),
-               big_button("play_art", "Play", GOOD), big_button("start_art", "Start", BTN)]
+               big_button("play_art", "Play", GOOD), big_button("start_art", "Start", BTN), app_icon_symbol()]
     symbols += top_bar_buttons()
     write(os.path.join(ROOT, "assets", "library", "game.json"), {"symbols": symbols})
     write_levels()

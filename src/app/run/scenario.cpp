@@ -84,6 +84,15 @@ std::string checkFails(const ScriptLine& l) {
     return {};
 }
 
+// The desktop game's words (scenario_desktop.cpp).
+std::string checkKey(const ScriptLine& l) {
+    return l.words[1].text == "escape" ? "" : "key takes escape, not '" + l.words[1].text + "'";
+}
+
+std::string checkSound(const ScriptLine& l) {
+    return l.words[1].text == "none" ? "" : "sound takes none, not '" + l.words[1].text + "'";
+}
+
 }  // namespace
 
 // ---- Command table ----------------------------------------------------------
@@ -118,7 +127,7 @@ const Scenario::Command* Scenario::command(const std::string& name) {
         {"wait", 1, 1, true, &Scenario::cmdWait, "wait 300ms | wait 2.5s | wait 10f", checkWait},
         {"deactivate", 0, 0, true, &Scenario::cmdDeactivate, "deactivate", nullptr},
         {"activate", 0, 0, true, &Scenario::cmdActivate, "activate", nullptr},
-        {"ads", 1, 1, false, &Scenario::cmdAds, "ads supported|unsupported", nullptr},
+        {"ads", 1, 1, false, &Scenario::cmdAds, "ads supported|unsupported|house", nullptr},
         {"ad", 2, 2, false, &Scenario::cmdAd, "ad ready|fail interstitial|rewarded | ad start rewarded", nullptr},
         {"spawn", 5, 8, true, &Scenario::cmdSpawn, "spawn SYMBOL in PATH as NAME [at X Y]", checkSpawn},
         {"set", 2, 2, true, &Scenario::cmdSet, "set PATH.FIELD VALUE", checkSet},
@@ -127,6 +136,8 @@ const Scenario::Command* Scenario::command(const std::string& name) {
         {"print", 1, 1, false, &Scenario::cmdPrint, "print LHS", nullptr},
         {"screenshot", 1, 1, true, &Scenario::cmdScreenshot, "screenshot FILE.png", nullptr},
         {"fails", 4, 4, false, &Scenario::cmdFails, "fails at LINE with \"TEXT\"", checkFails},
+        {"key", 1, 1, true, &Scenario::cmdKey, "key escape", checkKey},
+        {"sound", 1, 1, false, &Scenario::cmdSound, "sound none   (before start)", checkSound},
     };
     for (const auto& c : kCommands)
         if (name == c.name) return &c;
@@ -138,11 +149,10 @@ const Scenario::Command* Scenario::command(const std::string& name) {
 Scenario::Scenario(const RunOptions& options, std::string file)
     : options_(options), file_(std::move(file)), seed_(options.seed), bridge_(makeGameBridge()) {
     scriptDir_ = fs::path(file_).parent_path();
-    LaunchSettings launch;
-    launch.dataDir = options_.dataDir;
-    launch.ads = LaunchSettings::Ads::Scripted;
-    launch.warn = warnToStderr;
-    bridge_->configure(launch);
+    launch_.dataDir = options_.dataDir;
+    launch_.ads = LaunchSettings::Ads::Scripted;
+    launch_.warn = warnToStderr;
+    bridge_->configure(launch_);
 }
 
 Scenario::~Scenario() = default;
@@ -278,6 +288,7 @@ std::string Scenario::cmdStart(const Args&) {
                " error(s), listed above; the game cannot start";
     // A new start is a new launch: the old stage, its clips, timers and tweens go first.
     stage_.reset();
+    platform_->setSoundAvailable(soundAvailable_);
     stage_ = app_->makeStage(*platform_);
     stage_->random().seed(seed_);
     bridge_->onStart(*stage_);
@@ -299,7 +310,16 @@ std::string Scenario::cmdStore(const Args& a) {
 std::string Scenario::cmdGoto(const Args& a) { return bridge_->gotoLabel(*stage_, a[0].text); }
 
 std::string Scenario::cmdAds(const Args& a) {
-    if (a[0].text != "supported" && a[0].text != "unsupported") return "usage: ads supported|unsupported";
+    // `house`: the game's own ad panels, as the desktop game plays by default;
+    // a recording of a player's game asks for them so it plays the same.
+    if (a[0].text == "house") {
+        launch_.ads = LaunchSettings::Ads::House;
+        bridge_->configure(launch_);
+        return {};
+    }
+    if (a[0].text != "supported" && a[0].text != "unsupported") return "usage: ads supported|unsupported|house";
+    launch_.ads = LaunchSettings::Ads::Scripted;
+    bridge_->configure(launch_);
     bridge_->adsSupported(a[0].text == "supported");
     return {};
 }

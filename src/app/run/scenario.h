@@ -98,6 +98,8 @@ private:
     std::string cmdPrint(const Args&);
     std::string cmdScreenshot(const Args&);
     std::string cmdFails(const Args&);
+    std::string cmdKey(const Args&);    // scenario_desktop.cpp
+    std::string cmdSound(const Args&);  // scenario_desktop.cpp
     std::string play(const std::vector<ScriptLine>& lines);
 
     // Pointer input (scenario_input.cpp).
@@ -125,6 +127,8 @@ private:
     std::string file_;
     std::filesystem::path scriptDir_;
     uint64_t seed_;
+    LaunchSettings launch_;  // what the game is configured with for the next start
+    bool soundAvailable_ = true;  // false after `sound none`
     // Declared in this order so a stage goes before the library and the game it uses.
     std::unique_ptr<GameBridge> bridge_;
     std::unique_ptr<AppContext> app_;

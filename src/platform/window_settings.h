@@ -1,0 +1,39 @@
+// The window's size between runs: a small JSON file in the player's data
+// folder, beside the progress store ({"width": 388, "height": 648}, in window
+// points). The windowed platform reads it when it opens the window and writes
+// it when the window closes; a file that cannot be used is one warning and
+// the default size. Whatever was saved, the window opens no larger than the
+// screen's usable area.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "runtime/stage.h"
+
+namespace lk {
+
+struct WindowSize {
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+constexpr const char* kWindowSizeFile = "window.json";
+// A saved size smaller than this is not a window a player can play in.
+constexpr int kMinWindowSide = 120;
+
+// The size in `file`; nullopt when there is none (quietly) or it cannot be
+// used (with one warning naming the file and the fault).
+std::optional<WindowSize> readWindowSize(const std::filesystem::path& file, const WarningSink& warn);
+// Writes `size` to `file` whole or not at all (a temporary file renamed over
+// it). Returns "" or what went wrong.
+std::string writeWindowSize(const std::filesystem::path& file, WindowSize size);
+
+// `wanted` shrunk, keeping its shape, until it fits `usable` (a screen's
+// usable area; empty means unknown): at most the usable width, and at most
+// nine tenths of the usable height, so the title bar and the stage's bottom
+// stay on the screen.
+WindowSize fitToScreen(WindowSize wanted, WindowSize usable);
+
+}  // namespace lk
