@@ -40,3 +40,57 @@ def code_rows(spec, x, y):
         for i, v in enumerate(row):
             out.append(text(str(v), x0 + 13 + i * step, ry, step, size * 1.45, size, INK, True))
     return out
+
+
+def _spots(cls):
+    """The spots h1, h2, ... of a path puzzle's art, in order: (x, y) each."""
+    import locks
+    found = {}
+    for lay in locks.class_symbol(cls)["layers"]:
+        for k in lay["keyframes"]:
+            if k["frame"] != 1:
+                continue
+            for e in k["elements"]:
+                n = e.get("name") or ""
+                if n.startswith("h") and n[1:].isdigit():
+                    found[int(n[1:])] = (e.get("x", 0), e.get("y", 0))
+    return [found[i] for i in sorted(found)]
+
+
+@clue("route_map")
+def route_map(spec, x, y):
+    """A pinned map of a path puzzle's route: the spots as the puzzle draws
+    them, a dashed trail from the red start to the star, an arrow on every leg."""
+    pts = _spots(spec["lock"])
+    k = spec.get("scale", 0.5)
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    at = [(x + (px - cx) * k, y + (py - cy) * k) for px, py in pts]
+    w = (max(xs) - min(xs)) * k + 56
+    h = (max(ys) - min(ys)) * k + 56
+    x0, y0 = x - w / 2, y - h / 2
+    paper = "#f3e2b8"
+    out = [rect(x0 + 3, y0 + 4, w, h, "#00000040", r=3),
+           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.86), y0, y0 + h), r=3, line="#8a6a3a", lw=2),
+           rect(x0 + 5, y0 + 5, w - 10, h - 10, None, r=2, line="#b08a5a", lw=1),
+           ellipse(x0 + w / 2, y0 + 4, 4, 4, "#c83a3a", line="#6a1a1a", lw=1)]
+    for (ax, ay), (bx, by) in zip(at, at[1:]):
+        out += clues.arrow(ax, ay, bx + (ax - bx) * 0.28, by + (ay - by) * 0.28, "#7a3a1a", 3)
+    for i, (px, py) in enumerate(at):
+        if i == 0:
+            out.append(ellipse(px, py, 7, 7, "#e0464e", line="#6a1a1a", lw=1.5))
+        elif i == len(at) - 1:
+            out.append(polygon(_star(px, py, 10), "#f2cf3a", line="#8a5a10", lw=1.5))
+        else:
+            out.append(ellipse(px, py, 3.5, 3.5, "#7a3a1a"))
+    return out
+
+
+def _star(x, y, r):
+    import math
+    pts = []
+    for i in range(10):
+        k = r if i % 2 == 0 else r * 0.45
+        a = math.radians(i * 36 - 90)
+        pts.append((x + k * math.cos(a), y + k * math.sin(a)))
+    return pts
