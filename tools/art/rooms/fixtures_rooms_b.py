@@ -94,3 +94,65 @@ def _star(x, y, r):
         a = math.radians(i * 36 - 90)
         pts.append((x + k * math.cos(a), y + k * math.sin(a)))
     return pts
+
+
+# ---- Room 12: the candle sconce ---------------------------------------------------
+
+
+def _art(name, prims, frames=1):
+    return symbol(name, frames, [layer("art", key(1, [draw(prims)]))], actions={1: "stop"})
+
+
+def sconce_symbols(names, lock, w, h, stone="#b8ae9a"):
+    """The alcove of room 12's wall: dark on frame 1 with an empty candle dish;
+    switched to frame 2 it shows the light clip: the candle stands in the dish,
+    its glow spreads over the plaster and the lock's code comes out of the dark.
+    Centred, w x h."""
+    hw, hh = w / 2, h / 2
+    ax, top, bot = hw - 8, -hh + 8, hh - 6
+    arch = "M %g %g L %g %g Q %g %g 0 %g Q %g %g %g %g L %g %g Z" % (
+        -ax, bot, -ax, top + 34, -ax, top, top, ax, top, ax, top + 34, ax, bot)
+    iax, itop, ibot = ax - 10, top + 12, bot - 14
+    inner = "M %g %g L %g %g Q %g %g 0 %g Q %g %g %g %g L %g %g Z" % (
+        -iax, ibot, -iax, itop + 28, -iax, itop, itop, iax, itop, iax, itop + 28, iax, ibot)
+    frame_art = [shadow(path(arch, stone), 3, 4),
+                 path(arch, vgrad(shade(stone, 1.15), shade(stone, 0.85), top, bot), line=shade(stone, 0.5), lw=2),
+                 path(inner, vgrad("#1c1a1e", "#2e2a2a", itop, ibot), line=shade(stone, 0.45), lw=2),
+                 rect(-ax - 4, bot - 10, 2 * ax + 8, 12, vgrad(shade(stone, 1.2), shade(stone, 0.8), bot - 10, bot + 2),
+                      r=3, line=shade(stone, 0.5), lw=1.5)]
+    dish_y = ibot - 16
+    dish = [line([(0, ibot - 2), (0, dish_y + 4)], "#8a6a20", 4),
+            ellipse(0, dish_y + 2, 22, 6, vgrad("#ffe08a", "#a87a20", dish_y - 4, dish_y + 8), line="#6a4a10", lw=1.5),
+            line([(0, dish_y - 2), (0, dish_y - 12)], "#c8c0b0", 2.5)]
+    form, code = clues.lock_code(lock)
+    digits_y = itop + 30
+    digits = [text(clues.digits_text(code), -iax, digits_y - 14, 2 * iax, 28, 20, "#2a1808", True)]
+    halo = [ellipse(0, 0, 40, 56, "#fff0c030"), ellipse(0, 4, 30, 42, "#fff0c040"), ellipse(0, 8, 20, 28, "#fff4d060")]
+    lit = [path(inner, vgrad("#f4dca4", "#b88a50", itop, ibot), line=shade(stone, 0.45), lw=2)]
+    syms = [_art(names("halo"), halo), _art(names("digits"), digits), _art(names("lit"), lit)]
+    light = symbol(names("light"), 16, [
+        layer("lit", key(1, [inst(names("lit"), None, 0, 0, alpha=0)], motion=True),
+              key(10, [inst(names("lit"), None, 0, 0)])),
+        layer("halo", key(1, [inst(names("halo"), None, 0, dish_y - 20, scaleX=0.2, scaleY=0.2, alpha=0)], motion=True),
+              key(12, [inst(names("halo"), None, 0, dish_y - 30, scaleX=1.1, scaleY=1.1)])),
+        layer("digits", key(1, [inst(names("digits"), None, 0, 0, alpha=0)]),
+              key(5, [inst(names("digits"), None, 0, 0, alpha=0)], motion=True),
+              key(15, [inst(names("digits"), None, 0, 0)])),
+        layer("candle", key(1, [inst("item_ob_71", None, 0, dish_y - 16, scaleX=0.75, scaleY=0.75)]))],
+        actions={16: "stop"})
+    syms.append(light)
+    layers = [layer("pad", key(1, [draw([rect(-hw, -hh, w, h)])])),
+              layer("alcove", key(1, [draw(frame_art)])),
+              layer("dish", key(1, [draw(dish)]), key(2, [draw(dish[:2])])),
+              layer("light", key(1, []), key(2, [inst(names("light"))]))]
+    syms.append(symbol(names("sconce"), 2, layers, cls="Symbol492_1568"))
+    return syms
+
+
+@builder("candle_sconce")
+def candle_sconce(room, spec):
+    def names(part):
+        return room.name(spec["name"], part)
+    w, h = spec.get("size", [110, 150])
+    x, y = spec["at"]
+    return sconce_symbols(names, spec["code_of"], w, h), inst(names("sconce"), spec["name"], x, y)
