@@ -156,3 +156,121 @@ def candle_sconce(room, spec):
     w, h = spec.get("size", [110, 150])
     x, y = spec["at"]
     return sconce_symbols(names, spec["code_of"], w, h), inst(names("sconce"), spec["name"], x, y)
+
+
+# ---- Room 15: the crank shutter and the fuse cabinet ---------------------------------
+
+from furniture import WOOD, WOOD_DARK, metal_rect, wood_rect  # noqa: E402
+from fixtures import sparkle  # noqa: E402
+
+
+def crank_art():
+    """The crank as it turns in its socket: the arm from the socket, the wooden grip at its end."""
+    return [line([(0, 0), (0, -24)], "#5a5c66", 6), line([(0, 0), (0, -24)], "#b8bcc8", 3),
+            rect(-4, -40, 8, 18, vgrad("#c88a50", "#8a5028", -40, -22), r=4, line="#4a2a10", lw=1.5),
+            ellipse(0, 0, 5, 5, "#8a8c96", line="#3a3c46", lw=1.5)]
+
+
+def shutter_symbols(names, prize, w=120, h=120):
+    """hit1 of room 15, worked at room size: a roller shutter over a wall niche,
+    a square crank socket on its roller box. The crank (item 21) starts it:
+    the crank turns, the shutter rolls up into its box, and the fuse (item 22)
+    lies on the niche's shelf, ready to be taken. 19 frames, centred."""
+    hw, hh = w / 2, h / 2
+    box_y, box_h = -hh + 4, 22
+    nx, ny, nw, nh = -hw + 12, box_y + box_h, w - 24, h - box_h - 14
+    niche = [rect(nx - 6, ny - 2, nw + 12, nh + 10, vgrad("#d8d0c0", "#a8a090", ny, ny + nh), r=3, line="#5a5448", lw=2),
+             rect(nx, ny, nw, nh, vgrad("#2a2622", "#3e3830", ny, ny + nh), line="#1a1612", lw=1.5),
+             rect(nx, ny + nh - 14, nw, 6, vgrad("#b89060", "#7a5a34", ny + nh - 14, ny + nh - 8), line="#4a3418", lw=1)]
+    box = [shadow(rect(-hw + 4, box_y, w - 8, box_h, "#000"), 2, 3),
+           rect(-hw + 4, box_y, w - 8, box_h, vgrad("#c8ccd6", "#7a7e8a", box_y, box_y + box_h), r=5, line="#3a3c46", lw=2),
+           line([(-hw + 10, box_y + box_h / 2), (hw - 30, box_y + box_h / 2)], "#5a5c6680", 1.5)]
+    sx, sy = hw - 17, box_y + box_h / 2
+    socket = [ellipse(sx, sy, 9, 9, vgrad("#f0f0f4", "#8a8c96", sy - 9, sy + 9), line="#3a3c46", lw=1.5),
+              rect(sx - 3.5, sy - 3.5, 7, 7, "#1a1c22")]
+    slat_prims = [rect(-nw / 2, 0, nw, nh, vgrad("#dfe3ea", "#a8adb8", 0, nh), line="#4a4e5a", lw=1.5)]
+    slat_prims += [line([(-nw / 2 + 2, y), (nw / 2 - 2, y)], "#6a6e7a", 1.5) for y in range(8, int(nh), 9)]
+    slat_prims.append(rect(-nw / 2, nh - 6, nw, 6, "#8a8e9a", r=2, line="#3a3e4a", lw=1))
+    syms = [_art(names("slats"), slat_prims), _art(names("crank"), crank_art())]
+    top_y = ny
+    slats = layer("slats", key(1, [inst(names("slats"), None, 0, top_y)]),
+                  key(5, [inst(names("slats"), None, 0, top_y)], motion=True),
+                  key(16, [inst(names("slats"), None, 0, top_y, scaleY=0.06)]))
+    turns = [key(1, [])]
+    for i, f in enumerate(range(2, 18, 2)):
+        turns.append(key(f, [inst(names("crank"), None, sx, sy, rotation=[0, 120, -120][i % 3])], motion=True))
+    turns.append(key(18, [inst(names("crank"), None, sx, sy, rotation=0)]))
+    crank = layer("crank", *turns)
+    glint = layer("glint", key(1, [draw([sparkle(sx - 16, sy - 10, 6)])]), key(2, []))
+    fuse = layer("fuse", key(1, []), key(11, [inst(gametables.pickup_class(prize), None, 0, ny + nh - 30,
+                                                  scaleX=0.8, scaleY=0.8, rotation=8),
+                                             draw([sparkle(-30, ny + 14, 6), sparkle(32, ny + 22, 5)])]))
+    layers = [layer("pad", key(1, [draw([rect(-hw, -hh, w, h)])])), layer("niche", key(1, [draw(niche)])),
+              fuse, slats, layer("box", key(1, [draw(box + socket)])), glint, crank]
+    syms.append(symbol(names("shutter"), 19, layers, cls="Symbol299copy7_1926"))
+    return syms
+
+
+@builder("crank_shutter")
+def crank_shutter(room, spec):
+    def names(part):
+        return room.name(spec["name"], part)
+    x, y = spec["at"]
+    w, h = spec.get("size", [120, 120])
+    return shutter_symbols(names, spec["prize"], w, h), inst(names("shutter"), spec["name"], x, y)
+
+
+def fuse_art(x, y):
+    return [rect(x - 15, y - 5, 30, 10, vgrad("#f4f8ffd0", "#b8c8d8d0", y - 5, y + 5), r=4, line="#5a6a7a", lw=1.2),
+            line([(x - 10, y), (x - 4, y - 2), (x + 2, y + 2), (x + 10, y)], "#8a6a30", 1.2),
+            rect(x - 19, y - 6, 7, 12, vgrad("#f0f0f4", "#8a8c96", y - 6, y + 6), r=2, line="#3a3c46", lw=1),
+            rect(x + 12, y - 6, 7, 12, vgrad("#f0f0f4", "#8a8c96", y - 6, y + 6), r=2, line="#3a3c46", lw=1)]
+
+
+def fuse_cabinet_symbols(names, prize, tint="#7a6a5a"):
+    """board1 of room 15 and its inner board1: a low cabinet with a fuse panel
+    (two empty brass clips, a dark lamp, a lightning sign) over a drawer with
+    no handle of its own. The fuse (item 22) dropped on the cabinet starts the
+    inner clip: the fuse sits in the clips, the lamp turns green and the drawer
+    slides out on the door handle (item 23). 130 x 130, centred."""
+    body = [ellipse(0, 62, 62, 5, "#00000035"),
+            wood_rect(-58, 34, 9, 28, WOOD_DARK, r=2), wood_rect(49, 34, 9, 28, WOOD_DARK, r=2),
+            shadow(rect(-60, -62, 120, 98, "#000"), 3, 4), wood_rect(-60, -62, 120, 98, tint, r=6, lw=2.5),
+            rect(-52, -16, 104, 44, vgrad("#1a140e", "#302418", -16, 28), r=3)]
+    plate_y = -56
+    panel = [rect(-52, plate_y, 104, 34, vgrad("#d8dce4", "#9a9ea8", plate_y, plate_y + 34), r=4, line="#3a3c46", lw=2),
+             polygon([(-40, -52), (-46, -38), (-41, -38), (-44, -26), (-35, -42), (-40, -42), (-36, -52)], "#f2cf3a",
+                     line="#6a4a10", lw=1),
+             rect(-20, -45, 40, 14, None, r=4, line="#00000050", lw=1.5)]
+    for cx in (-16, 16):
+        panel += [rect(cx - 4, -47, 8, 18, vgrad("#ffe08a", "#a87a20", -47, -29), r=2, line="#6a4a10", lw=1)]
+    lamp_off = [ellipse(38, -39, 7, 7, vgrad("#7a3a3a", "#3a1a1a", -46, -32), line="#1a0a0a", lw=1.5)]
+    lamp_on = [ellipse(38, -39, 12, 12, "#7fe08a50"),
+               ellipse(38, -39, 7, 7, vgrad("#d8ffd0", "#3ac05a", -46, -32), line="#1a4a20", lw=1.5)]
+    front = [wood_rect(-50, 0, 100, 44, shade(tint, 1.12), r=3),
+             rect(-16, 18, 32, 8, vgrad("#3a2a1a", "#5a4a3a", 18, 26), r=4, line="#2a1a0a", lw=1)]
+    syms = [_art(names("front"), front)]
+    hinge_y = -16
+    drawer = layer("drawer", key(1, [inst(names("front"), None, 0, hinge_y)]),
+                   key(5, [inst(names("front"), None, 0, hinge_y)], motion=True),
+                   key(13, [inst(names("front"), None, 0, hinge_y + 32, scaleX=1.08, scaleY=1.06)]))
+    inside = layer("inside", key(1, []),
+                   key(9, [inst(gametables.pickup_class(prize), None, 0, -2, scaleX=0.42, scaleY=0.42, rotation=-8),
+                           draw([sparkle(-30, -8, 5), sparkle(30, -2, 4)])]))
+    layers = [layer("pad", key(1, [draw([rect(-65, -65, 130, 130)])])), layer("body", key(1, [draw(body + panel)])),
+              layer("fuse", key(1, []), key(2, [draw(fuse_art(0, -38))])),
+              layer("lamp", key(1, [draw(lamp_off)]), key(4, [draw(lamp_on)])),
+              inside, drawer]
+    inner = symbol(names("drawer_unit"), 15, layers, cls="Symbol260copy10_2269")
+    outer = symbol(names("cabinet"), 1, [layer("pad", key(1, [draw([rect(-65, -65, 130, 130)])])),
+                                         layer("unit", key(1, [inst(names("drawer_unit"), "board1")]))],
+                   actions={1: "stop"})
+    return syms + [inner, outer]
+
+
+@builder("fuse_cabinet")
+def fuse_cabinet(room, spec):
+    def names(part):
+        return room.name(spec["name"], part)
+    x, y = spec["at"]
+    return fuse_cabinet_symbols(names, spec["prize"], spec.get("tint", "#9a6a44")), inst(names("cabinet"), spec["name"], x, y)
