@@ -274,3 +274,126 @@ def fuse_cabinet(room, spec):
         return room.name(spec["name"], part)
     x, y = spec["at"]
     return fuse_cabinet_symbols(names, spec["prize"], spec.get("tint", "#9a6a44")), inst(names("cabinet"), spec["name"], x, y)
+
+
+# ---- Room 13: the gem machine ----------------------------------------------------
+
+GEM_SOCKETS = (("#e0464e", 18), ("#47c26e", 16), ("#3f86e0", 17))  # ring colour, item, in the order they go in
+
+
+def _gear(r, teeth=8, base="#c8962c"):
+    import math
+    pts = []
+    for i in range(teeth * 2):
+        a = math.pi * i / teeth
+        k = r if i % 2 == 0 else r * 0.74
+        pts += [(k * math.cos(a - 0.18), k * math.sin(a - 0.18)), (k * math.cos(a + 0.18), k * math.sin(a + 0.18))]
+    return [polygon(pts, vgrad(shade(base, 1.3), shade(base, 0.8), -r, r), line=shade(base, 0.45), lw=1.5),
+            ellipse(0, 0, r * 0.3, r * 0.3, shade(base, 0.6), line=shade(base, 0.4), lw=1)]
+
+
+def gem_machine_symbols(names, lock, stages, w=150, h=130):
+    """board1 of room 13: a brass machine with three gem sockets, ringed red,
+    green and blue, a lamp over each and a shuttered window at the top. Only
+    the red socket is open at first; each gem runs one stage (`stages`, the
+    class's three stages F-U-L): it sits in its socket, its lamp lights, the
+    gears turn and the next socket's flap rolls up; after the third the window's
+    shutter rolls up on the lock's code. Centred, w x h."""
+    hw, hh = w / 2, h / 2
+    brass = "#c89a52"
+    body = [shadow(rect(-hw + 11, -hh + 15, w - 22, h - 38, "#000"), 3, 4),
+            rect(-hw + 5, hh - 24, w - 10, 20, vgrad("#6a4a2a", "#3a2814", hh - 24, hh - 4), r=4, line="#2a1a0a", lw=2),
+            rect(-hw + 11, -hh + 15, w - 22, h - 38, vgrad(shade(brass, 1.2), shade(brass, 0.78), -hh + 15, hh - 23), r=10,
+                 line=shade(brass, 0.45), lw=2.5)]
+    body += [ellipse(x, y, 2.5, 2.5, shade(brass, 1.4), line=shade(brass, 0.5), lw=1)
+             for x in (-hw + 19, hw - 19) for y in (-hh + 23, hh - 31)]
+    wx, wy, ww, wh = -46, -hh + 22, 92, 32
+    window = [rect(wx - 3, wy - 3, ww + 6, wh + 6, shade(brass, 0.6), r=5),
+              rect(wx, wy, ww, wh, vgrad("#101418", "#262c34", wy, wy + wh), r=3)]
+    form, code = clues.lock_code(lock)
+    digits = [text(clues.digits_text(code), wx, wy, ww, wh, 22, "#ffd36a", True)]
+    sock_y, lamp_y = hh - 44, hh - 68
+    xs = (-40, 0, 40)
+    sockets = []
+    for x, (ring, _) in zip(xs, GEM_SOCKETS):
+        sockets += [ellipse(x, sock_y, 14, 14, ring, line=shade(ring, 0.45), lw=2),
+                    ellipse(x, sock_y, 10, 10, vgrad("#14161c", "#2a2e36", sock_y - 10, sock_y + 10))]
+
+    def lamps(lit):
+        out = []
+        for i, (x, (ring, _)) in enumerate(zip(xs, GEM_SOCKETS)):
+            if i < lit:
+                out += [ellipse(x, lamp_y, 9, 9, ring + "50"), ellipse(x, lamp_y, 5, 5, shade(ring, 1.4), line=shade(ring, 0.5))]
+            else:
+                out.append(ellipse(x, lamp_y, 5, 5, "#3a3028", line="#1a140e", lw=1))
+        return [draw(out)]
+
+    flap = [rect(-10, 0, 20, 20, vgrad(shade(brass, 1.25), shade(brass, 0.85), 0, 20), r=4, line=shade(brass, 0.45), lw=1.5),
+            line([(-6, 7), (6, 7)], shade(brass, 0.6), 1.2), line([(-6, 13), (6, 13)], shade(brass, 0.6), 1.2)]
+    shutter = [rect(-ww / 2, 0, ww, wh, vgrad(shade(brass, 1.15), shade(brass, 0.75), 0, wh), r=3, line=shade(brass, 0.45), lw=1.5)]
+    shutter += [line([(-ww / 2 + 3, y), (ww / 2 - 3, y)], shade(brass, 0.55), 1.2) for y in range(6, int(wh), 6)]
+    syms = [_art(names("flap"), flap), _art(names("shutter"), shutter), _art(names("gear"), _gear(13)),
+            _art(names("code"), digits)]
+
+    def rolled(sym, x, y, f0, f1):
+        """Keys of a cover that rolls up into its top edge between frames f0 and f1."""
+        return [key(1, [inst(sym, None, x, y)]), key(f0, [inst(sym, None, x, y)], motion=True),
+                key(f1, [inst(sym, None, x, y, scaleY=0.06)])]
+
+    (a1, _, e1), (a2, _, e2), (a3, _, e3) = stages
+    gear_keys, turn = [key(1, [inst(names("gear"), None, 0, 0)])], 0
+    for a, e in ((a1, e1), (a2, e2), (a3, e3)):
+        for f in range(a, e - 1, 3):
+            gear_keys.append(key(f, [inst(names("gear"), None, 0, 0, rotation=((turn + 180) % 360) - 180)],
+                                 motion=f + 3 < e - 1))
+            turn += 60
+    gear_left = layer("gear1", *[key(k["frame"], [dict(k["elements"][0], x=-hw + 16, y=wy + 16)], k.get("motion", False))
+                                 for k in gear_keys])
+    gear_right = layer("gear2", *[key(k["frame"], [dict(k["elements"][0], x=hw - 16, y=wy + 16,
+                                                        rotation=-k["elements"][0].get("rotation", 0) + 0.0)],
+                                      k.get("motion", False)) for k in gear_keys])
+
+    def gem(i, start):
+        x, item = xs[i], GEM_SOCKETS[i][1]
+        ob = "item_ob_%d" % item
+        return layer("gem%d" % (i + 1), key(1, []),
+                     key(start, [inst(ob, None, x, sock_y - 12, scaleX=0.2, scaleY=0.2, alpha=0.3)], motion=True),
+                     key(start + 4, [inst(ob, None, x, sock_y, scaleX=0.38, scaleY=0.38)]))
+
+    glints = layer("glint", key(1, [draw([sparkle(xs[0] - 16, sock_y - 16, 6)])]), key(a1, []),
+                   key(e1, [draw([sparkle(xs[1] - 16, sock_y - 16, 6)])]), key(a2, []),
+                   key(e2, [draw([sparkle(xs[2] - 16, sock_y - 16, 6)])]), key(a3, []))
+    layers = [layer("pad", key(1, [draw([rect(-hw, -hh, w, h)])])),
+              layer("body", key(1, [draw(body + window + sockets)])),
+              layer("code", key(1, []), key(a3 + 8, [inst(names("code"))])),
+              layer("shutter", *rolled(names("shutter"), 0, wy, a3 + 8, e3 - 3)),
+              layer("lamps", key(1, lamps(0)), key(a1 + 4, lamps(1)), key(a2 + 4, lamps(2)), key(a3 + 4, lamps(3))),
+              gem(0, a1), gem(1, a2), gem(2, a3),
+              layer("flap2", *rolled(names("flap"), xs[1], sock_y - 10, a1 + 8, e1 - 2)),
+              layer("flap3", *rolled(names("flap"), xs[2], sock_y - 10, a2 + 8, e2 - 2)),
+              gear_left, gear_right, glints]
+    labels = {e1: "s1", e2: "s2"}
+    syms.append(symbol(names("machine"), e3, layers, cls="Symbol121_2273", labels=labels))
+    return syms
+
+
+def class_stages(cls):
+    """A staged class's stages (from, unlock, stop), read off its library art:
+    its stop frames are its labelled frames after the first and its last frame."""
+    import locks
+    s = locks.class_symbol(cls)
+    stops = sorted(int(f) for f in s.get("labels", {}) if int(f) > 1) + [s["frames"]]
+    out, start = [], 2
+    for stop in stops:
+        out.append((start, stop - 1, stop))
+        start = stop + 1
+    return out
+
+
+@builder("gem_machine")
+def gem_machine(room, spec):
+    def names(part):
+        return room.name(spec["name"], part)
+    x, y = spec["at"]
+    w, h = spec.get("size", [150, 130])
+    return gem_machine_symbols(names, spec["code_of"], class_stages("Symbol121_2273"), w, h), inst(names("machine"), spec["name"], x, y)
