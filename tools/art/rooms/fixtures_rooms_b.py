@@ -1,20 +1,25 @@
 """Fixtures and clues of rooms 10 to 15.
 
-Room 10: a map of the route on the wall; the path puzzle on the trunk.
-Room 12: a wall sconce that the candle lights, throwing the lock's code on the
-         plaster (Symbol492_1568: frame 2 is the lit sconce).
+Room 10: a map of the path puzzle's route, pinned on the wall.
+Room 12: a dark alcove that the candle lights, bringing the lock's code out of
+         the dark (Symbol492_1568: frame 2 is the lit alcove).
 Room 13: the gem machine of three stages (Symbol121_2273): ruby, emerald and
          sapphire each run one stage; the last shows the lock's code.
-Room 14: the code in two rows of four, as the eight dials stand.
+Room 14: a note with the code in two rows of four, as the eight dials stand.
 Room 15: a roller shutter with a crank socket (Symbol299copy7_1926, worked at
          room size) and the fuse cabinet whose drawer (Symbol260copy10_2269)
          the fuse drives out.
 """
 
+import math
+
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad
 from builder import builder, clue
 import clues
+from fixtures import sparkle
+from furniture import WOOD_DARK, wood_rect
 import gametables
+import locks
 
 INK = clues.INK
 
@@ -44,7 +49,6 @@ def code_rows(spec, x, y):
 
 def _spots(cls):
     """The spots h1, h2, ... of a path puzzle's art, in order: (x, y) each."""
-    import locks
     found = {}
     for lay in locks.class_symbol(cls)["layers"]:
         for k in lay["keyframes"]:
@@ -87,7 +91,6 @@ def route_map(spec, x, y):
 
 
 def _star(x, y, r):
-    import math
     pts = []
     for i in range(10):
         k = r if i % 2 == 0 else r * 0.45
@@ -160,8 +163,6 @@ def candle_sconce(room, spec):
 
 # ---- Room 15: the crank shutter and the fuse cabinet ---------------------------------
 
-from furniture import WOOD, WOOD_DARK, metal_rect, wood_rect  # noqa: E402
-from fixtures import sparkle  # noqa: E402
 
 
 def crank_art():
@@ -282,7 +283,6 @@ GEM_SOCKETS = (("#e0464e", 18), ("#47c26e", 16), ("#3f86e0", 17))  # ring colour
 
 
 def _gear(r, teeth=8, base="#c8962c"):
-    import math
     pts = []
     for i in range(teeth * 2):
         a = math.pi * i / teeth
@@ -380,7 +380,6 @@ def gem_machine_symbols(names, lock, stages, w=150, h=130):
 def class_stages(cls):
     """A staged class's stages (from, unlock, stop), read off its library art:
     its stop frames are its labelled frames after the first and its last frame."""
-    import locks
     s = locks.class_symbol(cls)
     stops = sorted(int(f) for f in s.get("labels", {}) if int(f) > 1) + [s["frames"]]
     out, start = [], 2
