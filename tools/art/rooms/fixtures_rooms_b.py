@@ -17,6 +17,7 @@ from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, s
 from builder import builder, clue
 import clues
 from fixtures import sparkle
+import furniture
 from furniture import WOOD_DARK, wood_rect
 import gametables
 import locks
@@ -343,10 +344,13 @@ def gem_machine_symbols(names, lock, stages, w=150, h=130):
     (a1, _, e1), (a2, _, e2), (a3, _, e3) = stages
     gear_keys, turn = [key(1, [inst(names("gear"), None, 0, 0)])], 0
     for a, e in ((a1, e1), (a2, e2), (a3, e3)):
-        for f in range(a, e - 1, 3):
+        # A turn every six frames of the stage; the next stage goes on from where it stopped.
+        frames = list(range(a, e - 1, 6))
+        for i, f in enumerate(frames):
             gear_keys.append(key(f, [inst(names("gear"), None, 0, 0, rotation=((turn + 180) % 360) - 180)],
-                                 motion=f + 3 < e - 1))
-            turn += 60
+                                 motion=i + 1 < len(frames)))
+            if i + 1 < len(frames):
+                turn += 120
     gear_left = layer("gear1", *[key(k["frame"], [dict(k["elements"][0], x=-hw + 16, y=wy + 16)], k.get("motion", False))
                                  for k in gear_keys])
     gear_right = layer("gear2", *[key(k["frame"], [dict(k["elements"][0], x=hw - 16, y=wy + 16,
@@ -396,3 +400,29 @@ def gem_machine(room, spec):
     x, y = spec["at"]
     w, h = spec.get("size", [150, 130])
     return gem_machine_symbols(names, spec["code_of"], class_stages("Symbol121_2273"), w, h), inst(names("machine"), spec["name"], x, y)
+
+
+# ---- Walls -----------------------------------------------------------------------
+
+
+def brick_joints(color, top=76, bottom=470, course=28, brick=60, width=1.5, frame=(148, 158, 332, 478)):
+    """A brick wall's mortar joints drawn as one path, around the door frame:
+    the look of the shell's brick pattern in a fraction of the level file."""
+    fx0, fy0, fx1, fy1 = frame
+    d = []
+    for j, y in enumerate(range(top, bottom, course)):
+        y1 = min(y + course, bottom)
+        if fy0 <= y <= fy1:
+            d.append("M 0 %d L %d %d M %d %d L 480 %d" % (y, fx0, y, fx1, y, y))
+        else:
+            d.append("M 0 %d L 480 %d" % (y, y))
+        for x in range(brick // 2 if j % 2 else 0, 480, brick):
+            if fx0 <= x <= fx1 and y1 > fy0:
+                if y < fy0:
+                    d.append("M %d %d L %d %d" % (x, y, x, fy0))
+                continue
+            d.append("M %d %d L %d %d" % (x, y, x, y1))
+    return [path(" ".join(d), None, line=color, lw=width)]
+
+
+furniture.FURNITURE["brick_joints"] = brick_joints
