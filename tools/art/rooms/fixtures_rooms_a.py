@@ -1,0 +1,91 @@
+"""The attic's pieces of rooms 3 and 5-8.
+
+Room 3: a coin box hangs on the wall; its slot has the star coin's outline
+beside it. The coin from the windowsill goes in, and the box's flap swings
+down on the door key (the flap is the class's clip inside board3).
+Room 5: the door key lies under the doormat; a tap on the mat's turned-up
+corner lifts it (a tap clip, placed a second time in the game).
+Room 6: a toy bird sits on its perch in a cage; its battery case is empty.
+With the battery in, it flutters up to the cage's top and the perch shows
+the three digits of the padlock on the tool box.
+Room 7: eight coloured bottles stand on a shelf from the smallest to the
+tallest; the cabinet's keypad has the same eight bottles on its keys, in
+another order. Pressed from the smallest up, the cabinet opens.
+Room 8: a puppet theatre with its curtain shut; a tap opens the curtain on a
+music box missing its gear. With the gear in, the box plays and its drum
+shows which of the four switches of the lock box to set.
+"""
+
+from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad
+from builder import builder
+import clues
+import fixtures
+import furniture
+import gametables
+import locks
+
+BRASS = "#e3b24a"
+INK = "#2a2430"
+
+
+def _still(name, prims):
+    return symbol(name, 1, [layer("art", key(1, [draw(prims)]))], actions={1: "stop"})
+
+
+def _star(cx, cy, r, fill, line_=None, lw=1.5):
+    import math
+    pts = []
+    for i in range(10):
+        k = r if i % 2 == 0 else r * 0.45
+        a = math.radians(i * 36 - 90)
+        pts.append((cx + k * math.cos(a), cy + k * math.sin(a)))
+    return polygon(pts, fill, line=line_, lw=lw)
+
+
+# ---- Room 3: the coin box ---------------------------------------------------------
+
+
+@builder("coin_box")
+def coin_box(room, spec):
+    """board3 of room 3: a red coin box on the wall, 130 x 150. Its slot
+    plate shows the star coin's outline; m1 (the class's clip) is the flap
+    over the lower window: the coin drops into the slot over frames 2-4, the
+    flap swings down on its bottom hinge over 4-9, and the prize shows from
+    frame 6."""
+    def n(part):
+        return room.name(spec["name"], part)
+    red = spec.get("tint", "#b8443a")
+    case = rect(-58, -68, 116, 138, vgrad(shade(red, 1.2), shade(red, 0.8), -68, 70), r=12, line=shade(red, 0.45), lw=2.5)
+    art = [rect(-65, -75, 130, 150), shadow(case, 3, 5), case,
+           rect(-52, -62, 104, 126, None, r=9, line=shade(red, 1.35), lw=1.5),
+           # The slot plate: a slot and, beside it, the star coin's outline.
+           rect(-44, -56, 88, 40, vgrad("#fff0b0", "#b08420", -56, -16), r=6, line="#6a4a10", lw=1.5),
+           rect(-36, -40, 30, 7, "#1e140a", r=3),
+           ellipse(20, -36, 14, 14, vgrad("#c89a30", "#8a6418", -50, -22), line="#5a3a08", lw=1.5),
+           _star(20, -36, 9, None, "#5a3a08", 1.5),
+           line([(-21, -48), (-21, -44)], "#5a3a08", 2), polygon([(-25, -45), (-17, -45), (-21, -41)], "#5a3a08"),
+           # The window the flap closes.
+           rect(-42, -8, 84, 66, vgrad("#1a120c", "#322418", -8, 58), r=6, line=shade(red, 0.5), lw=2)]
+    flap_art = [rect(-41, -62, 82, 62, vgrad(shade(red, 1.1), shade(red, 0.85), -62, 0), r=5, line=shade(red, 0.45),
+                     lw=2),
+                rect(-33, -54, 66, 46, None, r=4, line=shade(red, 1.3), lw=1.5),
+                rect(-12, -58, 24, 8, vgrad("#e8eaf0", "#8a8c96", -58, -50), r=4, line="#3a3c46", lw=1.2),
+                ellipse(-30, -6, 3, 3, "#3a2a20"), ellipse(30, -6, 3, 3, "#3a2a20")]
+    flap = _still(n("flap"), flap_art)
+    coin = _still(n("coin"), [ellipse(0, 0, 11, 11, vgrad("#ffe070", "#c08a20", -11, 11), line="#6a4a10", lw=1.5),
+                             _star(0, 0, 7, "#fff3b0", "#8a6418", 1)])
+    hinge = {"x": 0, "y": 57}
+    prize = room.pickup(spec["prize"], 0, 24, spec.get("prize_scale", 0.5), -20)
+    glints = draw([fixtures.sparkle(-26, 8, 6), fixtures.sparkle(28, 18, 5)])
+    m1 = symbol(n("m1"), 10, [
+        layer("coin", key(1, []), key(2, [inst(n("coin"), None, -21, -56)], motion=True),
+              key(4, [inst(n("coin"), None, -21, -38, scaleY=0.2, alpha=0.3)]), key(5, [])),
+        layer("prize", key(1, []), key(6, [prize, glints])),
+        layer("flap", key(1, [inst(n("flap"), None, **hinge)]), key(4, [inst(n("flap"), None, **hinge)], motion=True),
+              key(6, [inst(n("flap"), None, scaleY=0.06, **hinge)], motion=True),
+              key(9, [inst(n("flap"), None, scaleY=-0.3, **hinge)]))],
+        cls=spec["class"])
+    board = symbol(n("box"), 1, [layer("art", key(1, [draw(art)])), layer("m1", key(1, [inst(n("m1"), "m1")]))],
+                   actions={1: "stop"})
+    x, y = spec["at"]
+    return [flap, coin, m1, board], inst(n("box"), spec["name"], x, y)
