@@ -89,3 +89,57 @@ def coin_box(room, spec):
                    actions={1: "stop"})
     x, y = spec["at"]
     return [flap, coin, m1, board], inst(n("box"), spec["name"], x, y)
+
+
+# ---- Room 5: the doormat ------------------------------------------------------------
+
+
+def _mat_top(w, h):
+    """The mat's upper face, hinged on its back edge at (0, 0), lying towards +y."""
+    coir = "#b8864a"
+    d = "M %g 0 L %g 0 L %g %g L %g %g Z" % (-w / 2 + 12, w / 2 - 12, w / 2, h, -w / 2, h)
+    face = path(d, vgrad(shade(coir, 1.1), shade(coir, 0.88), 0, h), line=shade(coir, 0.5), lw=2)
+    border = path("M %g 5 L %g 5 L %g %g L %g %g Z" % (-w / 2 + 20, w / 2 - 20, w / 2 - 9, h - 6, -w / 2 + 9, h - 6),
+                  None, line="#7a3a2a", lw=3)
+    return [face, border, text("WELCOME", -w / 2, 8, w, h - 14, 15, "#6a2a1a", True)]
+
+
+def _mat_under(w, h):
+    coir = "#8a6236"
+    d = "M %g 0 L %g 0 L %g %g L %g %g Z" % (-w / 2 + 12, w / 2 - 12, w / 2, h, -w / 2, h)
+    return [path(d, vgrad(shade(coir, 0.9), shade(coir, 1.1), 0, h), line=shade(coir, 0.5), lw=2)] + \
+           [line([(x, 2), (x * 1.12, h - 2)], shade(coir, 0.75), 1.5) for x in range(-int(w / 2) + 24, int(w / 2) - 12, 18)]
+
+
+@builder("doormat")
+def doormat(room, spec):
+    """Room 5's doormat, worked at room size: the class's clip (a tap on m1
+    plays it). Frame 1 the mat lies flat, the bow of a key peeking out from
+    under its front corner; over frames 2-8 the mat's front edge lifts and
+    folds back against the skirting, and the key lies on the floor from 5."""
+    def n(part):
+        return room.name(spec["name"], part)
+    w, h = spec.get("size", [210, 50])
+    top = _still(n("top"), _mat_top(w, h))
+    under = _still(n("under"), _mat_under(w, h))
+    kx, ky = spec.get("key_at", [w * 0.3, h + 4])
+    # The key's gold bow sticks out from under the mat's front edge.
+    peek = [ellipse(kx, ky, 10, 8, vgrad("#ffe680", "#c08a20", ky - 8, ky + 8), line="#6a4a10", lw=1.5),
+            ellipse(kx, ky, 4, 3, "#6a4a2a"), rect(kx - 3, ky - 12, 6, 6, "#c08a20", line="#6a4a10", lw=1)]
+    prize = room.pickup(spec["prize"], kx - 24, h * 0.5, spec.get("prize_scale", 0.8), -14)
+    glints = draw([fixtures.sparkle(kx + 18, ky - 4, 8), fixtures.sparkle(kx - 16, ky + 4, 5)])
+    # The peeking bow is part of what takes the tap: a tap on it lifts the mat too.
+    hit = symbol(n("m1"), 1, [layer("art", key(1, [inst(n("top")), draw(peek), glints]))], actions={1: "stop"})
+    shade_ = draw([ellipse(0, h * 0.55, w / 2 + 4, h * 0.5, "#00000020")])
+    at = {"x": 0, "y": 0}
+    sym = symbol(n("mat"), 8, [
+        layer("floor", key(1, [shade_]), key(5, [])),
+        layer("key", key(1, []), key(5, [prize, glints])),
+        layer("mat", key(1, [inst(n("m1"), "m1", **at)]),
+              key(2, [inst(n("top"), None, **at)], motion=True),
+              key(4, [inst(n("top"), None, scaleY=0.06, **at)]),
+              key(5, [inst(n("under"), None, scaleY=-0.06, **at)], motion=True),
+              key(8, [inst(n("under"), None, scaleY=-0.5, **at)]))],
+        cls=spec["class"])
+    x, y = spec["at"]
+    return [top, under, hit, sym], inst(n("mat"), spec["name"], x, y)
