@@ -207,3 +207,92 @@ def bottle_cabinet(room, spec):
                    [layer("art", key(1, [inst("lock_keycap"), draw(bottle(0, 20, k, 1.05))]))], actions={1: "stop"})
             for k in range(8)]
     return caps + syms, el
+
+
+# ---- Room 6: the toy bird -----------------------------------------------------------
+
+
+def _bird(n, powered):
+    """A tin toy bird facing left, centred on its body; its battery case on the
+    side stands open and empty until the battery is in."""
+    yellow = "#f2c23a"
+    body = ellipse(0, 0, 30, 22, vgrad(shade(yellow, 1.2), shade(yellow, 0.8), -22, 22), line="#7a5a10", lw=2)
+    head = ellipse(-24, -18, 15, 14, vgrad(shade(yellow, 1.25), shade(yellow, 0.85), -32, -4), line="#7a5a10", lw=2)
+    out = [polygon([(24, -6), (46, -18), (44, 4)], "#e08a2a", line="#7a4a10", lw=1.5), body, head,
+           polygon([(-38, -20), (-50, -14), (-38, -12)], "#f08a2a", line="#7a4a10", lw=1.5),
+           ellipse(-28, -21, 4, 4, "#ffffff", line="#2a2430", lw=1), ellipse(-29, -21, 2, 2, "#2a2430"),
+           line([(-6, 20), (-8, 30)], "#7a5a10", 3), line([(8, 20), (10, 30)], "#7a5a10", 3)]
+    if powered:
+        out += [rect(-6, -8, 26, 18, vgrad("#4a4c56", "#22242a", -8, 10), r=3, line="#1a1a1e", lw=1.5),
+                rect(-4, -6, 10, 14, "#e0464e", r=2), text("9V", 6, -8, 14, 18, 9, "#ffffff", True),
+                ellipse(-28, -21, 6, 6, "#80ff9040")]
+    else:
+        out += [rect(-6, -8, 26, 18, "#1a1410", r=3, line="#7a5a10", lw=1.5),
+                text("9V", -6, -8, 26, 18, 11, "#f2c23a", True)]
+    return _still(n("bird_on" if powered else "bird_off"), out)
+
+
+def _wing(n):
+    yellow = "#e0a82a"
+    d = "M 0 0 Q 18 -6 30 4 Q 18 14 0 8 Z"
+    return _still(n("wing"), [path(d, vgrad(shade(yellow, 1.2), shade(yellow, 0.8), -6, 14), line="#7a5a10", lw=1.5)])
+
+
+def cage_bird(room, spec, n):
+    """board2.board2 of room 6, the class's own clip (14 frames): frame 1 the
+    bird sits on the low perch, its battery case empty; the battery goes in
+    over 2-4, and over 5-14 the bird flutters up to the swing at the top of
+    the cage, off the plate it hid."""
+    sym = [_bird(n, False), _bird(n, True), _wing(n)]
+    low, high = (0, 30), (0, -38)
+
+    def bird(which, x, y, s=1.0, **kw):
+        return inst(n(which), None, x, y, scaleX=s, scaleY=s, **kw)
+
+    def wing(x, y, s, rot):
+        return inst(n("wing"), None, x - 6 * s, y - 4 * s, scaleX=s, scaleY=s, rotation=rot)
+    batt = _still(n("battery"), [rect(-8, -6, 16, 12, vgrad("#4a4c56", "#22242a", -6, 6), r=2),
+                                 rect(-6, -4, 6, 8, "#e0464e", r=1)])
+    sym.append(batt)
+    path_ = [(5, low), (7, (6, 14)), (9, (-4, -4)), (11, (4, -22)), (14, high)]
+    body_keys = [key(1, [bird("bird_off", *low)]), key(4, [bird("bird_on", *low)], motion=True)]
+    wing_keys = [key(1, [wing(*low, 1.0, 0)]), key(4, [wing(*low, 1.0, 0)], motion=True)]
+    for i, (f, (x, y)) in enumerate(path_):
+        s = 1.0 - 0.15 * (f - 4) / 10
+        last = f == 14
+        body_keys.append(key(f, [bird("bird_on", x, y, s)], motion=not last))
+        wing_keys.append(key(f, [wing(x, y, s, 0 if last else (-50 if i % 2 == 0 else 20))], motion=not last))
+    layers = [layer("battery", key(1, []), key(2, [inst(n("battery"), None, 60, 10, alpha=0.4)], motion=True),
+                    key(4, [inst(n("battery"), None, 8, 31, alpha=0)]), key(5, [])),
+              layer("bird", *body_keys), layer("wing", *wing_keys)]
+    return sym + [symbol(n("bird"), 14, layers, cls=spec["class"])]
+
+
+@builder("bird_cage")
+def bird_cage(room, spec):
+    """board2 of room 6: a birdcage, 130 x 150. The plate with the
+    lock's digits stands on the cage floor behind the toy bird; the bird
+    (board2.board2) is the class's clip the battery starts."""
+    def n(part):
+        return room.name(spec["name"], part)
+    _, values = clues.lock_code(spec["shows"])
+    brass = "#d8a83a"
+    bars = [line([(x, -56 + abs(x) ** 2 / 70), (x, 60)], "#b08428", 2) for x in range(-48, 49, 12)]
+    art = [rect(-65, -75, 130, 150),
+           ellipse(0, -70, 4, 4, None, line=brass, lw=2.5),
+           path("M -52 -20 Q -52 -64 0 -66 Q 52 -64 52 -20 L 52 60 L -52 60 Z", "#fff8e418", line="#a07820", lw=2.5)]
+    art += bars
+    art += [rect(-34, 18, 68, 30, vgrad("#fbf3e4", "#e0d4bc", 18, 48), r=4, line="#6a4a2a", lw=1.5),
+            text(clues.digits_text(values), -34, 18, 68, 30, 20, INK, True),
+            rect(-44, 54, 88, 6, "#7a4a2a", r=2),
+            line([(-30, -50), (-30, -12)], "#a07820", 1.5), line([(30, -50), (30, -12)], "#a07820", 1.5),
+            rect(-32, -14, 64, 5, "#7a4a2a", r=2),
+            rect(-60, 58, 120, 16, vgrad(shade(brass, 1.2), shade(brass, 0.75), 58, 74), r=4, line="#6a4a10", lw=2)]
+    # Bars in front of the bird, drawn over it.
+    front = [line([(x, -56 + abs(x) ** 2 / 70), (x, 60)], "#c8962e", 2) for x in (-48, -24, 24, 48)]
+    syms = cage_bird(room, spec, n)
+    cage = symbol(n("cage"), 1, [layer("art", key(1, [draw(art)])),
+                                 layer("bird", key(1, [inst(n("bird"), "board2")])),
+                                 layer("front", key(1, [draw(front)]))], actions={1: "stop"})
+    x, y = spec["at"]
+    return syms + [cage], inst(n("cage"), spec["name"], x, y)
