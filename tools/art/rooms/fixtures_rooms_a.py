@@ -296,3 +296,89 @@ def bird_cage(room, spec):
                                  layer("front", key(1, [draw(front)]))], actions={1: "stop"})
     x, y = spec["at"]
     return syms + [cage], inst(n("cage"), spec["name"], x, y)
+
+
+# ---- Room 8: the puppet theatre -------------------------------------------------------
+
+
+def _curtain(w, h, side):
+    """One curtain panel of width w, hung from its outer edge at x = 0 (side -1
+    hangs to the right of the left edge, +1 to the left of the right edge)."""
+    red = "#b02a3a"
+    x0, x1 = (0, w) if side < 0 else (-w, 0)
+    out = [rect(x0, 0, w, h, vgrad(shade(red, 1.15), shade(red, 0.75), 0, h), line=shade(red, 0.45), lw=1.5)]
+    for i in range(1, 4):
+        fx = x0 + w * i / 4
+        out.append(line([(fx, 2), (fx, h - 2)], shade(red, 0.6), 2))
+    out.append(rect(x0, h - 8, w, 8, "#e0b050", line="#8a6020", lw=1))
+    return out
+
+
+def _ballerina():
+    return [ellipse(0, -14, 4, 4, "#f4d2b0", line="#6a4a30", lw=1),
+            polygon([(-3, -10), (3, -10), (2, -2), (-2, -2)], "#e46aa8", line="#8a2a5a", lw=1),
+            polygon([(-10, 0), (10, 0), (2, -4), (-2, -4)], "#f8b0d0", line="#8a2a5a", lw=1),
+            line([(-1, 0), (-2, 8)], "#f4d2b0", 1.5), line([(1, 0), (2, 8)], "#f4d2b0", 1.5)]
+
+
+@builder("puppet_theatre")
+def puppet_theatre(room, spec):
+    """board1 of room 8, the class's own clip (52 frames): frame 1 a small
+    theatre with its curtain shut (m1, the curtain, takes the tap); over 2-29
+    the curtain draws aside on a music box whose gear is missing (label "s1"
+    at 29, where the gear goes in); over 30-52 the gear turns, the dancer
+    spins, and the lamps over the stage light up as the lock's switches must
+    be set. m1 is on frame 1 only, so the curtain is tapped once."""
+    def n(part):
+        return room.name(spec["name"], part)
+    _, lit = clues.lock_code(spec["shows"])
+    wood = "#7a4a2a"
+    ox, oy, ow, oh = -50, -26, 100, 70  # the stage opening
+    frame_art = [rect(-70, -65, 140, 130),
+                 ellipse(0, 62, 66, 6, "#00000035"),
+                 furniture.wood_rect(-64, -58, 128, 118, wood, r=8),
+                 path("M -56 -58 Q 0 -80 56 -58 Z", vgrad(shade(wood, 1.2), shade(wood, 0.9), -76, -58), line=shade(wood, 0.5),
+                      lw=2),
+                 rect(ox, oy, ow, oh, vgrad("#1c2444", "#2c3660", oy, oy + oh), r=3, line="#1a0e06", lw=2),
+                 rect(ox, oy + oh - 16, ow, 16, vgrad("#8a5a32", "#5a3a1e", oy + oh - 16, oy + oh)),
+                 # The music box: a brass drum with pins, and the axle where its gear goes.
+                 rect(-36, 8, 50, 20, vgrad("#f0d080", "#a07820", 8, 28), r=8, line="#5a3a08", lw=1.5)]
+    frame_art += [ellipse(-30 + i * 8, 12 + (i % 3) * 5, 1.6, 1.6, "#5a3a08") for i in range(6)]
+    frame_art += [rect(14, 16, 12, 4, "#8a8c96", line="#3a3c46", lw=1),
+                  ellipse(30, 18, 12, 12, None, line="#c8ccd8a0", lw=2), ellipse(30, 18, 3, 3, "#3a3c46")]
+    lamp_y = -42
+
+    def lamps(on):
+        return draw(clues.toggle_row(0, lamp_y, on, step=24, r=7))
+    gear = symbol(n("gear"), 1, [layer("art", key(1, [inst("item_11", None, 0, 0, scaleX=0.42, scaleY=0.42)]))],
+                  actions={1: "stop"})
+    dancer = _still(n("dancer"), _ballerina())
+    note = _still(n("note"), [ellipse(0, 0, 4, 3, "#fff6c8", line="#8a6020", lw=1),
+                              line([(4, 0), (4, -12)], "#fff6c8", 2), line([(4, -12), (9, -8)], "#fff6c8", 2)])
+    left = _still(n("curtain_l"), _curtain(ow / 2, oh, -1))
+    right = _still(n("curtain_r"), _curtain(ow / 2, oh, 1))
+    shut = symbol(n("m1"), 1, [layer("art", key(1, [inst(n("curtain_l"), None, ox, oy),
+                                                     inst(n("curtain_r"), None, ox + ow, oy)]))], actions={1: "stop"})
+    first_lit = [on if i == lit.index(True) else False for i, on in enumerate(lit)] if True in lit else lit
+    layers = [
+        layer("art", key(1, [draw(frame_art)])),
+        layer("lamps", key(1, [lamps([False] * len(lit))]), key(40, [lamps(first_lit)]), key(46, [lamps(lit)])),
+        layer("gear", key(1, []), key(30, [inst(n("gear"), None, 30, 18)], motion=True),
+              key(41, [inst(n("gear"), None, 30, 18, rotation=180)], motion=True),
+              key(52, [inst(n("gear"), None, 30, 18, rotation=359)])),
+        layer("dancer", key(1, [inst(n("dancer"), None, -11, 0)]), key(30, [inst(n("dancer"), None, -11, 0)], motion=True),
+              key(36, [inst(n("dancer"), None, -11, 0, scaleX=-1)], motion=True),
+              key(42, [inst(n("dancer"), None, -11, 0)], motion=True),
+              key(48, [inst(n("dancer"), None, -11, 0, scaleX=-1)], motion=True),
+              key(52, [inst(n("dancer"), None, -11, 0)])),
+        layer("notes", key(1, []), key(32, [inst(n("note"), None, -24, -2, alpha=0.2), inst(n("note"), None, 8, 4, alpha=0.2)],
+                                          motion=True),
+              key(50, [inst(n("note"), None, -34, -20), inst(n("note"), None, 16, -16)]), key(52, [])),
+        layer("curtain", key(1, [inst(n("m1"), "m1")]),
+              key(2, [inst(n("curtain_l"), None, ox, oy), inst(n("curtain_r"), None, ox + ow, oy)], motion=True),
+              key(29, [inst(n("curtain_l"), None, ox, oy, scaleX=0.22), inst(n("curtain_r"), None, ox + ow, oy, scaleX=0.22)])),
+        layer("valance", key(1, [draw([rect(ox - 2, oy - 4, ow + 4, 10, vgrad("#c83a4a", "#8a1a2a", oy - 4, oy + 6), r=2,
+                                            line="#5a0a1a", lw=1.5)])]))]
+    sym = symbol(n("theatre"), 52, layers, cls=spec["class"], labels=spec.get("labels"))
+    x, y = spec["at"]
+    return [gear, dancer, note, left, right, shut, sym], inst(n("theatre"), spec["name"], x, y)
