@@ -69,8 +69,7 @@ def coin_box(room, spec):
     flap_art = [rect(-41, -62, 82, 62, vgrad(shade(red, 1.1), shade(red, 0.85), -62, 0), r=5, line=shade(red, 0.45),
                      lw=2),
                 rect(-33, -54, 66, 46, None, r=4, line=shade(red, 1.3), lw=1.5),
-                rect(-12, -58, 24, 8, vgrad("#e8eaf0", "#8a8c96", -58, -50), r=4, line="#3a3c46", lw=1.2),
-                ellipse(-30, -6, 3, 3, "#3a2a20"), ellipse(30, -6, 3, 3, "#3a2a20")]
+                rect(-24, -4, 10, 6, "#6a2a20", r=1), rect(14, -4, 10, 6, "#6a2a20", r=1)]
     flap = _still(n("flap"), flap_art)
     coin = _still(n("coin"), [ellipse(0, 0, 11, 11, vgrad("#ffe070", "#c08a20", -11, 11), line="#6a4a10", lw=1.5),
                              _star(0, 0, 7, "#fff3b0", "#8a6418", 1)])
@@ -266,6 +265,20 @@ def cage_bird(room, spec, n):
                     key(4, [inst(n("battery"), None, 8, 31, alpha=0)]), key(5, [])),
               layer("bird", *body_keys), layer("wing", *wing_keys)]
     return sym + [symbol(n("bird"), 14, layers, cls=spec["class"])]
+
+
+def hanging_chain(cx, bottom, top=64, color="#a07820"):
+    """A chain from a ceiling hook down to what hangs from it (room 6's cage)."""
+    out = [rect(cx - 12, top, 24, 6, vgrad(shade(color, 1.2), shade(color, 0.7), top, top + 6), r=2,
+                line=shade(color, 0.5), lw=1)]
+    y = top + 6
+    while y < bottom - 4:
+        out.append(ellipse(cx, y + 5, 3, 5, None, line=color, lw=2))
+        y += 9
+    return out
+
+
+furniture.FURNITURE["hanging_chain"] = hanging_chain
 
 
 @builder("bird_cage")
