@@ -105,24 +105,32 @@ def tv(room, spec):
     numbers; 95 rests on the numbers. They are the lock's (spec `shows`)."""
     name = room.name(spec["name"])
     _, values = clues.lock_code(spec["shows"])
-    snow = [draw(_screen("#8a8c94") + [rect(-66 + (i * 37) % 120, -52 + (i * 23) % 72, 14, 4, "#e8e8f0")
-                                       for i in range(14)])]
-    snow2 = [draw(_screen("#9a9ca4") + [rect(-60 + (i * 53) % 116, -48 + (i * 31) % 70, 12, 4, "#f8f8ff")
-                                        for i in range(14)])]
-    card = [draw(_screen("#2a4a8a") + [rect(-66 + i * 19, -52, 19, 50, c) for i, c in enumerate(
-        ["#f0f0f0", "#f0e040", "#40e0e0", "#40e040", "#e040e0", "#e04040", "#4040e0"])] +
-        [text("CHANNEL 19", -66, 0, 132, 28, 16, "#ffffff", True)])]
-    numbers = [draw(_screen("#14305a") + [text("TONIGHT", -66, -48, 132, 20, 14, "#a8c8f0", True),
-                                          text(clues.digits_text(values), -66, -24, 132, 44, 30, "#ffe890", True)])]
+    # Each picture is drawn once, as a symbol the programme's frames place.
+    pictures = {
+        "snow": _screen("#8a8c94") + [rect(-66 + (i * 37) % 120, -52 + (i * 23) % 72, 14, 4, "#e8e8f0")
+                                      for i in range(14)],
+        "snow2": _screen("#9a9ca4") + [rect(-60 + (i * 53) % 116, -48 + (i * 31) % 70, 12, 4, "#f8f8ff")
+                                       for i in range(14)],
+        "card": _screen("#2a4a8a") + [rect(-66 + i * 19, -52, 19, 50, c) for i, c in enumerate(
+            ["#f0f0f0", "#f0e040", "#40e0e0", "#40e040", "#e040e0", "#e04040", "#4040e0"])] +
+            [text("CHANNEL 19", -66, 0, 132, 28, 16, "#ffffff", True)],
+        "numbers": _screen("#14305a") + [text("TONIGHT", -66, -48, 132, 20, 14, "#a8c8f0", True),
+                                         text(clues.digits_text(values), -66, -24, 132, 44, 30, "#ffe890", True)],
+    }
+    syms = [symbol(name + "_" + k, 1, [layer("art", key(1, [draw(v)]))], actions={1: "stop"})
+            for k, v in pictures.items()]
+
+    def show(k):
+        return [inst(name + "_" + k)]
     layers = [layer("set", key(1, [draw(_tv_set("#3a1a1a"))]), key(2, [draw(_tv_set("#ff4040"))]),
                     key(3, [draw(_tv_set("#40ff60"))])),
               layer("screen", key(1, []), key(2, [draw(_screen("#101c30"))]),
-                    *[key(f, snow if (f // 2) % 2 else snow2) for f in range(3, 30, 2)],
-                    key(30, card), key(60, numbers))]
-    sym = symbol(name, 95, layers, cls=spec["class"])
+                    *[key(f, show("snow" if (f // 2) % 2 else "snow2")) for f in range(3, 30, 2)],
+                    key(30, show("card")), key(60, show("numbers")))]
+    sym = syms + [symbol(name, 95, layers, cls=spec["class"])]
     x, y = spec["at"]
     k = spec.get("scale", 1)
-    return [sym], inst(name, spec["name"], x, y, **({"scaleX": k, "scaleY": k} if k != 1 else {}))
+    return sym, inst(name, spec["name"], x, y, **({"scaleX": k, "scaleY": k} if k != 1 else {}))
 
 
 @builder("remote")
