@@ -51,7 +51,7 @@ def _opened(band):
     base = shade(band["door"], 0.9)
     dark = rect(-w / 2, -h / 2, w, h, vgrad("#0e0c14", "#2a2436", -h / 2, h / 2), r=6, line=shade(base, 0.4), lw=3)
     light = [polygon([(-w / 2, h / 2), (w / 2, h / 2), (w / 4, h / 6), (-w / 4, h / 6)], "#fff6d040"),
-             ellipse(0, -20, w / 3, h / 3, "#fff2c030")]
+             rect(-w / 3, -h / 2 + 16, 2 * w / 3, h - 24, vgrad("#fff2c000", "#fff2c026", -h / 2, h / 2), r=30)]
     return [dark] + light
 
 

@@ -39,7 +39,7 @@ def knob(x, y, r=4, base=BRASS):
 
 
 def sparkle(x, y, r):
-    """A four-point glint: what can be taken shines."""
+    """A four-point glint, for a place where something goes (pick-ups bring their own)."""
     import math
     pts = []
     for i in range(8):
@@ -102,7 +102,7 @@ def cabinet(w, h, tint=WOOD):
     cover = [wood(0, -dh / 2, dw, dh, shade(tint, 1.05), r=4),
              rect(8, -dh / 2 + 8, dw - 16, dh - 16, None, r=4, line=shade(tint, 0.6), lw=2),
              knob(dw - 12, 0, 5)]
-    return Kind(body, cover, (x + 6, 0), {"scaleX": 1}, {"scaleX": -0.35}, (0, y + ch * 0.42),
+    return Kind(body, cover, (x + 6, 0), {"scaleX": 1}, {"scaleX": -0.18}, (0, y + ch * 0.42),
                 halfway={"scaleX": 0.04})
 
 
@@ -118,7 +118,7 @@ def safe(w, h, tint=IRON):
              rect(7, -dh / 2 + 7, dw - 14, dh - 14, None, r=4, line=shade(tint, 0.6), lw=2),
              rect(dw - 14, -14, 8, 28, vgrad("#e8eaf0", "#8a8c96", -14, 14), r=3, line="#3a3c46", lw=1.5),
              rect(10, dh / 2 - 16, 12, 10, "#3a3c46", r=2), rect(10, -dh / 2 + 6, 12, 10, "#3a3c46", r=2)]
-    return Kind(body, cover, (x + 7, 0), {"scaleX": 1}, {"scaleX": -0.3}, (0, y + ch * 0.45),
+    return Kind(body, cover, (x + 7, 0), {"scaleX": 1}, {"scaleX": -0.16}, (0, y + ch * 0.45),
                 halfway={"scaleX": 0.04})
 
 
@@ -136,8 +136,8 @@ def drawers(w, h, tint=WOOD):
     cover = [wood(-dw / 2, 0, dw, dh, shade(tint, 1.12), r=3),
              rect(-16, dh / 2 - 4, 32, 8, vgrad("#fff0b0", "#b08420", dh / 2 - 4, dh / 2 + 4), r=4, line="#6a4a10",
                   lw=1.2)]
-    return Kind(body, cover, (0, y + 6), {"y": y + 6}, {"y": y + 6 + ch * 0.5, "scaleX": 1.12, "scaleY": 1.1},
-                (0, y + 6 + ch * 0.18))
+    return Kind(body, cover, (0, y + 6), {"y": y + 6}, {"y": y + 6 + ch * 0.3, "scaleX": 1.16, "scaleY": 1.16},
+                (0, y + 6 + ch * 0.12))
 
 
 def box(w, h, tint="#b08850"):
@@ -149,7 +149,7 @@ def box(w, h, tint="#b08850"):
     lw_ = bw + 8
     cover = [wood(-lw_ / 2, -14, lw_, 16, shade(tint, 1.1), r=5),
              rect(-10, -22, 20, 9, vgrad("#fff0b0", "#b08420", -22, -13), r=4, line="#6a4a10", lw=1.2)]
-    return Kind(body, cover, (0, y + 2), {"y": y + 2}, {"y": y - h * 0.3, "x": w * 0.22, "rotation": 24},
+    return Kind(body, cover, (0, y + 2), {"y": y + 2}, {"y": y - h * 0.14, "x": w * 0.1, "rotation": 12},
                 (0, y + 4))
 
 
@@ -217,7 +217,7 @@ def handle_symbol(name, kind="knob"):
 
 
 def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, contents=(), reveal_at=None,
-                   closed_extra=(), cls=None, actions=None, labels=None, glint=True, handle=None):
+                   closed_extra=(), cls=None, actions=None, labels=None, handle=None):
     """A fixture clip whose cover opens over frames start..end.
 
     contents: elements inside, shown from `reveal_at` (by default once the
@@ -230,10 +230,7 @@ def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, co
     covers = _cover_symbols(cover_name, k)
     reveal_at = reveal_at or min(frames, start + (end - start) * 2 // 3 + 1)
     layers = [layer("pad", key(1, [draw([pad(w, h)])])), layer("body", key(1, [draw(k.body)]))]
-    inside = list(contents)
-    if inside and glint:
-        ix, iy = k.inside
-        inside.append(draw([sparkle(ix - 22, iy - 10, 6), sparkle(ix + 24, iy - 4, 5)]))
+    inside = list(contents)  # a pick-up brings its own glints
     if inside:
         layers.append(layer("inside", key(1, []), key(reveal_at, inside)))
     if k.front:

@@ -80,9 +80,8 @@ def chest_board(pickup, names, item):
                         key(6, screws(-120), motion=True),
                         key(9, screws(-10, 1.0, 0)),
                         key(10, []))
-    glints = [sparkle(-34, -30, 7), sparkle(30, -38, 5), sparkle(42, -14, 6)]
     prize = layer("prize", key(1, []),
-                  key(18, [inst(pickup(item), None, 0, -6, scaleX=0.6, scaleY=0.6, rotation=-18), draw(glints)]))
+                  key(18, [inst(pickup(item), None, 0, -6, scaleX=0.6, scaleY=0.6, rotation=-18)]))
     layers = [layer("pad", key(1, [draw([pad])])), layer("body", key(1, [draw(body_art)])),
               layer("inside", key(1, []), key(14, [draw(inside)])), lid, strap, screw_layer, prize]
     return symbol(names("chest"), 20, layers, actions={1: "stop", 20: "stop"})
@@ -101,10 +100,8 @@ def cabinet_board(pickup, names, item):
     for hx in (-28, -5, 18):
         hooks += [path("M %g -8 L %g 0 Q %g 6 %g 4" % (hx, hx, hx + 1, hx + 5), None, line="#8a8c96", lw=3),
                   ellipse(hx, -9, 3, 3, "#b0b2ba", line="#4a4c54", lw=1)]
-    shelf = [wood_rect(-42, 26, 74, 6, "#8a5a32", r=2),
-             rect(-36, 12, 14, 14, vgrad("#9ad0c0", "#5a9a88", 12, 26), r=3, line="#2e5a50", lw=1.5),
-             rect(-36, 9, 14, 4, "#c8a060", r=1, line="#6a4a2a", lw=1),
-             ellipse(20, 20, 8, 6, vgrad("#e0a0b8", "#b06080", 14, 26), line="#6a2a40", lw=1.5)]
+    # A bare shelf: nothing on it that looks as if it could be taken.
+    shelf = [wood_rect(-42, 26, 74, 6, "#8a5a32", r=2)]
     door = polygon([(40, -44), (58, -50), (58, 54), (40, 48)], vgrad(shade("#8a5a32", 1.15), "#6a4222", -50, 54),
                    line=WOOD_DARK, lw=2)
     knob = ellipse(53, 2, 3, 4, vgrad("#fff0b0", "#b08420", -2, 6), line="#6a4a10", lw=1)

@@ -75,11 +75,10 @@ def coin_box(room, spec):
                              _star(0, 0, 7, "#fff3b0", "#8a6418", 1)])
     hinge = {"x": 0, "y": 57}
     prize = room.pickup(spec["prize"], 0, 24, spec.get("prize_scale", 0.5), -20)
-    glints = draw([fixtures.sparkle(-26, 8, 6), fixtures.sparkle(28, 18, 5)])
     m1 = symbol(n("m1"), 10, [
         layer("coin", key(1, []), key(2, [inst(n("coin"), None, -21, -56)], motion=True),
               key(4, [inst(n("coin"), None, -21, -38, scaleY=0.2, alpha=0.3)]), key(5, [])),
-        layer("prize", key(1, []), key(6, [prize, glints])),
+        layer("prize", key(1, []), key(6, [prize])),
         layer("flap", key(1, [inst(n("flap"), None, **hinge)]), key(4, [inst(n("flap"), None, **hinge)], motion=True),
               key(6, [inst(n("flap"), None, scaleY=0.06, **hinge)], motion=True),
               key(9, [inst(n("flap"), None, scaleY=-0.3, **hinge)]))],
@@ -133,7 +132,7 @@ def doormat(room, spec):
     at = {"x": 0, "y": 0}
     sym = symbol(n("mat"), 8, [
         layer("floor", key(1, [shade_]), key(5, [])),
-        layer("key", key(1, []), key(5, [prize, glints])),
+        layer("key", key(1, []), key(5, [prize])),
         layer("mat", key(1, [inst(n("m1"), "m1", **at)]),
               key(2, [inst(n("top"), None, **at)], motion=True),
               key(4, [inst(n("top"), None, scaleY=0.06, **at)]),

@@ -37,15 +37,15 @@ def _socket():
 
 
 def _digits(values, alpha="ff"):
-    s = clues.digits_text(values)
-    return [text(s, -40, -18, 80, 30, 20, "#7a3a08" + alpha, True)]
+    s = clues.digits_text(values, "")
+    return [text(s, -30, -16, 60, 28, 19, "#7a3a08" + alpha, True)]
 
 
 @builder("lantern")
 def lantern(room, spec):
     """The class clip of the lantern: frame 1 dark; the bulb goes in over
-    frames 2-10, the light comes up to frame 40 and the shade's digits glow by
-    48; it rests lit on 49. The digits are the lock's (spec `shows`)."""
+    frames 2-10, the light comes up to frame 40 and the shade's digits glow
+    from 30 to 47; it rests lit on 49. The digits are the lock's (spec `shows`)."""
     name = room.name(spec["name"], "lantern")
     _, values = clues.lock_code(spec["shows"])
     bulb = symbol(name + "_bulb", 1, [layer("art", key(1, [draw([
@@ -62,8 +62,9 @@ def lantern(room, spec):
                     key(40, [inst(name + "_glow", None, 0, -4)])),
               layer("bulb", key(1, []), key(2, [inst(name + "_bulb", None, 0, -70, alpha=0.2)], motion=True),
                     key(10, [inst(name + "_bulb", None, 0, -22)])),
-              layer("digits", key(1, []), key(20, [inst(name + "_digits", None, 0, 4, alpha=0)], motion=True),
-                    key(44, [inst(name + "_digits", None, 0, 4)]))]
+              # The digits come up last, as the player's taps come back (frame 48).
+              layer("digits", key(1, []), key(30, [inst(name + "_digits", None, 0, 4, alpha=0)], motion=True),
+                    key(47, [inst(name + "_digits", None, 0, 4)]))]
     sym = symbol(name, 49, layers, cls=spec["class"])
     x, y = spec.get("at", [0, 0])
     return [bulb, glow, face, sym], inst(name, spec["name"], x, y, scaleX=spec.get("scale", 1), scaleY=spec.get("scale", 1))
@@ -115,7 +116,7 @@ def tv(room, spec):
             ["#f0f0f0", "#f0e040", "#40e0e0", "#40e040", "#e040e0", "#e04040", "#4040e0"])] +
             [text("CHANNEL 19", -66, 0, 132, 28, 16, "#ffffff", True)],
         "numbers": _screen("#14305a") + [text("TONIGHT", -66, -48, 132, 20, 14, "#a8c8f0", True),
-                                         text(clues.digits_text(values), -66, -24, 132, 44, 30, "#ffe890", True)],
+                                         text(clues.digits_text(values), -62, -22, 124, 40, 22, "#ffe890", True)],
     }
     syms = [symbol(name + "_" + k, 1, [layer("art", key(1, [draw(v)]))], actions={1: "stop"})
             for k, v in pictures.items()]
@@ -126,7 +127,7 @@ def tv(room, spec):
                     key(3, [draw(_tv_set("#40ff60"))])),
               layer("screen", key(1, []), key(2, [draw(_screen("#101c30"))]),
                     *[key(f, show("snow" if (f // 2) % 2 else "snow2")) for f in range(3, 30, 2)],
-                    key(30, show("card")), key(60, show("numbers")))]
+                    key(30, show("card")), key(84, show("numbers")))]
     sym = syms + [symbol(name, 95, layers, cls=spec["class"])]
     x, y = spec["at"]
     k = spec.get("scale", 1)
@@ -136,16 +137,20 @@ def tv(room, spec):
 @builder("remote")
 def remote(room, spec):
     """The remote (a named clip of the room): frame 1 without batteries, its
-    lamp dark; frame 2 with them, its lamp green. Taller than 44 px."""
+    bay open and empty, its lamp dark; frame 2 with them, its lamp green.
+    Taller than 44 px."""
     name = room.name(spec["name"])
 
-    def body(lamp):
+    def body(lamp, empty=False):
+        bay = [rect(-12, 4, 24, 34, "#0a0a10", r=3, line="#5a5e6a", lw=1.5),
+               rect(-8, 8, 16, 26, None, r=2, line="#8a8ea080", lw=1), text("AA", -12, 12, 24, 18, 9, "#8a8ea0", True)]
+        keys = [rect(-11 + c * 8, 2 + r * 10, 6, 6, "#8a8ea0", r=2) for r in range(3) for c in range(3)]
         return [rect(-16, -40, 36, 86, "#00000030", r=10),
                 rect(-18, -44, 36, 88, vgrad("#3a3e4a", "#1a1c24", -44, 44), r=10, line="#0a0a10", lw=2),
                 ellipse(0, -32, 4, 4, lamp),
-                ellipse(0, -14, 9, 9, "#d04040", line="#601010", lw=1.5)] + \
-               [rect(-11 + c * 8, 2 + r * 10, 6, 6, "#8a8ea0", r=2) for r in range(3) for c in range(3)]
-    sym = symbol(name, 2, [layer("art", key(1, [draw(body("#203020"))]), key(2, [draw(body("#40ff60"))]))],
+                ellipse(0, -14, 9, 9, "#d04040", line="#601010", lw=1.5)] + (bay if empty else keys)
+    # Without batteries its bay stands open and empty; with them it is shut and lit.
+    sym = symbol(name, 2, [layer("art", key(1, [draw(body("#203020", empty=True))]), key(2, [draw(body("#40ff60"))]))],
                  actions={1: "stop", 2: "stop"})
     x, y = spec["at"]
     return [sym], inst(name, spec["name"], x, y, rotation=spec.get("rotation", 0))
@@ -199,11 +204,11 @@ def tap_drawer(room, spec):
         things += room.thing(t, spec["name"])
     layers = [layer("desk", key(1, [draw(desk)])),
               layer("box", key(1, []), key(2, [inst(name + "_box", None, 0, 36)], motion=True),
-                    key(11, [inst(name + "_box", None, 0, 42, scaleX=1.12, scaleY=1.12)])),
+                    key(11, [inst(name + "_box", None, 0, 34, scaleX=1.1, scaleY=1.1)])),
               layer("things", key(1, []), key(8, things)),
               layer("front", key(1, [inst(name + "_front", "m1", 0, 16)]), key(2, [inst(name + "_front", "m1", 0, 16)],
                                                                            motion=True),
-                    key(11, [inst(name + "_front", "m1", 0, 62, scaleX=1.12, scaleY=1.12)]))]
+                    key(11, [inst(name + "_front", "m1", 0, 50, scaleX=1.1, scaleY=1.1)]))]
     sym = symbol(name, 11, layers, cls=spec["class"])
     x, y = spec["at"]
     return [front, box, sym], inst(name, spec["name"], x, y)
@@ -213,9 +218,30 @@ def tap_drawer(room, spec):
 def watch_recess(spec, x, y):
     """The round, watch-shaped recess in the cabinet's door: what fits it is plain."""
     r = spec.get("size", 16)
-    return [ellipse(x, y, r + 4, r + 4, "#3a2410", line="#1a1008", lw=2),
-            ellipse(x, y, r, r, "#1a1008"), rect(x - 4, y - r - 9, 8, 7, "#1a1008", r=2),
-            ellipse(x, y, r - 5, r - 5, None, line="#5a3a1a", lw=1.5)]
+    out = [ellipse(x, y - r - 9, 7, 6, None, line="#1a1008", lw=3),
+           ellipse(x, y, r + 4, r + 4, "#3a2410", line="#1a1008", lw=2),
+           ellipse(x, y, r, r, "#1a1008"), rect(x - 4, y - r - 5, 8, 6, "#1a1008", r=2),
+           ellipse(x, y, r - 4, r - 4, None, line="#6a4a2a", lw=1.5)]
+    import math
+    for h in range(12):
+        a = math.radians(h * 30)
+        out.append(line([(x + (r - 7) * math.cos(a), y + (r - 7) * math.sin(a)),
+                         (x + (r - 5) * math.cos(a), y + (r - 5) * math.sin(a))], "#6a4a2a", 1.5))
+    return out
+
+
+@clue("rule_card")
+def rule_card(spec, x, y):
+    """A card on the wall with a puzzle's rule in the record's words, 14 px or more."""
+    lines = spec["lines"]
+    size = spec.get("size", 14)
+    w = spec.get("width", 150)
+    h = len(lines) * (size + 5) + 14
+    out = [rect(x - w / 2 + 2, y - h / 2 + 3, w, h, "#00000038", r=4),
+           rect(x - w / 2, y - h / 2, w, h, vgrad("#fbf6e8", "#e8dcc0", y - h / 2, y + h / 2), r=4, line="#8a7a5a", lw=1.5)]
+    for i, s in enumerate(lines):
+        out.append(text(s, x - w / 2 + 4, y - h / 2 + 7 + i * (size + 5), w - 8, size + 4, size, INK, i == 0))
+    return out
 
 
 @clue("chalkboard")
@@ -230,5 +256,4 @@ def chalkboard(spec, x, y):
             rect(x - w / 2, y - h / 2, w, h, vgrad("#8a6a3a", "#5a4020", y - h / 2, y + h / 2), r=4, line="#3a2410",
                  lw=2),
             rect(x - w / 2 + 6, y - h / 2 + 6, w - 12, h - 12, vgrad("#2e4a3a", "#22382c", y - h / 2, y + h / 2), r=2),
-            text(s, x - w / 2, y - h / 2 + 2, w, h - 4, size, "#f0f0e8", True),
-            rect(x - 10, y + h / 2 - 4, 20, 5, "#f0f0e8", r=2)]
+            text(s, x - w / 2, y - h / 2 + 2, w, h - 4, size, "#f0f0e8", True)]
