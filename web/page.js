@@ -74,7 +74,11 @@ const LK = (() => {
     resume() {
       if (this.context && this.context.state === "suspended") this.context.resume().catch(() => {});
     },
+    last: "",
+    count: 0,
     play(name) {
+      this.last = name;
+      this.count++;
       const buffer = this.buffers.get(name);
       if (!buffer) { if (!this.context || !this.buffers.size) return; warnOnce(`no sound '${name}'`); return; }
       const src = this.context.createBufferSource();

@@ -147,7 +147,8 @@ EMSCRIPTEN_KEEPALIVE double lk_frames_drawn() {
 // What a clip shows, for the page's own tests to aim taps and read the game:
 // {"exists", "label", "frame", "visible", "bounds": [x, y, w, h]} of the clip
 // at a dotted path from the root ("gameMc.board1", "#CLASS" for the first
-// descendant of a class), "Data.FIELD" for the game's state, or
+// descendant of a class), "Data.FIELD" for the game's state, "input" for
+// whether the input lock lets taps through, or
 // {"exists": false}. Read-only. The text lives until the next call.
 EMSCRIPTEN_KEEPALIVE const char* lk_query(const char* path) {
     static std::string out;
@@ -155,6 +156,10 @@ EMSCRIPTEN_KEEPALIVE const char* lk_query(const char* path) {
     out = R"({"exists":false})";
     if (!g.stage || !path) return out.c_str();
     const std::string p = path;
+    if (p == "input") {
+        if (auto on = g.bridge->inputOn()) out = nlohmann::json{{"exists", true}, {"value", *on}}.dump();
+        return out.c_str();
+    }
     if (p.rfind("Data.", 0) == 0) {
         if (auto v = g.bridge->dataField(p.substr(5))) {
             nlohmann::json j = {{"exists", true}};
