@@ -254,7 +254,11 @@ const LK = (() => {
       }
     }
     await Promise.all([renderer.fonts.load(fontList), sound.load(doc.sounds || {})]);
-    if (_lk_start() !== 0) return;
+    // A plain load plays with the game's own ad panels; "?ads=unsupported"
+    // plays as a device without ads, as the desktop's --ads unsupported.
+    const ads = new URLSearchParams(location.search).get("ads");
+    if (ads && ads !== "house" && ads !== "unsupported") console.error(`latchkey: ads=${ads}: takes house or unsupported; playing with house ads`);
+    if (_lk_start(ads === "unsupported" ? 0 : 1) !== 0) return;
     listen();
     requestAnimationFrame(frame);
   }

@@ -19,12 +19,12 @@ const DESK = { viewport: { width: 480, height: 800 }, deviceScaleFactor: 1, hasT
 
 // Opens the game in a new page and waits until it plays and has all its art.
 // Console errors are collected in page.errors.
-async function openGame(context) {
+async function openGame(context, query = "") {
   const page = await context.newPage();
   page.errors = [];
   page.on("console", (m) => { if (m.type() === "error" && !/favicon/.test(m.text())) page.errors.push(m.text()); });
   page.on("pageerror", (e) => page.errors.push(e.message));
-  await page.goto(URL);
+  await page.goto(URL + query);
   await waitFor(page, () => typeof LK !== "undefined" && LK.stats.frames > 0 && LK.restArrived(), "the game to start");
   return new Player(page, await context.newCDPSession(page));
 }

@@ -62,9 +62,10 @@ void noteStore(Game& g, bool flushIfChanged) {
 
 extern "C" {
 
-// Builds and starts the game. Returns 0, or 1 after reporting (in the
-// console) why the assets cannot be played.
-EMSCRIPTEN_KEEPALIVE int lk_start() {
+// Builds and starts the game, with the game's own ad panels, or (houseAds 0,
+// the page's "?ads=unsupported") as a device without ads. Returns 0, or 1
+// after reporting (in the console) why the assets cannot be played.
+EMSCRIPTEN_KEEPALIVE int lk_start(int houseAds) {
     Game& g = game();
     g.bridge = lk::makeGameBridge();
     g.app = std::make_unique<lk::AppContext>(kAssets, *g.bridge);
@@ -75,7 +76,7 @@ EMSCRIPTEN_KEEPALIVE int lk_start() {
     }
     lk::LaunchSettings launch;
     launch.dataDir = kData;
-    launch.ads = lk::LaunchSettings::Ads::House;
+    launch.ads = houseAds ? lk::LaunchSettings::Ads::House : lk::LaunchSettings::Ads::Unsupported;
     launch.warn = lk::warnToStderr;
     g.bridge->configure(launch);
     g.platform = std::make_unique<lk::WebPlatform>(kAssets, lk::warnToStderr);
