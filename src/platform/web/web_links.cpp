@@ -12,8 +12,11 @@ std::string WebPlatform::pageAddress(const std::string& url, const std::string& 
     const std::string prefix = "file://" + assetsRoot + "/";
     if (url.rfind(prefix, 0) == 0) {
         const std::string rest = url.substr(prefix.size());
-        // The settings escape every unusual byte, so a ".." here is a real step up.
-        if (rest.empty() || rest.find("..") != std::string::npos || rest.find("//") != std::string::npos) {
+        // Resolved against the page, a leading '/' or "//" would leave the
+        // game's folder, a ".." climb out of it, and a ':' make a new scheme
+        // ("javascript:"); none of these is one of the game's pages.
+        if (rest.empty() || rest.front() == '/' || rest.find("..") != std::string::npos ||
+            rest.find("//") != std::string::npos || rest.find_first_of(":\\") != std::string::npos) {
             why = "the link '" + url + "' leaves the game's own pages";
             return {};
         }
