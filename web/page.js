@@ -197,6 +197,7 @@ const LK = (() => {
     const hand = _lk_frame(elapsed, canvas.width, canvas.height);
     const spent = performance.now() - t0;
     stats.frames++;
+    if (now < 2000 && elapsed > stats.longestMs) stats.longestMs = elapsed;
     stats.scriptMs.push(spent);
     if (stats.scriptMs.length > 600) stats.scriptMs.shift();
     canvas.style.cursor = hand ? "pointer" : "default";
