@@ -27,35 +27,56 @@ async function open(browser, options) {
 (async () => {
   const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox"] });
   const desk = { viewport: { width: 480, height: 800 }, deviceScaleFactor: 1 };
-  const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
   // Loads, each in a fresh context (nothing cached, no saved progress).
-  const first = [], longest = [];
+  const first = [], longest = [], firstGap = [];
   let before = null;
   for (let i = 0; i < LOADS; i++) {
     const { context, page } = await open(browser, desk);
     await page.waitForTimeout(2100);
     const r = await page.evaluate(() => ({
-      first: LK.stats.firstFrameAt, longest: LK.stats.longestMs,
+      first: LK.stats.firstFrameAt, longest: LK.stats.longestMs, gap: LK.stats.firstGapMs,
       fetched: performance.getEntriesByType("resource").filter((e) => e.responseEnd <= LK.stats.firstFrameAt)
         .map((e) => new URL(e.name).pathname.replace(/^\//, "")),
     }));
     first.push(r.first);
     longest.push(r.longest);
+    firstGap.push(r.gap);
     before = r.fetched;
     await context.close();
   }
   const startFiles = ["index.html", ...before.filter((f) => f && f !== "index.html")];
   const startBytes = startFiles.reduce((n, f) => n + gz(f || "index.html"), 0);
 
+  await browser.close();
+  // The board zoom, with the canvas rastered on the CPU in the page's own
+  // thread (headless Chromium's default here), and with an accelerated
+  // canvas on SwiftShader's GPU, as a phone rasters it (raster then leaves
+  // the page's thread and what is left is the script).
+  const soft = await zoomFigures([]);
+  const gpu = await zoomFigures(["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+                                 "--enable-gpu-rasterization", "--enable-accelerated-2d-canvas"]);
+  console.log(`wasm, gzipped: ${kb(gz("game.wasm"))}`);
+  console.log(`fetched before the first frame, gzipped: ${kb(startBytes)} (${startFiles.join(", ")})`);
+  console.log(`rest of the art after the first frame, gzipped: ${kb(gz("rest.json"))}`);
+  console.log(`page load to first frame: median ${median(first).toFixed(0)} ms (${LOADS} loads, ${Math.min(...first).toFixed(0)}-${Math.max(...first).toFixed(0)})`);
+  console.log(`the first frame's own time (its bitmaps painted): median ${median(firstGap).toFixed(0)} ms`);
+  console.log(`longest frame after it in the first two seconds: median ${median(longest).toFixed(0)} ms (worst ${Math.max(...longest).toFixed(0)})`);
+  for (const [name, z] of [["CPU canvas", soft], ["GPU canvas (SwiftShader)", gpu]]) {
+    const mean = z.zooms.reduce((a, b) => a + b, 0) / z.zooms.length;
+    console.log(`script time per frame while a board zooms at ${z.canvas[0]} x ${z.canvas[1]}, ${name}: mean ${mean.toFixed(2)} ms, median ${median(z.zooms).toFixed(2)} ms, worst ${Math.max(...z.zooms).toFixed(2)} ms (${z.zooms.length} frames)`);
+  }
+  console.log(`still screen: ${soft.still} redraws in ${soft.frames} frames`);
+})().catch((e) => { console.error(e); process.exit(1); });
+
+async function zoomFigures(args) {
+  const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: ["--no-sandbox", ...args] });
+  const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
   // A board zooming on the phone screen: script time of each frame meanwhile.
   const { context, page } = await open(browser, phone);
-  await page.evaluate(() => {
-    const q = (p) => LK.query(p);
-    window.__tap = (p) => q(p);
-  });
   const cdp = await context.newCDPSession(page);
   const tapAt = async (p) => {
+    await page.waitForFunction((pp) => LK.query("input").value === true && LK.query(pp).visible, p, { polling: 20 });
     const xy = await page.evaluate((pathName) => {
       const b = LK.query(pathName).bounds, c = document.getElementById("game");
       const s = Math.min(c.width / 480, c.height / 800);
@@ -89,14 +110,7 @@ async function open(browser, options) {
   await page.waitForTimeout(2000);
   const drawn1 = await page.evaluate(() => LK.framesDrawn());
   const frames1 = await page.evaluate(() => LK.stats.frames);
-  await browser.close();
 
-  const mean = zooms.reduce((a, b) => a + b, 0) / zooms.length;
-  console.log(`wasm, gzipped: ${kb(gz("game.wasm"))}`);
-  console.log(`fetched before the first frame, gzipped: ${kb(startBytes)} (${startFiles.join(", ")})`);
-  console.log(`rest of the art after the first frame, gzipped: ${kb(gz("rest.json"))}`);
-  console.log(`page load to first frame: median ${median(first).toFixed(0)} ms (${LOADS} loads, ${Math.min(...first).toFixed(0)}-${Math.max(...first).toFixed(0)})`);
-  console.log(`longest frame in the first two seconds: median ${median(longest).toFixed(0)} ms (worst ${Math.max(...longest).toFixed(0)})`);
-  console.log(`script time per frame while a board zooms at ${canvas[0]} x ${canvas[1]}: mean ${mean.toFixed(2)} ms, median ${median(zooms).toFixed(2)} ms, worst ${Math.max(...zooms).toFixed(2)} ms (${zooms.length} frames)`);
-  console.log(`still screen: ${drawn1 - drawn0} redraws in ${frames1 - frames0} frames`);
-})().catch((e) => { console.error(e); process.exit(1); });
+  await browser.close();
+  return { zooms, canvas, still: drawn1 - drawn0, frames: frames1 - frames0 };
+}

@@ -54,7 +54,7 @@ cp -r /usr/include/nlohmann "$out/include/nlohmann"
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-emcmake cmake -S . -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLATCHKEY_WERROR="$werror" \
+emcmake cmake -S . -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLATCHKEY_WERROR="$werror" \
   -DLATCHKEY_JSON_INCLUDE="$PWD/$out/include" -DLATCHKEY_WEB_START="$PWD/$out/pack/start" >/dev/null
 cmake --build "$out/cmake"
 

@@ -9,7 +9,11 @@ OUT/start/      what the first screens need, packed into game.data: the
                 (without kerning or ligature tables, so text sets as cairo
                 sets it; advances and vertical metrics are kept as they are)
 OUT/rest.json   every other library and level file, {path: text}, fetched by
-                the page after the first frame
+                the page after the first frame; big libraries are cut into
+                files of a few hundred kilobytes at most, so the page can read
+                one between two frames without a hitch
+
+Every JSON file is written without its comments and spaces (the same data).
 OUT/walkthrough the walkthrough pages, when the native build has made them
 """
 import json
@@ -60,6 +64,40 @@ def strip_comments(text):
     return "".join(out)
 
 
+def compact(text):
+    return json.dumps(json.loads(strip_comments(text)), separators=(",", ":"), ensure_ascii=False)
+
+
+PIECE_BYTES = 96 * 1024
+
+
+def split_library(rel, text):
+    """library/items.json -> library/items~1.json, ~2, ...: its symbols in
+    order, a piece at most PIECE_BYTES (or one symbol) each."""
+    data = json.loads(strip_comments(text))
+    symbols = data.get("symbols")
+    whole = json.dumps(data, separators=(",", ":"), ensure_ascii=False)
+    if not isinstance(symbols, list) or len(whole) <= PIECE_BYTES:
+        return {rel: whole}
+    pieces, current, size = [], [], 0
+    for sym in symbols:
+        n = len(json.dumps(sym, separators=(",", ":"), ensure_ascii=False))
+        if current and size + n > PIECE_BYTES:
+            pieces.append(current)
+            current, size = [], 0
+        current.append(sym)
+        size += n
+    if current:
+        pieces.append(current)
+    stem = rel[: -len(".json")]
+    out = {}
+    for i, piece in enumerate(pieces, 1):
+        part = dict(data) if i == 1 else {}
+        part["symbols"] = piece
+        out[f"{stem}~{i}.json"] = json.dumps(part, separators=(",", ":"), ensure_ascii=False)
+    return out
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
@@ -75,13 +113,18 @@ def main():
     for rel in first:
         dst = start / rel
         dst.parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(assets / rel, dst)
+        if rel.endswith(".json"):
+            dst.write_text(compact((assets / rel).read_text()))
+        else:
+            shutil.copyfile(assets / rel, dst)
 
     rest = {}
-    for p in sorted(list((assets / "library").glob("*.json")) + list((assets / "levels").glob("*.json"))):
+    for p in sorted((assets / "library").glob("*.json")):
         rel = p.relative_to(assets).as_posix()
         if rel not in first:
-            rest[rel] = p.read_text()
+            rest.update(split_library(rel, p.read_text()))
+    for p in sorted((assets / "levels").glob("*.json")):
+        rest[p.relative_to(assets).as_posix()] = compact(p.read_text())
     (out / "rest.json").write_text(json.dumps(rest, separators=(",", ":")))
 
     # Every glyph any drawing names, and printable ASCII for the texts the

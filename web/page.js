@@ -182,7 +182,10 @@ const LK = (() => {
 
   // ---- The frame loop ------------------------------------------------------------
 
-  const stats = { frames: 0, scriptMs: [], longestMs: 0, firstFrameAt: 0, restAt: 0 };
+  // For bench/web.sh: when the first frame was drawn, how long it took to
+  // the next one (the first screen's bitmaps are painted then), and the
+  // longest frame after that within the first two seconds.
+  const stats = { frames: 0, scriptMs: [], firstGapMs: 0, longestMs: 0, firstFrameAt: 0, restAt: 0 };
   let last = null, firstFrameDone = false;
   function fitCanvas() {
     const dpr = window.devicePixelRatio || 1;
@@ -197,7 +200,8 @@ const LK = (() => {
     const hand = _lk_frame(elapsed, canvas.width, canvas.height);
     const spent = performance.now() - t0;
     stats.frames++;
-    if (now < 2000 && elapsed > stats.longestMs) stats.longestMs = elapsed;
+    if (stats.frames === 2) stats.firstGapMs = elapsed;
+    else if (now < 2000 && elapsed > stats.longestMs) stats.longestMs = elapsed;
     stats.scriptMs.push(spent);
     if (stats.scriptMs.length > 600) stats.scriptMs.shift();
     canvas.style.cursor = hand ? "pointer" : "default";
@@ -209,27 +213,44 @@ const LK = (() => {
     requestAnimationFrame(frame);
   }
 
-  // The rest of the art: written into the file system a few files per idle
-  // moment, then read by the game, so the menu keeps its frame rate.
+  // The rest of the art: fetched after the first frame, then written into
+  // the file system and read by the game a little at a time between frames,
+  // so the menu keeps its frame rate. Input waits until all of it is read.
+  const SLICE_MS = 6;
+  const nextSlice = (fn) => requestAnimationFrame(() => setTimeout(fn, 0));
   async function fetchRest() {
     let files;
     try {
       const r = await fetch("rest.json");
       if (!r.ok) throw new Error("HTTP " + r.status);
-      files = Object.entries(await r.json());
+      files = Object.entries(JSON.parse(await r.text()));
     } catch (e) {
       console.error(`latchkey: rest.json: the rooms' art cannot be fetched (${e.message || e}); the rooms cannot be shown`);
       release();
       return;
     }
-    for (const [path, text] of files) {
-      const full = "/assets/" + path;
-      FS.mkdirTree(full.substring(0, full.lastIndexOf("/")));
-      FS.writeFile(full, text);
-    }
-    _lk_rest_arrived();
-    stats.restAt = performance.now();
-    release();
+    let next = 0;
+    const write = () => {
+      const t0 = performance.now();
+      while (next < files.length && performance.now() - t0 < SLICE_MS) {
+        const [path, text] = files[next++];
+        const full = "/assets/" + path;
+        FS.mkdirTree(full.substring(0, full.lastIndexOf("/")));
+        FS.writeFile(full, text);
+      }
+      if (next < files.length) { nextSlice(write); return; }
+      _lk_rest_arrived();
+      nextSlice(read);
+    };
+    const read = () => {
+      const t0 = performance.now();
+      let left = 1;
+      while (left > 0 && performance.now() - t0 < SLICE_MS) left = _lk_read_more();
+      if (left > 0) { nextSlice(read); return; }
+      stats.restAt = performance.now();
+      release();
+    };
+    nextSlice(write);
   }
 
   // ---- Start-up ------------------------------------------------------------------

@@ -161,6 +161,12 @@ const LKRenderer = (() => {
       this.cacheBytes = 0;
       this.budget = 96 << 20;
       this.frame = 0;
+      // Painting new bitmaps past this much of a frame, a drawing that has a
+      // bitmap at a nearby scale is placed from that one, and the next frame
+      // paints it sharp: a zoom stays smooth and ends sharp.
+      this.paintBudgetMs = 1.2;
+      this.paintSpent = 0;
+      this.incomplete = false;
       this.warned = new Set();
       const scratch = this.newCanvas(1, 1);
       this.measure = scratch.getContext("2d");
@@ -288,10 +294,37 @@ const LKRenderer = (() => {
 
     // The drawing's bitmap at kx, ky pixels per unit, cropped to its bounds
     // plus a pixel of edge.
+    // A bitmap of the same drawing at the nearest other scale bucket, if one is cached.
+    nearest(prefix, bx, by) {
+      for (const d of [1, -1, 2, -2, 3, -3, 4, -4, 6, -6, 8]) {
+        const e = this.cache.get(`${prefix}|${bx + d}|${by + d}`);
+        if (e && e.canvas) return e;
+      }
+      return null;
+    }
+
+    // Whether this frame has painted enough new bitmaps; then a stand-in is used where one exists.
+    standIn(prefix, bx, by) {
+      if (this.paintSpent < this.paintBudgetMs) return null;
+      const e = this.nearest(prefix, bx, by);
+      if (e) this.incomplete = true;
+      return e;
+    }
+
     shapeBitmap(shapeId, textId, tint, kx, ky, bx, by) {
-      const key = `${shapeId}|${textId}|${tint.join(",")}|${bx}|${by}`;
+      const prefix = `${shapeId}|${textId}|${tint.join(",")}`;
+      const key = `${prefix}|${bx}|${by}`;
       const hit = this.lookup(key);
       if (hit) return hit;
+      const stand = this.standIn(prefix, bx, by);
+      if (stand) return stand;
+      const t0 = performance.now();
+      const e = this.paintBitmap(key, shapeId, textId, tint, kx, ky);
+      this.paintSpent += performance.now() - t0;
+      return e;
+    }
+
+    paintBitmap(key, shapeId, textId, tint, kx, ky) {
       const b = this.boundsOf(shapeId, textId);
       if (!b) return this.store(key, { canvas: null });
       const x0 = Math.floor(b[0] * kx) - 1, y0 = Math.floor(b[1] * ky) - 1;
@@ -327,9 +360,12 @@ const LKRenderer = (() => {
       return count;
     }
 
+    // Draws the frame; returns false when a stand-in bitmap was used.
     draw(buf) {
       const t0 = performance.now();
       this.frame++;
+      this.paintSpent = 0;
+      this.incomplete = false;
       const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
       const sw = buf[0], sh = buf[1], count = buf[5];
       const scale = Math.min(W / sw, H / sh);
@@ -348,6 +384,7 @@ const LKRenderer = (() => {
       ctx.beginPath();
       ctx.rect(ox, oy, stageW, stageH);
       ctx.clip();
+      this.identity = true;
       for (let i = 0; i < count; i++) {
         const at = HEADER + i * ITEM, kind = buf[at];
         if (kind === 0) this.drawItem(buf, at);
@@ -360,6 +397,7 @@ const LKRenderer = (() => {
       ctx.restore();
       this.trim();
       this.lastDrawMs = performance.now() - t0;
+      return !this.incomplete;
     }
 
     screenOf(buf, at) {
@@ -378,9 +416,22 @@ const LKRenderer = (() => {
       const tint = Array.prototype.slice.call(buf, at + 10, at + 18);
       const e = this.shapeBitmap(shapeId, buf[at + 2], tint, Renderer.bucketScale(bx), Renderer.bucketScale(by), bx, by);
       if (!e.canvas) return;
+      this.place(e, m, alpha);
+    }
+
+    // Puts a bitmap on the screen under the item's matrix. Most items are
+    // only scaled and moved: those are placed by a destination rectangle
+    // under the identity, which keeps the canvas's transform unchanged.
+    place(e, m, alpha) {
       const ctx = this.ctx;
-      ctx.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
       ctx.globalAlpha = Math.min(1, alpha);
+      if (m[1] === 0 && m[2] === 0 && m[0] > 0 && m[3] > 0) {
+        if (!this.identity) { ctx.setTransform(1, 0, 0, 1, 0, 0); this.identity = true; }
+        ctx.drawImage(e.canvas, m[0] * e.x + m[4], m[3] * e.y + m[5], m[0] * e.dw, m[3] * e.dh);
+        return;
+      }
+      ctx.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+      this.identity = false;
       ctx.drawImage(e.canvas, e.x, e.y, e.dw, e.dh);
     }
 
@@ -398,24 +449,26 @@ const LKRenderer = (() => {
       const toGroup = invert(buf, at);
       if (!toGroup) return;
       const q = (v, unit) => Math.round(v * unit);
-      let key = `g${bx}|${by}|${q(this.box.scale, 4096)}`;
+      let rest = `g${q(this.box.scale, 4096)}`;
       for (let i = begin; i < close; i++) {
         const a = HEADER + i * ITEM, kind = buf[a];
-        key += "|" + kind;
+        rest += "|" + kind;
         if (kind === 2) continue;
-        key += "," + q(alpha > 0 ? buf[a + 9] / alpha : 0, 4096);
-        if (kind === 1) { key += "," + buf[a + 18] + ":" + buf[a + 19]; continue; }
+        rest += "," + q(alpha > 0 ? buf[a + 9] / alpha : 0, 4096);
+        if (kind === 1) { rest += "," + buf[a + 18] + ":" + buf[a + 19]; continue; }
         const rel = multiply(toGroup, buf, a);
-        key += `,${buf[a + 1]},${buf[a + 2]},${q(rel[0], 65536)},${q(rel[1], 65536)},${q(rel[2], 65536)},${q(rel[3], 65536)},${q(rel[4], 256)},${q(rel[5], 256)}`;
-        for (let t = 10; t < 18; t++) key += "," + q(buf[a + t], 4096);
+        rest += `,${buf[a + 1]},${buf[a + 2]},${q(rel[0], 65536)},${q(rel[1], 65536)},${q(rel[2], 65536)},${q(rel[3], 65536)},${q(rel[4], 256)},${q(rel[5], 256)}`;
+        for (let t = 10; t < 18; t++) rest += "," + q(buf[a + t], 4096);
       }
-      let e = this.lookup(key);
-      if (!e) e = this.store(key, this.paintGroup(buf, begin, close, toGroup, kx, ky));
+      const key = `${rest}|${bx}|${by}`;
+      let e = this.lookup(key) || this.standIn(rest, bx, by);
+      if (!e) {
+        const t0 = performance.now();
+        e = this.store(key, this.paintGroup(buf, begin, close, toGroup, kx, ky));
+        this.paintSpent += performance.now() - t0;
+      }
       if (!e.canvas) return;
-      const ctx = this.ctx;
-      ctx.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
-      ctx.globalAlpha = Math.min(1, alpha);
-      ctx.drawImage(e.canvas, e.x, e.y, e.dw, e.dh);
+      this.place(e, m, alpha);
     }
 
     paintGroup(buf, begin, close, toGroup, kx, ky) {

@@ -20,9 +20,13 @@ struct PageLog final : CanvasCompositor::Page {
     std::vector<int> shapes, texts;
     std::vector<std::string> shapeJson;
     std::vector<std::vector<double>> frames;
+    bool complete = true;
     void defineShape(int id, const std::string& json) override { shapes.push_back(id); shapeJson.push_back(json); }
     void defineText(int id, const std::string&) override { texts.push_back(id); }
-    void drawFrame(const double* b, size_t n) override { frames.emplace_back(b, b + n); }
+    bool drawFrame(const double* b, size_t n) override {
+        frames.emplace_back(b, b + n);
+        return complete;
+    }
 };
 
 Shape rectShape(double radius) {
@@ -66,24 +70,27 @@ TEST(CanvasCompositor, DrawsOnlyWhenThePictureChanges) {
     EXPECT_EQ(f[kHeaderSize + 7], 5);   // tx
     EXPECT_EQ(f[kHeaderSize + 9], 1);   // alpha
 
-    struct Case { const char* what; double x; const std::string* text; bool invalidate; size_t frames; };
+    struct Case { const char* what; double x; const std::string* text; bool invalidate; bool complete; size_t frames; };
     const std::string same = "12", other = "13";
     const Case cases[] = {
-        {"the same picture again: no redraw", 5, &same, false, 1},
-        {"moved by a pixel: redrawn", 6, &same, false, 2},
-        {"still again", 6, &same, false, 2},
-        {"the canvas was resized: redrawn", 6, &same, true, 3},
-        {"another text: redrawn", 6, &other, false, 4},
+        {"the same picture again: no redraw", 5, &same, false, true, 1},
+        {"moved by a pixel: redrawn", 6, &same, false, true, 2},
+        {"still again", 6, &same, false, true, 2},
+        {"the canvas was resized: redrawn", 6, &same, true, true, 3},
+        {"another text: redrawn, but the page stood in a bitmap of another scale", 6, &other, false, false, 4},
+        {"so the same picture is drawn again, sharp", 6, &other, false, true, 5},
+        {"and then it rests", 6, &other, false, true, 5},
     };
     for (const Case& k : cases) {
         if (k.invalidate) c.invalidate();
+        page.complete = k.complete;
         c.render(listOf(shape, k.text, k.x));
         EXPECT_EQ(page.frames.size(), k.frames) << k.what;
     }
     // Each drawing and each text went to the page once.
     EXPECT_EQ(page.shapes, std::vector<int>{0});
     EXPECT_EQ(page.texts, (std::vector<int>{0, 1}));
-    EXPECT_EQ(c.framesDrawn(), 4u);
+    EXPECT_EQ(c.framesDrawn(), 5u);
 }
 
 TEST(CanvasCompositor, DescribesEveryPrimitiveForThePage) {
@@ -163,11 +170,12 @@ TEST(CanvasCompositor, GlowsThePagesPixelsWithTheSharedGlow) {
         int pad = 0;
         void defineShape(int, const std::string&) override {}
         void defineText(int, const std::string&) override {}
-        void drawFrame(const double*, size_t) override {
+        bool drawFrame(const double*, size_t) override {
             pad = c->groupPadding(0, 1);
             px[(4 * 9 + 4) * 4 + 0] = 255;
             px[(4 * 9 + 4) * 4 + 3] = 255;
             c->applyGroupGlows(0, px.data(), 9, 9, 1);
+            return true;
         }
     } glowing;
     CanvasCompositor g(glowing);

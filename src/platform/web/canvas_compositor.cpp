@@ -145,9 +145,10 @@ void CanvasCompositor::render(const DisplayList& list) {
     encode(list);
     if (buffer_ == drawn_) return;
     current_ = &list;
-    page_.drawFrame(buffer_.data(), buffer_.size());
+    const bool complete = page_.drawFrame(buffer_.data(), buffer_.size());
     current_ = nullptr;
     drawn_.swap(buffer_);
+    if (!complete) drawn_.clear();
     ++framesDrawn_;
 }
 

@@ -28,7 +28,9 @@ public:
         virtual ~Page() = default;
         virtual void defineShape(int id, const std::string& json) = 0;
         virtual void defineText(int id, const std::string& text) = 0;
-        virtual void drawFrame(const double* buffer, size_t count) = 0;
+        // Returns false when some drawings were placed from a bitmap of
+        // another scale to keep the frame short; the next frame then draws again.
+        virtual bool drawFrame(const double* buffer, size_t count) = 0;
     };
     explicit CanvasCompositor(Page& page) : page_(page) {}
 

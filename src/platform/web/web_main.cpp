@@ -5,13 +5,16 @@
 // progress under /data (kept in IndexedDB by the page).
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +38,7 @@ struct Game {
     std::unique_ptr<lk::WebPlatform> platform;
     std::unique_ptr<lk::Stage> stage;
     bool restArrived = false;  // the libraries kept for later are in the file system
+    std::vector<std::string> unread;  // of those, the files not read yet (read from the back)
     // The store file as last seen, so each change is flushed to IndexedDB once.
     fs::file_time_type storeTime{};
     uintmax_t storeSize = 0;
@@ -43,6 +47,46 @@ struct Game {
 Game& game() {
     static Game g;
     return g;
+}
+
+// Whether `name` matches `pattern`, where '*' stands for any run of characters.
+bool matches(std::string_view pattern, std::string_view name) {
+    if (pattern.empty()) return name.empty();
+    if (pattern[0] == '*')
+        return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
+    return !name.empty() && pattern[0] == name[0] && matches(pattern.substr(1), name.substr(1));
+}
+
+// The deferred library entries as files ("library/*.json" -> each match),
+// so they can be read one at a time.
+std::vector<std::string> deferredFiles(const lk::Library& lib) {
+    std::vector<std::string> out;
+    for (const std::string& entry : lib.deferredLibraries) {
+        const fs::path rel(entry);
+        const std::string pattern = rel.filename().string();
+        if (pattern.find('*') == std::string::npos) {
+            out.push_back(entry);
+            continue;
+        }
+        std::vector<std::string> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(fs::path(lib.root) / rel.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+            if (matches(pattern, it->path().filename().string()))
+                found.push_back((rel.parent_path() / it->path().filename()).generic_string());
+        std::sort(found.begin(), found.end());
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+// Reads one deferred library file; returns how many are left.
+size_t readOne(Game& g) {
+    if (g.unread.empty()) return 0;
+    g.app->library().deferredLibraries = {g.unread.back()};
+    g.unread.pop_back();
+    g.app->readDeferredLibraries();
+    return g.unread.size();
 }
 
 fs::path storeFile() { return fs::path(kData) / (std::string(lk::GameRoot::kStoreName) + ".json"); }
@@ -83,7 +127,11 @@ EMSCRIPTEN_KEEPALIVE int lk_start(int houseAds) {
     g.stage = g.app->makeStage(*g.platform);
     // The rest of the art arrives after the first frame; until then a miss
     // reads nothing, and the page holds input back so no room can be asked for.
-    g.stage->setLibraryLoader([&g] { return g.restArrived && g.app->readDeferredLibraries(); });
+    g.stage->setLibraryLoader([&g] {
+        if (!g.restArrived || g.unread.empty()) return false;
+        while (readOne(g) > 0) {}
+        return true;
+    });
     std::random_device device;
     g.stage->random().seed((uint64_t(device()) << 32) ^ device());
     g.bridge->onStart(*g.stage);
@@ -93,11 +141,20 @@ EMSCRIPTEN_KEEPALIVE int lk_start(int houseAds) {
     return 0;
 }
 
-// The page wrote the rest of the art into /assets.
+// The page wrote the rest of the art into /assets; it then calls
+// lk_read_more between frames until it returns 0.
 EMSCRIPTEN_KEEPALIVE void lk_rest_arrived() {
     Game& g = game();
+    if (!g.app || g.restArrived) return;
     g.restArrived = true;
-    if (g.app) g.app->readDeferredLibraries();
+    g.unread = deferredFiles(g.app->library());
+    g.app->library().deferredLibraries.clear();
+}
+
+// Reads one more of the libraries kept for later; returns how many are left.
+EMSCRIPTEN_KEEPALIVE int lk_read_more() {
+    Game& g = game();
+    return g.app ? static_cast<int>(readOne(g)) : 0;
 }
 
 // One animation frame: returns 1 when the pointer is over something that takes taps.

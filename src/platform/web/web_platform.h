@@ -49,7 +49,7 @@ public:
 private:
     void defineShape(int id, const std::string& json) override;
     void defineText(int id, const std::string& text) override;
-    void drawFrame(const double* buffer, size_t count) override;
+    bool drawFrame(const double* buffer, size_t count) override;
     Point toStage(double x, double y) const;
 
     std::string assetsRoot_;
