@@ -280,7 +280,14 @@ const LK = (() => {
     // plays as a device without ads, as the desktop's --ads unsupported.
     const ads = new URLSearchParams(location.search).get("ads");
     if (ads && ads !== "house" && ads !== "unsupported") console.error(`latchkey: ads=${ads}: takes house or unsupported; playing with house ads`);
-    if (_lk_start(ads === "unsupported" ? 0 : 1) !== 0) return;
+    if (_lk_start(ads === "unsupported" ? 0 : 1) !== 0) {
+      // The game's files are damaged: the console lists every fault, and the
+      // page says so instead of staying black.
+      const note = document.getElementById("fault");
+      note.textContent = "The game's files are damaged and it cannot start. The browser's console lists what is wrong.";
+      note.hidden = false;
+      return;
+    }
     listen();
     requestAnimationFrame(frame);
   }

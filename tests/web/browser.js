@@ -123,4 +123,4 @@ class Player {
   }
 }
 
-module.exports = { launch, openGame, waitFor, PHONE, DESK, URL };
+module.exports = { launch, openGame, waitFor, Player, PHONE, DESK, URL };
