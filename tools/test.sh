@@ -6,3 +6,4 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash tools/check_generated.sh build/latchkey-run  # generated art, sounds and tables in step with their generators
+bash tests/web/run.sh  # the browser build, played in Chromium

@@ -3,10 +3,29 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
+#include <string>
 
 namespace lk {
 
 namespace {
+
+// The number in [first, last), which the reader has already checked to be
+// one decimal literal. Standard libraries without from_chars for floating
+// point (libc++ before 20, as in the browser toolchain) read it through a
+// stream in the classic locale, so a player's locale never turns "0.5" into 0.
+bool parseDouble(const char* first, const char* last, double& out) {
+#if defined(__cpp_lib_to_chars) || (defined(__GLIBCXX__) && defined(_GLIBCXX_HAVE_USELOCALE))
+    const auto res = std::from_chars(first, last, out);
+    return res.ec == std::errc() && res.ptr == last;
+#else
+    std::istringstream in(std::string(first, last));
+    in.imbue(std::locale::classic());
+    in >> out;
+    return !in.fail() && in.peek() == std::char_traits<char>::eof();
+#endif
+}
 
 // Walks the path text; positions in messages are 1-based like an editor's column.
 class PathReader {
@@ -55,8 +74,7 @@ public:
         }
         // from_chars takes no leading '+'.
         const size_t from = d_[pos_] == '+' ? pos_ + 1 : pos_;
-        const auto res = std::from_chars(d_.data() + from, d_.data() + i, out);
-        if (res.ec != std::errc() || res.ptr != d_.data() + i || !std::isfinite(out)) return false;
+        if (!parseDouble(d_.data() + from, d_.data() + i, out) || !std::isfinite(out)) return false;
         pos_ = i;
         return true;
     }

@@ -1,0 +1,25 @@
+# The browser build, configured with emcmake by tools/web.sh: the shared
+# runtime, game and app code with the web platform, linked into game.js +
+# game.wasm, with the start-up assets packed into game.data. tools/web.sh
+# passes LATCHKEY_JSON_INCLUDE (a folder holding nlohmann/json.hpp) and
+# LATCHKEY_WEB_START (the start-up assets, packed as /assets).
+
+set(LATCHKEY_WEB_FLAGS -fwasm-exceptions)
+add_compile_options(${LATCHKEY_WEB_FLAGS})
+include_directories(SYSTEM ${LATCHKEY_JSON_INCLUDE})
+
+file(GLOB_RECURSE RUNTIME_SOURCES CONFIGURE_DEPENDS src/runtime/*.cpp)
+file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/core/*.cpp src/game/*.cpp src/puzzles/*.cpp src/ads/*.cpp)
+file(GLOB APP_SHARED_SOURCES CONFIGURE_DEPENDS src/app/shared/*.cpp)
+
+add_executable(game ${RUNTIME_SOURCES} ${GAME_SOURCES} ${APP_SHARED_SOURCES} ${WEB_PLATFORM_SOURCES}
+               src/platform/pointer_router.cpp src/platform/glow.cpp)
+latchkey_target(game)
+target_compile_definitions(game PRIVATE LATCHKEY_DEFAULT_ASSETS="/assets")
+target_link_options(game PRIVATE ${LATCHKEY_WEB_FLAGS}
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -lidbfs.js --preload-file ${LATCHKEY_WEB_START}@/assets)
+set_target_properties(game PROPERTIES SUFFIX ".js")
