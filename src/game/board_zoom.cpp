@@ -81,7 +81,7 @@ void GameMc::on_down(Event& e) {
         close->setHeight(0);
     }
     Stage& stage = self_->stage();
-    stage.tween(*board, {{TweenProp::X, stage.width() / 2.0}, {TweenProp::Y, stage.height() / 2.0 - 100}},
+    stage.tween(*board, {{TweenProp::X, stage.width() / 2.0}, {TweenProp::Y, stage.height() / 2.0 - kZoomCentreAboveMiddle}},
                 kStepSeconds, later(&GameMc::on_zoom));
 }
 

@@ -143,10 +143,20 @@ void checkLevel(const Library& lib, const Symbol& game, int frame, const std::st
         } else if (const Symbol* s = lib.find(e.symbol)) {
             frameOneBounds(lib, *s, placement(e), 0, r, any);
         }
-        if (!zoomReachesLimit(r.w, r.h))
+        if (!zoomReachesLimit(r.w, r.h)) {
             fault(name + " is " + px(r.w) + " x " + px(r.h) + " px, too small to zoom: a board needs at least " +
                   leastSize(kZoomWidthLimit) + " px of width or " + leastSize(kZoomHeightLimit) +
                   " px of height");
+            continue;
+        }
+        // Grown about the zoom's centre, the board's top must stay below the
+        // top bar, or it hides the room's title and buttons while open.
+        const ZoomGrowth g = zoomGrowth(r.w, r.h);
+        const double room = 2 * (lib.document.stageHeight / 2.0 - kZoomCentreAboveMiddle - kTopBarHeight);
+        if (g.height > room + 0.5)
+            fault(name + " is " + px(r.w) + " x " + px(r.h) + " px and zooms to " + px(g.width) + " x " + px(g.height) +
+                  " px, over the top bar: a zoomed board may be " + px(room, "%.0f") +
+                  " px high, so make it wider or shorter");
     }
     if (!boards) return;
     for (const char* needed : {"black_mc", "back_mc", "clip1"})

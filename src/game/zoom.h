@@ -12,6 +12,10 @@ namespace lk {
 constexpr double kZoomWidthLimit = 420;
 constexpr double kZoomHeightLimit = 550;
 constexpr int kZoomPasses = 100;
+// A zoomed board is centred this far above the stage's middle, and should
+// stay below the top bar, which keeps the back, restart and hint buttons.
+constexpr double kZoomCentreAboveMiddle = 100;
+constexpr double kTopBarHeight = 64;
 
 struct ZoomGrowth {
     double width, height;  // the zoomed size

@@ -1,7 +1,8 @@
 // The game's own checks of the rooms, on a fixture of three levels and on
 // the shipped assets:
 //   s1 (levels/s1.json)  boards too small to zoom, drawn small, scaled down
-//                        and nested; a thin but tall board that is fine; no
+//                        and nested; a thin but tall board and a small one
+//                        that zoom far enough but grow over the top bar; no
 //                        backdrop; a back_mc whose close_btn is no close control
 //   s2 (levels/s2.json)  everything a level with a board needs
 //   s3 (in the library)  a level without its third slot
@@ -43,11 +44,14 @@ std::vector<std::string> levelFaults(const std::string& dir, const std::string& 
 TEST(RoomCheck, NamesEveryLevelFaultAtItsFile) {
     const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/rooms").string();
     const std::string small = " px, too small to zoom: a board needs at least 12.36 px of width or 16.18 px of height";
+    const std::string overBar = " px, over the top bar: a zoomed board may be 472 px high, so make it wider or shorter";
     std::vector<std::string> expected = {
         dir + "/levels/s1.json: symbol fx_game, frame 4: a level with boards needs 'black_mc'",
         dir + "/levels/s1.json: symbol fx_game, frame 4: back_mc (symbol 'back_bare') needs a child 'close_btn' of class Symbol399_265",
         dir + "/levels/s1.json: symbol fx_game, frame 4: board1 is 10.0 x 12.0" + small,
         dir + "/levels/s1.json: symbol fx_game, frame 4: board2 is 10.0 x 10.0" + small,
+        dir + "/levels/s1.json: symbol fx_game, frame 4: board3 is 5.0 x 200.0 px and zooms to 15.0 x 600.0" + overBar,
+        dir + "/levels/s1.json: symbol fx_game, frame 4: board4 is 20.0 x 24.0 px and zooms to 420.0 x 504.0" + overBar,
         dir + "/library.json: symbol fx_game, frame 6: a level needs 'inv3'",
     };
     std::sort(expected.begin(), expected.end());

@@ -47,7 +47,8 @@ def _star(cx, cy, r, fill, line_=None, lw=1.5):
 
 @builder("coin_box")
 def coin_box(room, spec):
-    """board3 of room 3: a red coin box on the wall, 130 x 150. Its slot
+    """board3 of room 3: a red coin box on the wall, 142 x 150 (wide enough
+    that its close-up stays below the top bar). Its slot
     plate shows the star coin's outline; m1 (the class's clip) is the flap
     over the lower window: the coin drops into the slot over frames 2-4, the
     flap swings down on its bottom hinge over 4-9, and the prize shows from
@@ -56,7 +57,7 @@ def coin_box(room, spec):
         return room.name(spec["name"], part)
     red = spec.get("tint", "#b8443a")
     case = rect(-58, -68, 116, 138, vgrad(shade(red, 1.2), shade(red, 0.8), -68, 70), r=12, line=shade(red, 0.45), lw=2.5)
-    art = [rect(-65, -75, 130, 150), shadow(case, 3, 5), case,
+    art = [rect(-71, -75, 142, 150), shadow(case, 3, 5), case,
            rect(-52, -62, 104, 126, None, r=9, line=shade(red, 1.35), lw=1.5),
            # The slot plate: a slot and, beside it, the star coin's outline.
            rect(-44, -56, 88, 40, vgrad("#fff0b0", "#b08420", -56, -16), r=6, line="#6a4a10", lw=1.5),
@@ -282,7 +283,7 @@ furniture.FURNITURE["hanging_chain"] = hanging_chain
 
 @builder("bird_cage")
 def bird_cage(room, spec):
-    """board2 of room 6: a birdcage, 130 x 150. The plate with the
+    """board2 of room 6: a birdcage, 142 x 150 (its close-up stays below the top bar). The plate with the
     lock's digits stands on the cage floor behind the toy bird; the bird
     (board2.board2) is the class's clip the battery starts."""
     def n(part):
@@ -290,7 +291,7 @@ def bird_cage(room, spec):
     _, values = clues.lock_code(spec["shows"])
     brass = "#d8a83a"
     bars = [line([(x, -56 + abs(x) ** 2 / 70), (x, 60)], "#b08428", 2) for x in range(-48, 49, 12)]
-    art = [rect(-65, -75, 130, 150),
+    art = [rect(-71, -75, 142, 150),
            ellipse(0, -70, 4, 4, None, line=brass, lw=2.5),
            path("M -52 -20 Q -52 -64 0 -66 Q 52 -64 52 -20 L 52 60 L -52 60 Z", "#fff8e418", line="#a07820", lw=2.5)]
     art += bars

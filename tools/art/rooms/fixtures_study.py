@@ -75,7 +75,7 @@ def lantern_bracket(room, spec):
     """A wall bracket holding the lantern (the board a player zooms into)."""
     name = room.name(spec["name"])
     inner_syms, inner = lantern(room, spec["lantern"])
-    art = [rect(-60, -66, 120, 132),
+    art = [rect(-71, -66, 142, 132),
            rect(-6, -66, 12, 20, vgrad("#6a4a2a", "#3a2410", -66, -46), r=2),
            path("M -4 -50 Q -40 -50 -40 -20", None, line="#3a2a1a", lw=5),
            ellipse(0, 62, 40, 6, "#00000030")]
