@@ -15,7 +15,7 @@ A record says, instead of the plain door:
     sign = "EXIT"                        # optional: the plate above the puzzle
 """
 
-from artkit import draw, ellipse, inst, key, layer, line, polygon, rect, shade, shadow, symbol, text, vgrad
+from artkit import draw, inst, key, layer, polygon, rect, shade, shadow, symbol, text, vgrad
 
 PANEL_W, PANEL_H = 400, 430
 CENTRE = (240, 285)          # panel spans y 70..500, standing on the skirting

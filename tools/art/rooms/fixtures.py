@@ -19,7 +19,7 @@ about its middle when zoomed; every frame keeps one unpainted pad of the
 fixture's full size, so its size and touch area stay put while it animates.
 """
 
-from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad
+from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, text, vgrad
 
 WOOD = "#9a6638"
 IRON = "#6d7080"

@@ -6,8 +6,6 @@ Room 2: the door key hangs in the small cabinet on the wall; a look inside
 reaches it.
 """
 
-import math
-
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad
 from builder import builder
 import gametables
@@ -33,14 +31,6 @@ def chest_symbols(names):
             symbol(names("strap"), 1, [layer("art", key(1, [draw(strap)]))], actions={1: "stop"}),
             symbol(names("screw"), 1, [layer("art", key(1, [draw(screw)]))], actions={1: "stop"})]
 
-
-def sparkle(x, y, r, alpha="ff"):
-    pts = []
-    for i in range(8):
-        k = r if i % 2 == 0 else r * 0.32
-        a = math.radians(i * 45 - 90)
-        pts.append((x + k * math.cos(a), y + k * math.sin(a)))
-    return polygon(pts, "#fff6c8" + alpha, line="#e0a830", lw=1)
 
 
 def chest_board(pickup, names, item):

@@ -21,8 +21,6 @@ from builder import builder
 import clues
 import fixtures
 import furniture
-import gametables
-import locks
 
 BRASS = "#e3b24a"
 INK = "#2a2430"

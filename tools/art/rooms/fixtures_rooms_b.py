@@ -205,8 +205,7 @@ def shutter_symbols(names, prize, w=120, h=120):
     crank = layer("crank", *turns)
     glint = layer("glint", key(1, [draw([sparkle(sx - 16, sy - 10, 6)])]), key(2, []))
     fuse = layer("fuse", key(1, []), key(11, [inst(gametables.pickup_class(prize), None, 0, ny + nh - 30,
-                                                  scaleX=0.8, scaleY=0.8, rotation=8),
-                                             draw([sparkle(-30, ny + 14, 6), sparkle(32, ny + 22, 5)])]))
+                                                  scaleX=0.8, scaleY=0.8, rotation=8)]))
     layers = [layer("pad", key(1, [draw([rect(-hw, -hh, w, h)])])), layer("niche", key(1, [draw(niche)])),
               fuse, slats, layer("box", key(1, [draw(box + socket)])), glint, crank]
     syms.append(symbol(names("shutter"), 19, layers, cls="Symbol299copy7_1926"))
@@ -257,8 +256,7 @@ def fuse_cabinet_symbols(names, prize, tint="#7a6a5a"):
                    key(5, [inst(names("front"), None, 0, hinge_y)], motion=True),
                    key(13, [inst(names("front"), None, 0, hinge_y + 32, scaleX=1.08, scaleY=1.06)]))
     inside = layer("inside", key(1, []),
-                   key(9, [inst(gametables.pickup_class(prize), None, 0, -2, scaleX=0.42, scaleY=0.42, rotation=-8),
-                           draw([sparkle(-30, -8, 5), sparkle(30, -2, 4)])]))
+                   key(9, [inst(gametables.pickup_class(prize), None, 0, -2, scaleX=0.42, scaleY=0.42, rotation=-8)]))
     layers = [layer("pad", key(1, [draw([rect(-65, -65, 130, 130)])])), layer("body", key(1, [draw(body + panel)])),
               layer("fuse", key(1, []), key(2, [draw(fuse_art(0, -38))])),
               layer("lamp", key(1, [draw(lamp_off)]), key(4, [draw(lamp_on)])),

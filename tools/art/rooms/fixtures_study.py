@@ -10,7 +10,7 @@ class in the game) and shows the pocket watch; the watch fits the recess in
 the clock cabinet's door, which then opens.
 """
 
-from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad
+from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, text, vgrad
 from builder import builder, clue
 import clues
 import fixtures

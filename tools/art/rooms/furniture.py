@@ -7,9 +7,7 @@ could be picked up are drawn into their surroundings (books in a row on a
 shelf, a vase on a stand), never lying apart.
 """
 
-import math
-
-from artkit import ellipse, line, path, polygon, rect, shade, shadow, text, vgrad
+from artkit import ellipse, line, path, polygon, rect, shade, shadow, vgrad
 
 WOOD = "#9a6638"
 WOOD_DARK = "#5a3a1e"

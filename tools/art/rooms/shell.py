@@ -7,9 +7,10 @@ reward offer reward_mc. The shared symbols (pick-ups, zoom pieces, top
 buttons) go to assets/library/rooms.json.
 """
 
-from artkit import draw, ellipse, inst, key, layer, line, polygon, rect, shade, shadow, symbol, vgrad
+from artkit import draw, ellipse, inst, key, layer, line, rect, shade, shadow, symbol, vgrad
 from make_game import BANDS, room_drawing as plain_room_drawing
 from tables import pickup_classes
+from fixtures import sparkle
 
 W, H = 480, 800
 
@@ -20,7 +21,7 @@ def pickup_symbols():
     """The pick-up clips. Their `ob` (what a tap takes, and what is hidden
     once taken) is the item's picture with two glints on it: whatever can be
     taken shines, and stops shining when it is gone."""
-    glint = symbol("pickup_glint", 1, [layer("art", key(1, [draw([_sparkle(-27, -24, 7), _sparkle(27, -27, 5)])]))],
+    glint = symbol("pickup_glint", 1, [layer("art", key(1, [draw([sparkle(-27, -24, 7), sparkle(27, -27, 5)])]))],
                    actions={1: "stop"})
     out = [glint]
     for n, cls in enumerate(pickup_classes(), 1):
@@ -29,15 +30,6 @@ def pickup_symbols():
         out.append(symbol(cls, 1, [layer("ob", key(1, [inst("pickup_ob_%d" % n, "ob")]))], cls=cls))
     return out
 
-
-def _sparkle(x, y, r):
-    import math
-    pts = []
-    for i in range(8):
-        k = r if i % 2 == 0 else r * 0.32
-        a = math.radians(i * 45 - 90)
-        pts.append((x + k * math.cos(a), y + k * math.sin(a)))
-    return polygon(pts, "#fff6c8", line="#e0a830", lw=1)
 
 
 def zoom_symbols():
