@@ -27,7 +27,7 @@ import shell
 
 RECORDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "records")
 
-# Room-specific board builders: name -> function(room, spec) -> (symbols, element).
+# Room-specific board builders: name -> function(room, entry) -> (symbols, element).
 BUILDERS = {}
 
 
@@ -59,25 +59,25 @@ class Room:
         place.update(kw)
         return inst(gametables.pickup_class(item), None, x, y, **place)
 
-    def thing(self, spec, where):
+    def thing(self, entry, where):
         """One element a board or the room holds: a pick-up, a placed class, a clue."""
-        x, y = spec.get("at", [0, 0])
-        if "pickup" in spec:
-            return [self.pickup(spec["pickup"], x, y, spec.get("scale", 0.5), spec.get("rotation", 0))]
-        if "class" in spec:
-            s = spec.get("scale", 1)
-            return [inst(spec["symbol"] if "symbol" in spec else spec["class"], spec.get("name"), x, y,
+        x, y = entry.get("at", [0, 0])
+        if "pickup" in entry:
+            return [self.pickup(entry["pickup"], x, y, entry.get("scale", 0.5), entry.get("rotation", 0))]
+        if "class" in entry:
+            s = entry.get("scale", 1)
+            return [inst(entry["symbol"] if "symbol" in entry else entry["class"], entry.get("name"), x, y,
                          **({"scaleX": s, "scaleY": s} if s != 1 else {}))]
-        if "clue" in spec:
-            return [draw(clue_prims(spec, x, y))]
-        if "board" in spec:
-            syms, el = build_board(self, spec["board"], where + "_" + spec["board"]["name"])
+        if "clue" in entry:
+            return [draw(clue_prims(entry, x, y))]
+        if "board" in entry:
+            syms, el = build_board(self, entry["board"], where + "_" + entry["board"]["name"])
             self.symbols += syms
             return [el]
-        raise SystemExit("make_rooms: s%d: %s: a thing needs pickup, class, clue or board: %r" % (self.n, where, spec))
+        raise SystemExit("make_rooms: s%d: %s: a thing needs pickup, class, clue or board: %r" % (self.n, where, entry))
 
 
-# Clue drawings by record name: name -> function(spec, x, y) -> primitives.
+# Clue drawings by record name: name -> function(entry, x, y) -> primitives.
 CLUES = {}
 
 
@@ -88,29 +88,29 @@ def clue(name):
     return register
 
 
-def clue_prims(spec, x, y):
-    fn = CLUES.get(spec["clue"])
+def clue_prims(entry, x, y):
+    fn = CLUES.get(entry["clue"])
     if fn is None:
-        raise SystemExit("make_rooms: unknown clue kind %r (one of %s)" % (spec["clue"], ", ".join(sorted(CLUES))))
-    return fn(spec, x, y)
+        raise SystemExit("make_rooms: unknown clue kind %r (one of %s)" % (entry["clue"], ", ".join(sorted(CLUES))))
+    return fn(entry, x, y)
 
 
 @clue("code_note")
-def _code_note(spec, x, y):
+def _code_note(entry, x, y):
     """A paper note with the lock's code, in the form its dials show."""
-    return clues.code_note(x, y, spec["lock"], size=spec.get("size", 22), torn=spec.get("torn", False))
+    return clues.code_note(x, y, entry["lock"], size=entry.get("size", 22), torn=entry.get("torn", False))
 
 
 @clue("note")
-def _note(spec, x, y):
+def _note(entry, x, y):
     """A paper note with the record's own words (never a code: those come from the lock)."""
-    return clues.note(x, y, spec["text"], size=spec.get("size", 22), torn=spec.get("torn", False))
+    return clues.note(x, y, entry["text"], size=entry.get("size", 22), torn=entry.get("torn", False))
 
 
 @clue("keypad_order")
-def _keypad_order(spec, x, y):
+def _keypad_order(entry, x, y):
     """A note with a keypad's keys in the order they are pressed."""
-    return clues.note(x, y, clues.digits_text(clues.keypad_code(spec["lock"])), size=spec.get("size", 22))
+    return clues.note(x, y, clues.digits_text(clues.keypad_code(entry["lock"])), size=entry.get("size", 22))
 
 
 def _fit_scale(cls, w, h, margin=0.72):
@@ -118,41 +118,41 @@ def _fit_scale(cls, w, h, margin=0.72):
     return round(min(w * margin / lw, h * margin / lh), 3)
 
 
-def build_board(room, spec, where):
+def build_board(room, entry, where):
     """A board (or a clip inside one) from its record: (symbols, element)."""
-    kind = spec["kind"]
+    kind = entry["kind"]
     if kind in BUILDERS:
-        return BUILDERS[kind](room, spec)
+        return BUILDERS[kind](room, entry)
     name = room.name(where)
-    w, h = spec.get("size", [140, 120])
-    tint = spec.get("tint")
+    w, h = entry.get("size", [140, 120])
+    tint = entry.get("tint")
     contents = []
-    for thing in spec.get("holds", []):
+    for thing in entry.get("holds", []):
         contents += room.thing(thing, where)
-    if "prize" in spec:
+    if "prize" in entry:
         ix, iy = fixtures.inside_point(kind, w, h)
-        contents.insert(0, room.pickup(spec["prize"], ix, iy, spec.get("prize_scale", 0.42),
-                                       spec.get("prize_rotation", -12)))
+        contents.insert(0, room.pickup(entry["prize"], ix, iy, entry.get("prize_scale", 0.42),
+                                       entry.get("prize_rotation", -12)))
     # Things drawn on the shut cover (a recess, a label), gone once it opens.
     front = []
-    for thing in spec.get("front", []):
+    for thing in entry.get("front", []):
         front += room.thing(thing, where)
-    x, y = spec.get("at", [0, 0])
+    x, y = entry.get("at", [0, 0])
     el_place = {}
-    if "scale" in spec:
-        el_place = {"scaleX": spec["scale"], "scaleY": spec["scale"]}
-    lock = spec.get("lock")
+    if "scale" in entry:
+        el_place = {"scaleX": entry["scale"], "scaleY": entry["scale"]}
+    lock = entry.get("lock")
     if lock:
         outcome = gametables.dial_lock(lock)["outcome"] if _is_dial(lock) else "solvedFrame"
-        s = spec.get("lock_scale") or _fit_scale(lock, w, h)
-        lx, ly = spec.get("lock_at", [0, 0])
+        s = entry.get("lock_scale") or _fit_scale(lock, w, h)
+        lx, ly = entry.get("lock_at", [0, 0])
         if outcome == "openParent":
             # The lock stands on the shut cover; solved, it plays this clip on.
-            syms = fixtures.opening_symbol(name, kind, w, h, tint, 2, spec.get("frames", 12), contents=contents,
+            syms = fixtures.opening_symbol(name, kind, w, h, tint, 2, entry.get("frames", 12), contents=contents,
                                            closed_extra=front + [inst(lock, None, lx, ly, scaleX=s, scaleY=s)])
-            return syms, inst(name, spec["name"], x, y, **el_place)
+            return syms, inst(name, entry["name"], x, y, **el_place)
         # The lock's own solved frame shows the fixture opening.
-        reveal = fixtures.opening_symbol(name + "_open", kind, w, h, tint, 1, spec.get("frames", 12), contents=contents)
+        reveal = fixtures.opening_symbol(name + "_open", kind, w, h, tint, 1, entry.get("frames", 12), contents=contents)
         still = fixtures.still_symbol(name + "_shut", kind, w, h, tint)
         inv = round(1 / s, 4)
         derived = locks.derive(lock, name + "_lock", 2,
@@ -164,22 +164,22 @@ def build_board(room, spec, where):
                                           layer("lock", key(1, [inst(name + "_lock", None, lx, ly,
                                                                                       scaleX=s, scaleY=s)]))],
                                 actions={1: "stop"})
-        return reveal + still + [derived, board], inst(name, spec["name"], x, y, **el_place)
-    cls = spec.get("class")
+        return reveal + still + [derived, board], inst(name, entry["name"], x, y, **el_place)
+    cls = entry.get("class")
     if cls:
         # The fixture is the class's own clip: its item starts it.
         frames = locks.class_symbol(cls).get("frames", 1)
-        start, end = spec.get("opens", [2, frames - 1])
+        start, end = entry.get("opens", [2, frames - 1])
         syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, frames=frames, contents=contents, cls=cls,
-                                       labels=spec.get("labels"), closed_extra=front, handle=spec.get("handle"))
-        return syms, inst(name, spec["name"], x, y, **el_place)
-    if spec.get("opens"):
+                                       labels=entry.get("labels"), closed_extra=front, handle=entry.get("handle"))
+        return syms, inst(name, entry["name"], x, y, **el_place)
+    if entry.get("opens"):
         # An art fixture a rule plays from frame 2.
-        start, end = spec["opens"]
+        start, end = entry["opens"]
         syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, contents=contents, closed_extra=front)
-        return syms, inst(name, spec["name"], x, y, **el_place)
-    syms = fixtures.still_symbol(name, kind, w, h, tint, contents, opened=spec.get("open", False))
-    return syms, inst(name, spec["name"], x, y, **el_place)
+        return syms, inst(name, entry["name"], x, y, **el_place)
+    syms = fixtures.still_symbol(name, kind, w, h, tint, contents, opened=entry.get("open", False))
+    return syms, inst(name, entry["name"], x, y, **el_place)
 
 
 def _is_dial(cls):

@@ -68,18 +68,18 @@ def _swing_symbol(name, band):
     return [leaf, swing]
 
 
-def build_door(room, spec):
+def build_door(room, entry):
     """(symbols, door element) for a record's [door] section."""
-    if spec.get("kind", "panel") != "panel":
-        raise SystemExit("make_rooms: s%d: unknown door kind %r" % (room.n, spec.get("kind")))
+    if entry.get("kind", "panel") != "panel":
+        raise SystemExit("make_rooms: s%d: unknown door kind %r" % (room.n, entry.get("kind")))
     name = room.name("door")
     things = []
-    for thing in spec.get("holds", []):
+    for thing in entry.get("holds", []):
         things += room.thing(thing, "door")
     panel = [draw(_panel(room.band))]
-    if spec.get("sign"):
+    if entry.get("sign"):
         panel.append(draw([rect(-60, -PANEL_H / 2 + 28, 120, 30, "#1e7a3a", r=6, line="#0e3a1a", lw=2),
-                           text(spec["sign"], -60, -PANEL_H / 2 + 28, 120, 30, 20, "#e8ffe8", True)]))
+                           text(entry["sign"], -60, -PANEL_H / 2 + 28, 120, 30, 20, "#e8ffe8", True)]))
     syms = _swing_symbol(name + "_swing", room.band)
     door = symbol(name, 2, [
         layer("panel", key(1, panel), key(2, [inst(name + "_swing")])),

@@ -102,17 +102,17 @@ def cabinet_board(pickup, names, item):
 
 
 @builder("strapped_chest")
-def strapped_chest(room, spec):
+def strapped_chest(room, entry):
     def names(part):
-        return room.name(spec["name"], part)
-    x, y = spec["at"]
-    syms = chest_symbols(names) + [chest_board(gametables.pickup_class, names, spec["prize"])]
-    return syms, inst(names("chest"), spec["name"], x, y)
+        return room.name(entry["name"], part)
+    x, y = entry["at"]
+    syms = chest_symbols(names) + [chest_board(gametables.pickup_class, names, entry["prize"])]
+    return syms, inst(names("chest"), entry["name"], x, y)
 
 
 @builder("key_cabinet")
-def key_cabinet(room, spec):
+def key_cabinet(room, entry):
     def names(part):
-        return room.name(spec["name"], part)
-    x, y = spec["at"]
-    return [cabinet_board(gametables.pickup_class, names, spec["prize"])], inst(names("cabinet"), spec["name"], x, y)
+        return room.name(entry["name"], part)
+    x, y = entry["at"]
+    return [cabinet_board(gametables.pickup_class, names, entry["prize"])], inst(names("cabinet"), entry["name"], x, y)

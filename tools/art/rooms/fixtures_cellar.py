@@ -21,11 +21,11 @@ def _blades(angle, cx=0, cy=0, r=150, colour="#00000026"):
 
 
 @builder("fan_shadow")
-def fan_shadow(room, spec):
+def fan_shadow(room, entry):
     """A looping fan shadow of the class that lets taps through (its frames turn the blades a third round)."""
-    name = room.name(spec["name"])
+    name = room.name(entry["name"])
     frames = 12
-    keys = [key(f, [draw(_blades(f * 120 / frames, r=spec.get("radius", 150)))]) for f in range(1, frames + 1)]
-    sym = symbol(name, frames, [layer("shadow", *keys)], cls=spec["class"])
-    x, y = spec["at"]
-    return [sym], inst(name, spec["name"], x, y)
+    keys = [key(f, [draw(_blades(f * 120 / frames, r=entry.get("radius", 150)))]) for f in range(1, frames + 1)]
+    sym = symbol(name, frames, [layer("shadow", *keys)], cls=entry["class"])
+    x, y = entry["at"]
+    return [sym], inst(name, entry["name"], x, y)

@@ -44,7 +44,7 @@ def _star(cx, cy, r, fill, line_=None, lw=1.5):
 
 
 @builder("coin_box")
-def coin_box(room, spec):
+def coin_box(room, entry):
     """board3 of room 3: a red coin box on the wall, 142 x 150 (wide enough
     that its close-up stays below the top bar). Its slot
     plate shows the star coin's outline; m1 (the class's clip) is the flap
@@ -52,8 +52,8 @@ def coin_box(room, spec):
     flap swings down on its bottom hinge over 4-9, and the prize shows from
     frame 6."""
     def n(part):
-        return room.name(spec["name"], part)
-    red = spec.get("tint", "#b8443a")
+        return room.name(entry["name"], part)
+    red = entry.get("tint", "#b8443a")
     case = rect(-58, -68, 116, 138, vgrad(shade(red, 1.2), shade(red, 0.8), -68, 70), r=12, line=shade(red, 0.45), lw=2.5)
     art = [rect(-71, -75, 142, 150), shadow(case, 3, 5), case,
            rect(-52, -62, 104, 126, None, r=9, line=shade(red, 1.35), lw=1.5),
@@ -73,7 +73,7 @@ def coin_box(room, spec):
     coin = _still(n("coin"), [ellipse(0, 0, 11, 11, vgrad("#ffe070", "#c08a20", -11, 11), line="#6a4a10", lw=1.5),
                              _star(0, 0, 7, "#fff3b0", "#8a6418", 1)])
     hinge = {"x": 0, "y": 57}
-    prize = room.pickup(spec["prize"], 0, 24, spec.get("prize_scale", 0.5), -20)
+    prize = room.pickup(entry["prize"], 0, 24, entry.get("prize_scale", 0.5), -20)
     m1 = symbol(n("m1"), 10, [
         layer("coin", key(1, []), key(2, [inst(n("coin"), None, -21, -56)], motion=True),
               key(4, [inst(n("coin"), None, -21, -38, scaleY=0.2, alpha=0.3)]), key(5, [])),
@@ -81,11 +81,11 @@ def coin_box(room, spec):
         layer("flap", key(1, [inst(n("flap"), None, **hinge)]), key(4, [inst(n("flap"), None, **hinge)], motion=True),
               key(6, [inst(n("flap"), None, scaleY=0.06, **hinge)], motion=True),
               key(9, [inst(n("flap"), None, scaleY=-0.3, **hinge)]))],
-        cls=spec["class"])
+        cls=entry["class"])
     board = symbol(n("box"), 1, [layer("art", key(1, [draw(art)])), layer("m1", key(1, [inst(n("m1"), "m1")]))],
                    actions={1: "stop"})
-    x, y = spec["at"]
-    return [flap, coin, m1, board], inst(n("box"), spec["name"], x, y)
+    x, y = entry["at"]
+    return [flap, coin, m1, board], inst(n("box"), entry["name"], x, y)
 
 
 # ---- Room 5: the doormat ------------------------------------------------------------
@@ -109,21 +109,21 @@ def _mat_under(w, h):
 
 
 @builder("doormat")
-def doormat(room, spec):
+def doormat(room, entry):
     """Room 5's doormat, worked at room size: the class's clip (a tap on m1
     plays it). Frame 1 the mat lies flat, the bow of a key peeking out from
     under its front corner; over frames 2-8 the mat's front edge lifts and
     folds back against the skirting, and the key lies on the floor from 5."""
     def n(part):
-        return room.name(spec["name"], part)
-    w, h = spec.get("size", [210, 50])
+        return room.name(entry["name"], part)
+    w, h = entry.get("size", [210, 50])
     top = _still(n("top"), _mat_top(w, h))
     under = _still(n("under"), _mat_under(w, h))
-    kx, ky = spec.get("key_at", [w * 0.3, h + 4])
+    kx, ky = entry.get("key_at", [w * 0.3, h + 4])
     # The key's gold bow sticks out from under the mat's front edge.
     peek = [ellipse(kx, ky, 10, 8, vgrad("#ffe680", "#c08a20", ky - 8, ky + 8), line="#6a4a10", lw=1.5),
             ellipse(kx, ky, 4, 3, "#6a4a2a"), rect(kx - 3, ky - 12, 6, 6, "#c08a20", line="#6a4a10", lw=1)]
-    prize = room.pickup(spec["prize"], kx - 24, h * 0.5, spec.get("prize_scale", 0.8), -14)
+    prize = room.pickup(entry["prize"], kx - 24, h * 0.5, entry.get("prize_scale", 0.8), -14)
     glints = draw([fixtures.sparkle(kx + 18, ky - 4, 8), fixtures.sparkle(kx - 16, ky + 4, 5)])
     # The peeking bow is part of what takes the tap: a tap on it lifts the mat too.
     hit = symbol(n("m1"), 1, [layer("art", key(1, [inst(n("top")), draw(peek), glints]))], actions={1: "stop"})
@@ -137,9 +137,9 @@ def doormat(room, spec):
               key(4, [inst(n("top"), None, scaleY=0.06, **at)]),
               key(5, [inst(n("under"), None, scaleY=-0.06, **at)], motion=True),
               key(8, [inst(n("under"), None, scaleY=-0.5, **at)]))],
-        cls=spec["class"])
-    x, y = spec["at"]
-    return [top, under, hit, sym], inst(n("mat"), spec["name"], x, y)
+        cls=entry["class"])
+    x, y = entry["at"]
+    return [top, under, hit, sym], inst(n("mat"), entry["name"], x, y)
 
 
 # ---- Room 7: the bottles ------------------------------------------------------------
@@ -184,14 +184,14 @@ furniture.FURNITURE["bottle_rack"] = bottle_rack
 
 
 @builder("bottle_cabinet")
-def bottle_cabinet(room, spec):
+def bottle_cabinet(room, entry):
     """board1 of room 7: a wall cabinet with the keypad on its door, built as
     the kit builds a keypad's fixture, but with a bottle on each key instead
     of a digit; the bottles are the rack's, in another order."""
     import builder as kit
-    inner = dict(spec, kind=spec.get("cabinet", "cabinet"))
-    syms, el = kit.build_board(room, inner, spec["name"])
-    lock_name = room.name(spec["name"]) + "_lock"
+    inner = dict(entry, kind=entry.get("cabinet", "cabinet"))
+    syms, el = kit.build_board(room, inner, entry["name"])
+    lock_name = room.name(entry["name"]) + "_lock"
     keypad = next(s for s in syms if s["name"] == lock_name)
     keys = next(l for l in keypad["layers"] if l["name"] == "keys")
     first = keys["keyframes"][0]["elements"]
@@ -235,7 +235,7 @@ def _wing(n):
     return _still(n("wing"), [path(d, vgrad(shade(yellow, 1.2), shade(yellow, 0.8), -6, 14), line="#7a5a10", lw=1.5)])
 
 
-def cage_bird(room, spec, n):
+def cage_bird(room, entry, n):
     """board2.board2 of room 6, the class's own clip (14 frames): frame 1 the
     bird sits on the low perch, its battery case empty; the battery goes in
     over 2-4, and over 5-14 the bird flutters up to the swing at the top of
@@ -262,7 +262,7 @@ def cage_bird(room, spec, n):
     layers = [layer("battery", key(1, []), key(2, [inst(n("battery"), None, 60, 10, alpha=0.4)], motion=True),
                     key(4, [inst(n("battery"), None, 8, 31, alpha=0)]), key(5, [])),
               layer("bird", *body_keys), layer("wing", *wing_keys)]
-    return sym + [symbol(n("bird"), 14, layers, cls=spec["class"])]
+    return sym + [symbol(n("bird"), 14, layers, cls=entry["class"])]
 
 
 def hanging_chain(cx, bottom, top=64, color="#a07820"):
@@ -280,13 +280,13 @@ furniture.FURNITURE["hanging_chain"] = hanging_chain
 
 
 @builder("bird_cage")
-def bird_cage(room, spec):
+def bird_cage(room, entry):
     """board2 of room 6: a birdcage, 142 x 150 (its close-up stays below the top bar). The plate with the
     lock's digits stands on the cage floor behind the toy bird; the bird
     (board2.board2) is the class's clip the battery starts."""
     def n(part):
-        return room.name(spec["name"], part)
-    _, values = clues.lock_code(spec["shows"])
+        return room.name(entry["name"], part)
+    _, values = clues.lock_code(entry["shows"])
     brass = "#d8a83a"
     bars = [line([(x, -56 + abs(x) ** 2 / 70), (x, 60)], "#b08428", 2) for x in range(-48, 49, 12)]
     art = [rect(-71, -75, 142, 150),
@@ -301,12 +301,12 @@ def bird_cage(room, spec):
             rect(-60, 58, 120, 16, vgrad(shade(brass, 1.2), shade(brass, 0.75), 58, 74), r=4, line="#6a4a10", lw=2)]
     # Bars in front of the bird, drawn over it.
     front = [line([(x, -56 + abs(x) ** 2 / 70), (x, 60)], "#c8962e", 2) for x in (-48, -24, 24, 48)]
-    syms = cage_bird(room, spec, n)
+    syms = cage_bird(room, entry, n)
     cage = symbol(n("cage"), 1, [layer("art", key(1, [draw(art)])),
                                  layer("bird", key(1, [inst(n("bird"), "board2")])),
                                  layer("front", key(1, [draw(front)]))], actions={1: "stop"})
-    x, y = spec["at"]
-    return syms + [cage], inst(n("cage"), spec["name"], x, y)
+    x, y = entry["at"]
+    return syms + [cage], inst(n("cage"), entry["name"], x, y)
 
 
 # ---- Room 8: the puppet theatre -------------------------------------------------------
@@ -333,7 +333,7 @@ def _ballerina():
 
 
 @builder("puppet_theatre")
-def puppet_theatre(room, spec):
+def puppet_theatre(room, entry):
     """board1 of room 8, the class's own clip (52 frames): frame 1 a small
     theatre with its curtain shut (m1, the curtain, takes the tap); over 2-29
     the curtain draws aside on a music box whose gear is missing (label "s1"
@@ -341,8 +341,8 @@ def puppet_theatre(room, spec):
     spins, and the lamps over the stage light up as the lock's switches must
     be set. m1 is on frame 1 only, so the curtain is tapped once."""
     def n(part):
-        return room.name(spec["name"], part)
-    _, lit = clues.lock_code(spec["shows"])
+        return room.name(entry["name"], part)
+    _, lit = clues.lock_code(entry["shows"])
     wood = "#7a4a2a"
     ox, oy, ow, oh = -50, -26, 100, 70  # the stage opening
     frame_art = [rect(-70, -65, 140, 130),
@@ -390,6 +390,6 @@ def puppet_theatre(room, spec):
               key(29, [inst(n("curtain_l"), None, ox, oy, scaleX=0.22), inst(n("curtain_r"), None, ox + ow, oy, scaleX=0.22)])),
         layer("valance", key(1, [draw([rect(ox - 2, oy - 4, ow + 4, 10, vgrad("#c83a4a", "#8a1a2a", oy - 4, oy + 6), r=2,
                                             line="#5a0a1a", lw=1.5)])]))]
-    sym = symbol(n("theatre"), 52, layers, cls=spec["class"], labels=spec.get("labels"))
-    x, y = spec["at"]
-    return [gear, dancer, note, left, right, shut, sym], inst(n("theatre"), spec["name"], x, y)
+    sym = symbol(n("theatre"), 52, layers, cls=entry["class"], labels=entry.get("labels"))
+    x, y = entry["at"]
+    return [gear, dancer, note, left, right, shut, sym], inst(n("theatre"), entry["name"], x, y)

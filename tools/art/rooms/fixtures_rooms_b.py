@@ -26,18 +26,18 @@ INK = clues.INK
 
 
 @clue("code_rows")
-def code_rows(spec, x, y):
+def code_rows(entry, x, y):
     """A note with a dial lock's digits in rows, as its dials stand (`per_row` a row)."""
-    form, values = clues.lock_code(spec["lock"])
+    form, values = clues.lock_code(entry["lock"])
     if form != "digits":
-        raise SystemExit("make_rooms: code_rows needs a lock of digit dials, not %s" % spec["lock"])
-    per = spec.get("per_row", 4)
+        raise SystemExit("make_rooms: code_rows needs a lock of digit dials, not %s" % entry["lock"])
+    per = entry.get("per_row", 4)
     rows = [values[i:i + per] for i in range(0, len(values), per)]
-    size = spec.get("size", 22)
+    size = entry.get("size", 22)
     step = size * 1.25
     w = per * step + 26
     h = len(rows) * size * 1.45 + 18
-    paper = spec.get("paper", "#fff5b0")
+    paper = entry.get("paper", "#fff5b0")
     x0, y0 = x - w / 2, y - h / 2
     out = [rect(x0 + 2, y0 + 3, w, h, "#00000038", r=3),
            rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.88), y0, y0 + h), r=3, line=shade(paper, 0.55), lw=1.5)]
@@ -63,11 +63,11 @@ def _spots(cls):
 
 
 @clue("route_map")
-def route_map(spec, x, y):
+def route_map(entry, x, y):
     """A pinned map of a path puzzle's route: the spots as the puzzle draws
     them, a dashed trail from the red start to the star, an arrow on every leg."""
-    pts = _spots(spec["lock"])
-    k = spec.get("scale", 0.5)
+    pts = _spots(entry["lock"])
+    k = entry.get("scale", 0.5)
     xs, ys = [p[0] for p in pts], [p[1] for p in pts]
     cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
     at = [(x + (px - cx) * k, y + (py - cy) * k) for px, py in pts]
@@ -154,12 +154,12 @@ def sconce_symbols(names, lock, w, h, stone="#b8ae9a"):
 
 
 @builder("candle_sconce")
-def candle_sconce(room, spec):
+def candle_sconce(room, entry):
     def names(part):
-        return room.name(spec["name"], part)
-    w, h = spec.get("size", [110, 150])
-    x, y = spec["at"]
-    return sconce_symbols(names, spec["code_of"], w, h), inst(names("sconce"), spec["name"], x, y)
+        return room.name(entry["name"], part)
+    w, h = entry.get("size", [110, 150])
+    x, y = entry["at"]
+    return sconce_symbols(names, entry["code_of"], w, h), inst(names("sconce"), entry["name"], x, y)
 
 
 # ---- Room 15: the crank shutter and the fuse cabinet ---------------------------------
@@ -213,12 +213,12 @@ def shutter_symbols(names, prize, w=120, h=120):
 
 
 @builder("crank_shutter")
-def crank_shutter(room, spec):
+def crank_shutter(room, entry):
     def names(part):
-        return room.name(spec["name"], part)
-    x, y = spec["at"]
-    w, h = spec.get("size", [120, 120])
-    return shutter_symbols(names, spec["prize"], w, h), inst(names("shutter"), spec["name"], x, y)
+        return room.name(entry["name"], part)
+    x, y = entry["at"]
+    w, h = entry.get("size", [120, 120])
+    return shutter_symbols(names, entry["prize"], w, h), inst(names("shutter"), entry["name"], x, y)
 
 
 def fuse_art(x, y):
@@ -269,11 +269,11 @@ def fuse_cabinet_symbols(names, prize, tint="#7a6a5a"):
 
 
 @builder("fuse_cabinet")
-def fuse_cabinet(room, spec):
+def fuse_cabinet(room, entry):
     def names(part):
-        return room.name(spec["name"], part)
-    x, y = spec["at"]
-    return fuse_cabinet_symbols(names, spec["prize"], spec.get("tint", "#9a6a44")), inst(names("cabinet"), spec["name"], x, y)
+        return room.name(entry["name"], part)
+    x, y = entry["at"]
+    return fuse_cabinet_symbols(names, entry["prize"], entry.get("tint", "#9a6a44")), inst(names("cabinet"), entry["name"], x, y)
 
 
 # ---- Room 13: the gem machine ----------------------------------------------------
@@ -392,12 +392,12 @@ def class_stages(cls):
 
 
 @builder("gem_machine")
-def gem_machine(room, spec):
+def gem_machine(room, entry):
     def names(part):
-        return room.name(spec["name"], part)
-    x, y = spec["at"]
-    w, h = spec.get("size", [150, 130])
-    return gem_machine_symbols(names, spec["code_of"], class_stages("Symbol121_2273"), w, h), inst(names("machine"), spec["name"], x, y)
+        return room.name(entry["name"], part)
+    x, y = entry["at"]
+    w, h = entry.get("size", [150, 130])
+    return gem_machine_symbols(names, entry["code_of"], class_stages("Symbol121_2273"), w, h), inst(names("machine"), entry["name"], x, y)
 
 
 # ---- Walls -----------------------------------------------------------------------

@@ -42,12 +42,12 @@ def _digits(values, alpha="ff"):
 
 
 @builder("lantern")
-def lantern(room, spec):
+def lantern(room, entry):
     """The class clip of the lantern: frame 1 dark; the bulb goes in over
     frames 2-10, the light comes up to frame 40 and the shade's digits glow
-    from 30 to 47; it rests lit on 49. The digits are the lock's (spec `shows`)."""
-    name = room.name(spec["name"], "lantern")
-    _, values = clues.lock_code(spec["shows"])
+    from 30 to 47; it rests lit on 49. The digits are the lock's (entry `shows`)."""
+    name = room.name(entry["name"], "lantern")
+    _, values = clues.lock_code(entry["shows"])
     bulb = symbol(name + "_bulb", 1, [layer("art", key(1, [draw([
         ellipse(0, 0, 11, 13, vgrad("#ffffff", "#f0e0a0", -13, 13), line="#8a7a40", lw=1.5),
         rect(-6, -18, 12, 8, "#b0b0b8", r=2, line="#4a4a52", lw=1)])]))], actions={1: "stop"})
@@ -65,23 +65,23 @@ def lantern(room, spec):
               # The digits come up last, as the player's taps come back (frame 48).
               layer("digits", key(1, []), key(30, [inst(name + "_digits", None, 0, 4, alpha=0)], motion=True),
                     key(47, [inst(name + "_digits", None, 0, 4)]))]
-    sym = symbol(name, 49, layers, cls=spec["class"])
-    x, y = spec.get("at", [0, 0])
-    return [bulb, glow, face, sym], inst(name, spec["name"], x, y, scaleX=spec.get("scale", 1), scaleY=spec.get("scale", 1))
+    sym = symbol(name, 49, layers, cls=entry["class"])
+    x, y = entry.get("at", [0, 0])
+    return [bulb, glow, face, sym], inst(name, entry["name"], x, y, scaleX=entry.get("scale", 1), scaleY=entry.get("scale", 1))
 
 
 @builder("lantern_bracket")
-def lantern_bracket(room, spec):
+def lantern_bracket(room, entry):
     """A wall bracket holding the lantern (the board a player zooms into)."""
-    name = room.name(spec["name"])
-    inner_syms, inner = lantern(room, spec["lantern"])
+    name = room.name(entry["name"])
+    inner_syms, inner = lantern(room, entry["lantern"])
     art = [rect(-71, -66, 142, 132),
            rect(-6, -66, 12, 20, vgrad("#6a4a2a", "#3a2410", -66, -46), r=2),
            path("M -4 -50 Q -40 -50 -40 -20", None, line="#3a2a1a", lw=5),
            ellipse(0, 62, 40, 6, "#00000030")]
     sym = symbol(name, 1, [layer("art", key(1, [draw(art)])), layer("lantern", key(1, [inner]))], actions={1: "stop"})
-    x, y = spec["at"]
-    return inner_syms + [sym], inst(name, spec["name"], x, y)
+    x, y = entry["at"]
+    return inner_syms + [sym], inst(name, entry["name"], x, y)
 
 
 # ---- Room 19: the TV and its remote -----------------------------------------------
@@ -100,12 +100,12 @@ def _screen(colour):
 
 
 @builder("tv")
-def tv(room, spec):
+def tv(room, entry):
     """The TV, class clip of board3: frame 1 off, 2 on standby (its remote has
     batteries), 3-94 the programme: snow, the station's card, then the day's
-    numbers; 95 rests on the numbers. They are the lock's (spec `shows`)."""
-    name = room.name(spec["name"])
-    _, values = clues.lock_code(spec["shows"])
+    numbers; 95 rests on the numbers. They are the lock's (entry `shows`)."""
+    name = room.name(entry["name"])
+    _, values = clues.lock_code(entry["shows"])
     # Each picture is drawn once, as a symbol the programme's frames place.
     pictures = {
         "snow": _screen("#8a8c94") + [rect(-66 + (i * 37) % 120, -52 + (i * 23) % 72, 14, 4, "#e8e8f0")
@@ -128,18 +128,18 @@ def tv(room, spec):
               layer("screen", key(1, []), key(2, [draw(_screen("#101c30"))]),
                     *[key(f, show("snow" if (f // 2) % 2 else "snow2")) for f in range(3, 30, 2)],
                     key(30, show("card")), key(84, show("numbers")))]
-    sym = syms + [symbol(name, 95, layers, cls=spec["class"])]
-    x, y = spec["at"]
-    k = spec.get("scale", 1)
-    return sym, inst(name, spec["name"], x, y, **({"scaleX": k, "scaleY": k} if k != 1 else {}))
+    sym = syms + [symbol(name, 95, layers, cls=entry["class"])]
+    x, y = entry["at"]
+    k = entry.get("scale", 1)
+    return sym, inst(name, entry["name"], x, y, **({"scaleX": k, "scaleY": k} if k != 1 else {}))
 
 
 @builder("remote")
-def remote(room, spec):
+def remote(room, entry):
     """The remote (a named clip of the room): frame 1 without batteries, its
     bay open and empty, its lamp dark; frame 2 with them, its lamp green.
     Taller than 44 px."""
-    name = room.name(spec["name"])
+    name = room.name(entry["name"])
 
     def body(lamp, empty=False):
         bay = [rect(-12, 4, 24, 34, "#0a0a10", r=3, line="#5a5e6a", lw=1.5),
@@ -152,17 +152,17 @@ def remote(room, spec):
     # Without batteries its bay stands open and empty; with them it is shut and lit.
     sym = symbol(name, 2, [layer("art", key(1, [draw(body("#203020", empty=True))]), key(2, [draw(body("#40ff60"))]))],
                  actions={1: "stop", 2: "stop"})
-    x, y = spec["at"]
-    return [sym], inst(name, spec["name"], x, y, rotation=spec.get("rotation", 0))
+    x, y = entry["at"]
+    return [sym], inst(name, entry["name"], x, y, rotation=entry.get("rotation", 0))
 
 
 @builder("beam")
-def beam(room, spec):
+def beam(room, entry):
     """plain_mc: the remote's signal, dashes flying from the remote to the TV
     over frames 2-12 (frame 1 shows nothing)."""
-    name = room.name(spec["name"])
-    x0, y0 = spec["from"]
-    x1, y1 = spec["to"]
+    name = room.name(entry["name"])
+    x0, y0 = entry["from"]
+    x1, y1 = entry["to"]
     dash = symbol(name + "_dash", 1, [layer("art", key(1, [draw([ellipse(0, 0, 6, 6, "#ff606090"),
                                                                  ellipse(0, 0, 3, 3, "#ffd0d0")])]))],
                   actions={1: "stop"})
@@ -173,18 +173,18 @@ def beam(room, spec):
                             for k in range(3) if 0 <= t - k * 0.12 <= 1]))
     keys.append(key(12, []))
     sym = symbol(name, 12, [layer("dashes", *keys)], actions={1: "stop", 12: "stop"})
-    return [dash, sym], inst(name, spec["name"], 0, 0)
+    return [dash, sym], inst(name, entry["name"], 0, 0)
 
 
 # ---- Room 20: the desk drawer and the clock cabinet --------------------------------
 
 
 @builder("tap_drawer")
-def tap_drawer(room, spec):
+def tap_drawer(room, entry):
     """A writing desk whose drawer front is the tap clip's m1: a tap slides it
-    out (frames 2-11) and shows what lies in it (spec `holds`, from frame 8)."""
-    name = room.name(spec["name"])
-    wood = spec.get("tint", "#8a5a32")
+    out (frames 2-11) and shows what lies in it (entry `holds`, from frame 8)."""
+    name = room.name(entry["name"])
+    wood = entry.get("tint", "#8a5a32")
     w = 150
     front = symbol(name + "_front", 1, [layer("art", key(1, [draw([
         fixtures.wood(-52, -22, 104, 44, shade(wood, 1.1), r=4),
@@ -200,8 +200,8 @@ def tap_drawer(room, spec):
             rect(-54, -6, 108, 44, "#1a1008", r=3),
             fixtures.wood(-w / 2, -26, w, 14, shade(wood, 1.2), r=3)]
     things = []
-    for t in spec.get("holds", []):
-        things += room.thing(t, spec["name"])
+    for t in entry.get("holds", []):
+        things += room.thing(t, entry["name"])
     layers = [layer("desk", key(1, [draw(desk)])),
               layer("box", key(1, []), key(2, [inst(name + "_box", None, 0, 36)], motion=True),
                     key(11, [inst(name + "_box", None, 0, 34, scaleX=1.1, scaleY=1.1)])),
@@ -209,15 +209,15 @@ def tap_drawer(room, spec):
               layer("front", key(1, [inst(name + "_front", "m1", 0, 16)]), key(2, [inst(name + "_front", "m1", 0, 16)],
                                                                            motion=True),
                     key(11, [inst(name + "_front", "m1", 0, 50, scaleX=1.1, scaleY=1.1)]))]
-    sym = symbol(name, 11, layers, cls=spec["class"])
-    x, y = spec["at"]
-    return [front, box, sym], inst(name, spec["name"], x, y)
+    sym = symbol(name, 11, layers, cls=entry["class"])
+    x, y = entry["at"]
+    return [front, box, sym], inst(name, entry["name"], x, y)
 
 
 @clue("watch_recess")
-def watch_recess(spec, x, y):
+def watch_recess(entry, x, y):
     """The round, watch-shaped recess in the cabinet's door: what fits it is plain."""
-    r = spec.get("size", 16)
+    r = entry.get("size", 16)
     out = [ellipse(x, y - r - 9, 7, 6, None, line="#1a1008", lw=3),
            ellipse(x, y, r + 4, r + 4, "#3a2410", line="#1a1008", lw=2),
            ellipse(x, y, r, r, "#1a1008"), rect(x - 4, y - r - 5, 8, 6, "#1a1008", r=2),
@@ -231,11 +231,11 @@ def watch_recess(spec, x, y):
 
 
 @clue("rule_card")
-def rule_card(spec, x, y):
+def rule_card(entry, x, y):
     """A card on the wall with a puzzle's rule in the record's words, 14 px or more."""
-    lines = spec["lines"]
-    size = spec.get("size", 14)
-    w = spec.get("width", 150)
+    lines = entry["lines"]
+    size = entry.get("size", 14)
+    w = entry.get("width", 150)
     h = len(lines) * (size + 5) + 14
     out = [rect(x - w / 2 + 2, y - h / 2 + 3, w, h, "#00000038", r=4),
            rect(x - w / 2, y - h / 2, w, h, vgrad("#fbf6e8", "#e8dcc0", y - h / 2, y + h / 2), r=4, line="#8a7a5a", lw=1.5)]
@@ -245,11 +245,11 @@ def rule_card(spec, x, y):
 
 
 @clue("chalkboard")
-def chalkboard(spec, x, y):
+def chalkboard(entry, x, y):
     """A small blackboard with a lock's code chalked on it."""
-    _, values = clues.lock_code(spec["lock"])
-    s = clues.digits_text(values, spec.get("sep", " "))
-    size = spec.get("size", 22)
+    _, values = clues.lock_code(entry["lock"])
+    s = clues.digits_text(values, entry.get("sep", " "))
+    size = entry.get("size", 22)
     w = len(s) * size * 0.62 + 40
     h = size * 2.2
     return [rect(x - w / 2 + 3, y - h / 2 + 4, w, h, "#00000040", r=4),
