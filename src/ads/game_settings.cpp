@@ -1,11 +1,12 @@
 #include "ads/game_settings.h"
 
+#include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/loader_json.h"
 
 namespace lk {
 
@@ -131,44 +132,54 @@ std::string checkLink(const std::string& text, const fs::path& base, std::string
         if (rest.rfind("//", 0) != 0) return "an https link starts 'https://'";
         const auto end = rest.find_first_of("/?#", 2);
         if (!hostOk(rest.substr(2, end == std::string::npos ? std::string::npos : end - 2)))
-            return "'" + text + "' has no usable host name";
-        if (!urlCharsOk(rest, 2)) return "'" + text + "' has characters a link cannot hold unescaped";
+            return "'" + clipQuoted(text) + "' has no usable host name";
+        if (!urlCharsOk(rest, 2)) return "'" + clipQuoted(text) + "' has characters a link cannot hold unescaped";
         url = "https:" + rest;
         return {};
     }
     if (scheme == "file") {
         if (rest.rfind("///", 0) != 0) return "a file link names a local file: 'file:///path'";
-        if (!urlCharsOk(rest, 3)) return "'" + text + "' has characters a link cannot hold unescaped";
+        if (!urlCharsOk(rest, 3)) return "'" + clipQuoted(text) + "' has characters a link cannot hold unescaped";
         url = "file:" + rest;
         return {};
     }
-    return "only https and file links are opened, not '" + scheme + ":'";
+    return "only https and file links are opened, not '" + clipQuoted(scheme) + ":'";
 }
 
 bool applySettingsFile(const fs::path& file, GameSettings& settings, const SettingsWarn& warn) {
+    // A fault that many entries share (200,000 unknown keys, say) is one line
+    // with a count rather than a line each: the first few are listed in full.
+    constexpr size_t kListedAlike = 3;
+    std::vector<std::pair<std::string, std::vector<std::string>>> alike;  // what -> where, in order met
     const auto report = [&](const std::string& where, const std::string& what) {
-        if (warn) warn(file.string() + ": " + (where.empty() ? "" : where + ": ") + what);
+        auto it = std::find_if(alike.begin(), alike.end(), [&](const auto& a) { return a.first == what; });
+        if (it == alike.end()) it = alike.insert(alike.end(), {what, {}});
+        it->second.push_back(clipQuoted(where));
+    };
+    const auto flush = [&] {
+        if (!warn) return;
+        for (const auto& [what, wheres] : alike) {
+            if (wheres.size() <= kListedAlike) {
+                for (const auto& where : wheres) warn(file.string() + ": " + (where.empty() ? "" : where + ": ") + what);
+                continue;
+            }
+            std::string some;
+            for (size_t i = 0; i < kListedAlike; ++i) some += (i ? ", " : "") + wheres[i];
+            warn(file.string() + ": " + std::to_string(wheres.size()) + " settings: " + what + " (" + some + ", ...)");
+        }
     };
     std::error_code ec;
     if (!fs::exists(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        report("", "cannot be read; its settings are ignored");
-        return true;
-    }
     Json doc;
-    try {
-        doc = Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        std::string msg = e.what();
-        const auto at = msg.find("at line ");
-        report("", (at == std::string::npos ? msg : msg.substr(at + 3)) + "; its settings are ignored");
+    std::string why;
+    if (readJsonFile(file, doc, why) != JsonFileStatus::Ok) {
+        report("", why + "; its settings are ignored");
+        flush();
         return true;
     }
     if (!doc.is_object()) {
         report("", "must hold one JSON object; its settings are ignored");
+        flush();
         return true;
     }
 
@@ -198,15 +209,16 @@ bool applySettingsFile(const fs::path& file, GameSettings& settings, const Setti
                 continue;
             }
             const std::string raw = value.get<std::string>();
-            std::string checked = raw, why;
-            why = slot->link ? checkLink(raw, base, checked) : checkUnit(raw);
-            if (!why.empty()) {
-                report(name, why + "; ignored");
+            std::string checked = raw, wrong;
+            wrong = slot->link ? checkLink(raw, base, checked) : checkUnit(raw);
+            if (!wrong.empty()) {
+                report(name, wrong + "; ignored");
                 continue;
             }
             *slot->value = checked;
         }
     }
+    flush();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/loader_json.h"
 #include "runtime/svg_path.h"
 
 namespace lk::assets {
@@ -27,10 +28,30 @@ void Place::fault(const std::string& what) const {
     line += ": " + what;
     // A message is one line even when the data it quotes is not.
     std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    if (++report->faultsPerFile[file] > kMaxFaultsPerFile) return;
     report->errors.push_back(std::move(line));
 }
 
-std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+std::string inQuotes(const std::string& s) { return "'" + clipQuoted(s) + "'"; }
+
+const char* kindOf(const Json& v) {
+    switch (v.type()) {
+        case Json::value_t::array: return "a list";
+        case Json::value_t::object: return "an object";
+        case Json::value_t::string: return "a text";
+        case Json::value_t::boolean: return "true or false";
+        case Json::value_t::null: return "null";
+        default: return "a number";
+    }
+}
+
+void foldFaults(AssetReport& report) {
+    for (auto& [file, count] : report.faultsPerFile)
+        if (count > kMaxFaultsPerFile)
+            report.errors.push_back(file + ": " + std::to_string(count - kMaxFaultsPerFile) +
+                                    " more faults in this file, not listed");
+    report.faultsPerFile.clear();
+}
 
 std::string shownPath(const std::string& root, const std::string& rel) {
     std::string r = root;
@@ -302,6 +323,11 @@ std::vector<Element> readElements(const Json& owner, const Place& at) {
     if (it == owner.end()) return out;
     if (!it->is_array()) {
         at.fault("'elements' must be a list");
+        return out;
+    }
+    if (it->size() > kMaxElementsPerFrame) {
+        at.fault("has " + std::to_string(it->size()) + " elements, more than the " +
+                 std::to_string(kMaxElementsPerFrame) + " a frame may hold; none are read");
         return out;
     }
     for (size_t i = 0; i < it->size(); ++i)

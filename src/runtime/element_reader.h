@@ -36,7 +36,22 @@ struct Place {
     }
 };
 
+// Quoted text from a file, cut to a short length (clipQuoted).
 std::string inQuotes(const std::string& s);
+
+// What a JSON value is, for messages that must not print the value itself
+// (it may be huge or nested deep): "a list", "an object", "a number", ...
+const char* kindOf(const Json& v);
+
+// What a game can use; more is a fault of the file, not something to build.
+inline constexpr int kMaxFrames = 100000;             // frame numbers and frame counts
+inline constexpr size_t kMaxElementsPerFrame = 10000;  // elements of one keyframe or level
+// Faults listed per file; the rest are counted on one line (foldFaults).
+inline constexpr size_t kMaxFaultsPerFile = 100;
+
+// Adds one line per file that had more faults than were listed. Called once
+// by each loader entry point before it hands its report back.
+void foldFaults(AssetReport& report);
 
 // A file named the way every message names it: the assets folder as the
 // caller spelled it, then the path inside it, so messages read as paths from

@@ -12,12 +12,11 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "runtime/element_reader.h"
+#include "runtime/loader_json.h"
 
 namespace lk {
 
@@ -46,41 +45,50 @@ bool staysInside(const std::string& rel) {
     return true;
 }
 
-bool isFile(const fs::path& p) {
+// Where `rel` really leads, symlinks followed: inside the assets folder or
+// not. A library or level file linked in from elsewhere would make the game
+// depend on files the folder does not hold, as much as a ".." would.
+bool resolvesInside(const std::string& root, const std::string& rel) {
     std::error_code ec;
-    return fs::is_regular_file(p, ec);
+    const fs::path base = fs::weakly_canonical(fs::absolute(root.empty() ? fs::path(".") : fs::path(root), ec), ec);
+    if (ec) return false;
+    const fs::path target = fs::weakly_canonical(base / rel, ec);
+    if (ec) return false;
+    auto b = base.begin(), t = target.begin();
+    for (; b != base.end() && !b->empty(); ++b, ++t)
+        if (t == target.end() || *b != *t) return false;
+    return true;
+}
+
+bool isFile(const std::string& root, const std::string& rel) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(root) / rel, ec);
 }
 
 // Reads one JSON file. A missing file is reported at `listedAt` (the place
-// that names it); a syntax error at the file itself, with nlohmann's line and column.
+// that names it); everything else wrong with it at the file itself.
 std::optional<Json> readJson(const std::string& root, const std::string& rel, const Place& listedAt,
                              const Place& fileAt) {
     const fs::path path = fs::path(root) / rel;
-    if (!isFile(path)) {
+    if (!isFile(root, rel)) {
         listedAt.fault("missing file " + inQuotes(rel));
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        fileAt.fault("cannot read the file");
+    if (!resolvesInside(root, rel)) {
+        fileAt.fault("leads out of the assets folder (a link to a file elsewhere); not read");
         return std::nullopt;
     }
-    try {
-        Json j = Json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-        if (!j.is_object()) {
-            fileAt.fault("must hold one JSON object");
-            return std::nullopt;
-        }
-        return j;
-    } catch (const Json::parse_error& e) {
-        // what() is "[json.exception.parse_error.101] parse error at line 4, column 3: ..."
-        std::string msg = e.what();
-        const auto at = msg.find("at line ");
-        fileAt.fault(at == std::string::npos ? msg : msg.substr(at + 3));
+    Json j;
+    std::string why;
+    if (readJsonFile(path, j, why) != JsonFileStatus::Ok) {
+        fileAt.fault(why);
         return std::nullopt;
     }
+    if (!j.is_object()) {
+        fileAt.fault("must hold one JSON object");
+        return std::nullopt;
+    }
+    return j;
 }
 
 bool globMatch(std::string_view pat, std::string_view name) {
@@ -121,6 +129,8 @@ std::vector<std::string> expandGlob(const std::string& root, const std::string& 
 
 // ---- Symbols --------------------------------------------------------------
 
+const std::string kTooManyFrames = "a symbol has at most " + std::to_string(assets::kMaxFrames) + " frames";
+
 // Keys of "labels", "actions" and "externalFrames" are frame numbers as text.
 // Reports and returns 0 when the key is not a frame of the symbol.
 int frameKey(const std::string& key, const Place& at, const char* what) {
@@ -132,6 +142,10 @@ int frameKey(const std::string& key, const Place& at, const char* what) {
     }
     if (f < 1) {
         at.at(f).fault("frames start at 1");
+        return 0;
+    }
+    if (f > assets::kMaxFrames) {
+        at.fault(std::string(what) + " on frame " + std::to_string(f) + ": " + kTooManyFrames);
         return 0;
     }
     return f;
@@ -191,6 +205,10 @@ void readLayers(const Json& v, Symbol& s, const Place& at) {
                 named.at(k.frame).fault("frames start at 1");
                 continue;
             }
+            if (k.frame > assets::kMaxFrames) {
+                kat.fault("keyframe on frame " + std::to_string(k.frame) + ": " + kTooManyFrames);
+                continue;
+            }
             k.elements = readElements(kj, named.at(k.frame));
             layer.keyframes.push_back(std::move(k));
         }
@@ -231,6 +249,10 @@ std::optional<Symbol> readSymbol(const Json& v, const Place& file, size_t index)
     int frames = 0;
     if (!readField(v, "frames", frames, at)) frames = 0;
     else if (v.contains("frames") && frames < 1) at.fault("'frames' must be at least 1");
+    else if (frames > assets::kMaxFrames) {
+        at.fault("'frames' is " + std::to_string(frames) + "; " + kTooManyFrames);
+        frames = 0;
+    }
 
     std::map<int, std::string> labels;
     readFrameTable(v, "labels", at, [&](int f, const Json& val, const Place& fat) {
@@ -239,7 +261,8 @@ std::optional<Symbol> readSymbol(const Json& v, const Place& file, size_t index)
     });
     readFrameTable(v, "actions", at, [&](int f, const Json& val, const Place& fat) {
         if (val == "stop") s.actions[f] = ArtAction::Stop;
-        else fat.fault("unknown action " + (val.is_string() ? inQuotes(val.get<std::string>()) : val.dump()) + " (known: stop)");
+        else if (val.is_string()) fat.fault("unknown action " + inQuotes(val.get<std::string>()) + " (known: stop)");
+        else fat.fault(std::string("an action is a text, not ") + assets::kindOf(val) + " (known: stop)");
     });
     readFrameTable(v, "externalFrames", at, [&](int f, const Json& val, const Place& fat) {
         if (!val.is_string()) return fat.fault("an external frame is a file name");
@@ -312,7 +335,7 @@ std::vector<std::string> readStringList(const Json& doc, const char* key, const 
         return out;
     }
     for (const auto& v : *it) {
-        if (!v.is_string()) at.fault(inQuotes(key) + ": " + v.dump() + " is not a file name");
+        if (!v.is_string()) at.fault(inQuotes(key) + ": " + assets::kindOf(v) + " is not a file name");
         else if (!staysInside(v.get<std::string>()))
             at.fault(inQuotes(key) + ": " + inQuotes(v.get<std::string>()) + " must be a path inside the assets folder");
         else out.push_back(v.get<std::string>());
@@ -338,8 +361,9 @@ void readDocument(const Json& doc, Library& lib, const Place& at) {
     readField(doc, "root", d.rootSymbol, at);
 
     for (const auto& f : readStringList(doc, "fonts", at)) {
-        if (isFile(fs::path(lib.root) / f)) lib.fonts.push_back(f);
-        else at.fault("font: missing file " + inQuotes(f));
+        if (!isFile(lib.root, f)) at.fault("font: missing file " + inQuotes(f));
+        else if (!resolvesInside(lib.root, f)) at.fault("font: " + inQuotes(f) + " leads out of the assets folder");
+        else lib.fonts.push_back(f);
     }
     auto sounds = doc.find("sounds");
     if (sounds == doc.end()) return;
@@ -350,8 +374,10 @@ void readDocument(const Json& doc, Library& lib, const Place& at) {
     for (const auto& [name, file] : sounds->items()) {
         if (!file.is_string() || !staysInside(file.get<std::string>()))
             at.fault("sound " + inQuotes(name) + ": must be a file name inside the assets folder");
-        else if (!isFile(fs::path(lib.root) / file.get<std::string>()))
+        else if (!isFile(lib.root, file.get<std::string>()))
             at.fault("sound " + inQuotes(name) + ": missing file " + inQuotes(file.get<std::string>()));
+        else if (!resolvesInside(lib.root, file.get<std::string>()))
+            at.fault("sound " + inQuotes(name) + ": " + inQuotes(file.get<std::string>()) + " leads out of the assets folder");
         else lib.sounds[name] = SoundAsset{name, file.get<std::string>()};
     }
 }
@@ -373,7 +399,12 @@ void loadLibraryFiles(const std::vector<std::string>& entries, Library& out, con
         for (const auto& rel : files) {
             if (!out.loadedLibraries.insert(fs::path(rel).lexically_normal().generic_string()).second) continue;
             const Place fileAt{docAt.report, shownPath(assetsRoot, rel)};
-            if (auto lib = readJson(assetsRoot, rel, docAt, fileAt)) addSymbols(*lib, true, out, fileAt);
+            // Whatever stops one file is that file's fault; the next file is read all the same.
+            try {
+                if (auto lib = readJson(assetsRoot, rel, docAt, fileAt)) addSymbols(*lib, true, out, fileAt);
+            } catch (const std::exception& e) {
+                fileAt.fault(std::string("reading stopped: ") + clipQuoted(e.what()));
+            }
         }
     }
 }
@@ -396,8 +427,9 @@ AssetReport loadLibrary(const std::string& assetsRoot, Library& out) {
         if (!out.document.rootSymbol.empty() && !out.find(out.document.rootSymbol))
             docAt.fault("root symbol " + inQuotes(out.document.rootSymbol) + " is in no library file");
     } catch (const std::exception& e) {
-        docAt.fault(std::string("loading stopped: ") + e.what());
+        docAt.fault(std::string("loading stopped: ") + clipQuoted(e.what()));
     }
+    assets::foldFaults(report);
     return report;
 }
 
@@ -410,38 +442,42 @@ AssetReport loadDeferredLibraries(Library& lib) {
     try {
         loadLibraryFiles(entries, lib, docAt);
     } catch (const std::exception& e) {
-        docAt.fault(std::string("loading stopped: ") + e.what());
+        docAt.fault(std::string("loading stopped: ") + clipQuoted(e.what()));
     }
+    assets::foldFaults(report);
     return report;
 }
 
-AssetReport loadExternalFrame(Library& lib, const std::string& symbolName, int frame) {
-    AssetReport report;
+namespace {
+
+void readExternalFrame(Library& lib, const std::string& symbolName, int frame, AssetReport& report) {
+    std::string blamed;  // the file being read, once known
     try {
         Symbol* host = lib.findMutable(symbolName);
         if (!host) {
             report.errors.push_back("symbol " + symbolName + ": not in the library");
-            return report;
+            return;
         }
         const Place hostAt{&report, host->sourceFile, symbolName, frame};
         auto ext = host->externalFrames.find(frame);
         if (ext == host->externalFrames.end()) {
             hostAt.fault("this frame is not kept in its own file");
-            return report;
+            return;
         }
         const std::string rel = ext->second;
         host->externalFrames.erase(ext);
 
         const Place levelAt{&report, shownPath(lib.root, rel), symbolName, frame};
+        blamed = levelAt.file;
         auto j = readJson(lib.root, rel, hostAt, levelAt);
-        if (!j) return report;
+        if (!j) return;
         addSymbols(*j, false, lib, Place{&report, levelAt.file});
 
         std::string layerName;
-        if (!readField(*j, "layer", layerName, levelAt)) return report;
+        if (!readField(*j, "layer", layerName, levelAt)) return;
         if (layerName.empty()) {
             levelAt.fault("needs the name of its 'layer' in " + symbolName);
-            return report;
+            return;
         }
         Keyframe k;
         k.frame = frame;
@@ -459,7 +495,7 @@ AssetReport loadExternalFrame(Library& lib, const std::string& symbolName, int f
         auto pos = std::lower_bound(kfs.begin(), kfs.end(), frame, [](const Keyframe& a, int f) { return a.frame < f; });
         if (pos != kfs.end() && pos->frame == frame) {
             levelAt.fault("layer " + inQuotes(layerName) + " already has a keyframe on this frame");
-            return report;
+            return;
         }
         // The keyframe before now ends where the level frame begins.
         if (pos != kfs.begin()) {
@@ -468,9 +504,17 @@ AssetReport loadExternalFrame(Library& lib, const std::string& symbolName, int f
         }
         kfs.insert(pos, std::move(k));
     } catch (const std::exception& e) {
-        report.errors.push_back("symbol " + symbolName + ", frame " + std::to_string(frame) +
-                                ": loading stopped: " + e.what());
+        report.errors.push_back((blamed.empty() ? "" : blamed + ": ") + "symbol " + symbolName + ", frame " +
+                                std::to_string(frame) + ": loading stopped: " + clipQuoted(e.what()));
     }
+}
+
+}  // namespace
+
+AssetReport loadExternalFrame(Library& lib, const std::string& symbolName, int frame) {
+    AssetReport report;
+    readExternalFrame(lib, symbolName, frame, report);
+    assets::foldFaults(report);
     return report;
 }
 

@@ -5,6 +5,7 @@
 // crashes on bad content. The file format is described in assets/README.md.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace lk {
 struct AssetReport {
     std::vector<std::string> errors;
     bool ok() const { return errors.empty(); }
+    std::map<std::string, size_t> faultsPerFile;  // while loading: to fold a flood of faults into a count
 };
 
 // Loads `assetsRoot`/document.json and every library file it lists into `out`
