@@ -43,12 +43,21 @@ void GameRoot::frame1() {
     self_->stop();
     Data::stageIns = self_->weak();
     const auto& env = GameEnvironment::current();
-    sharedobj_ = std::make_unique<ProgressStore>(env.dataDir, kStoreName, env.warn);
+    sharedobj_ = std::make_unique<ProgressStore>(env.dataDir, kStoreName, env.warn, progressRules());
     sharedobj_->open();
     restoreProgress();
     preloadInterstitialAd();
     startpageadscallfun();
     initAds();
+}
+
+// What the game itself writes to the store. Anything else under these keys
+// (game_level -7 or 1e308, by hand or by a broken disk) would open rooms the
+// player never reached, so the store takes the backup's value instead.
+ProgressStore::Rules GameRoot::progressRules() {
+    return {{"game_level", [](const Value& v) {
+                 return std::holds_alternative<double>(v) && std::get<double>(v) >= 1 && std::get<double>(v) <= 101;
+             }}};
 }
 
 // Players expect their progress kept: the highest open level comes back from

@@ -54,6 +54,7 @@ private:
     void onActivate();
     void onDeactivate();
     void restoreProgress();
+    static ProgressStore::Rules progressRules();
     AdExtension& ads() const;
 
     Clip* self_ = nullptr;

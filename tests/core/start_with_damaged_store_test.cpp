@@ -3,6 +3,7 @@
 // one, and otherwise play starts from room 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -87,14 +88,40 @@ TEST(DamagedStore, BrokenFileFallsBackToTheBackup) {
     EXPECT_TRUE(g.progressWarnings().empty());
 }
 
-TEST(DamagedStore, OutOfRangeOrWrongKindIsHeldToTheRooms) {
-    struct Case { const char* stored; double level; } cases[] = {
-        {"500", 101}, {"0", 1}, {"-4", 1}, {"7.9", 7}, {"\"twelve\"", 1}, {"true", 1},
+// A game_level the game never writes (out of range, the wrong kind, a list)
+// must not open rooms the player has not reached: the backup's level is
+// used, else room 1, each time with a warning; other keys are kept.
+TEST(DamagedStore, ALevelTheGameNeverWritesFallsBackToTheBackupElseRoomOne) {
+    struct Case { const char* stored; const char* backup; double level; } cases[] = {
+        {"500", nullptr, 1},       {"1e308", nullptr, 1}, {"-7", nullptr, 1},  {"0", nullptr, 1},
+        {"\"twelve\"", nullptr, 1}, {"true", nullptr, 1},  {"[3]", nullptr, 1}, {"{}", nullptr, 1},
+        {"500", "12", 12},         {"1e308", "12", 12},   {"-7", "9", 9},      {"[3]", "9", 9},
+        {"500", "500", 1},  // a backup as bad as the file is no help
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("stored ") + c.stored + ", backup " + (c.backup ? c.backup : "none"));
         GameStart g;
-        g.file(".json", std::string("{\"game_level\": ") + c.stored + "}");
-        EXPECT_EQ(g.start(), c.level) << "stored " << c.stored;
+        g.file(".json", std::string("{\"saved\": \"saved\", \"game_level\": ") + c.stored + "}");
+        if (c.backup) g.file(".json.bak", std::string("{\"game_level\": ") + c.backup + "}");
+        EXPECT_EQ(g.start(), c.level);
+        const auto w = g.progressWarnings();
+        EXPECT_TRUE(std::any_of(w.begin(), w.end(), [](const std::string& m) {
+            return m.find("'game_level'") != std::string::npos;
+        })) << "no warning names the key";
+        // The next start finds a good file and says nothing.
+        g.warnings.clear();
+        EXPECT_EQ(g.start(), c.level);
+        EXPECT_TRUE(g.progressWarnings().empty()) << g.progressWarnings().front();
+    }
+}
+
+// In range, a level is taken as the game wrote it (a fraction rounds down).
+TEST(DamagedStore, ALevelInRangeIsKept) {
+    for (const auto& [stored, level] : {std::pair{"1", 1.0}, {"7.9", 7.0}, {"101", 101.0}}) {
+        GameStart g;
+        g.file(".json", std::string("{\"game_level\": ") + stored + "}");
+        EXPECT_EQ(g.start(), level) << stored;
+        EXPECT_TRUE(g.progressWarnings().empty()) << stored;
     }
 }
 
