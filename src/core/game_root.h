@@ -26,6 +26,8 @@ public:
     Clip* gameMc() const;
     Clip* overlay(const char* name) const;  // pauseMclip, sound_mc, waitMc
     ProgressStore* sharedobj() const { return sharedobj_.get(); }
+    // What the game writes under its keys; the store holds a file to these.
+    static ProgressStore::Rules progressRules();
 
     void playSound(const std::string& name);
     void solve_reset();  // the level-entry routine; gameMc must be on its level frame
@@ -54,7 +56,6 @@ private:
     void onActivate();
     void onDeactivate();
     void restoreProgress();
-    static ProgressStore::Rules progressRules();
     AdExtension& ads() const;
 
     Clip* self_ = nullptr;
