@@ -98,11 +98,16 @@ GameSettings shipped() {
 TEST(SettingsFile, DamagedFileChangesNothing) {
     const struct {
         const char* what;
-        const char* text;
+        std::string text;
         const char* report;
     } kCases[] = {
         {"broken JSON", "{\"store\": {\"maker\": \"https://a.example\"", "line 1"},
         {"not an object", "[\"https://a.example\"]", "one JSON object"},
+        {"a number too big for a double", "{\"store\": {\"game1\": 1e400}}", "number overflow parsing '1e400'"},
+        {"nothing but such a number", "9e363", "number overflow parsing '9e363'"},
+        {"100,000 nested lists", "{\"store\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested too deep"},
+        {"a file over 16 MB", "{\"x\": \"" + std::string(17u << 20, 'x') + "\"}", "more than the 16 MB"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +120,27 @@ TEST(SettingsFile, DamagedFileChangesNothing) {
         ASSERT_EQ(d.warnings.size(), 1u);
         EXPECT_EQ(d.warnings[0].rfind(file.string() + ": ", 0), 0u) << d.warnings[0];
         EXPECT_NE(d.warnings[0].find(c.report), std::string::npos) << d.warnings[0];
+        EXPECT_LT(d.warnings[0].size(), 600u);
     }
+}
+
+// A fault shared by many entries is one line with a count, and no line
+// quotes more than a short piece of what the file holds.
+TEST(SettingsFile, AFloodOfFaultsIsOneLineEach) {
+    SettingsDir d;
+    std::string text = "{\"store\": {\"maker\": \"https://" + std::string(100000, 'h') + " \"";
+    for (int i = 0; i < 200000; ++i) text += ", \"k" + std::to_string(i) + "\": \"\"";
+    text += "}, \"" + std::string(5000, 'g') + "\": 1}";
+    const fs::path file = d.write(text);
+    GameSettings s = shipped();
+    applySettingsFile(file, s, d.sink());
+    EXPECT_EQ(s.storeLinks[5], "https://store.example/dev");
+    ASSERT_EQ(d.warnings.size(), 2u);  // every unknown key and group, then the bad link
+    for (const auto& w : d.warnings) EXPECT_LT(w.size(), file.string().size() + 600) << w.substr(0, 300);
+    // Keys come in name order; the first few of them are named.
+    EXPECT_NE(d.warnings[0].find(": 200001 settings: unknown setting; ignored (ggg"), std::string::npos) << d.warnings[0];
+    EXPECT_NE(d.warnings[0].find("..., store.k0, store.k1, ...)"), std::string::npos) << d.warnings[0];
+    EXPECT_NE(d.warnings[1].find("store.maker: 'https://hhh"), std::string::npos) << d.warnings[1];
 }
 
 // Settings override key by key; a bad entry is reported and the rest apply.

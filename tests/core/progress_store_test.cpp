@@ -110,5 +110,33 @@ TEST(ProgressStore, AnUnwritableFolderKeepsProgressInMemory) {
     EXPECT_EQ(d.warnings.size(), 1u);
 }
 
+// A backup path taken by a folder cannot hold a backup: that is said once,
+// and progress is still written and read.
+TEST(ProgressStore, ABackupThatIsAFolderIsReportedAndProgressGoesOn) {
+    StoreDir d;
+    fs::create_directories(d.dir / "progress.json.bak" / "inside");
+    auto s = d.open();
+    EXPECT_TRUE(s.set("game_level", 2.0));
+    EXPECT_TRUE(s.set("game_level", 3.0));
+    ASSERT_EQ(d.warnings.size(), 1u);
+    EXPECT_NE(d.warnings[0].find("progress.json.bak is not a file"), std::string::npos) << d.warnings[0];
+    EXPECT_TRUE(fs::is_directory(d.dir / "progress.json.bak" / "inside"));
+    EXPECT_EQ(level(d.open()), 3);
+}
+
+// A value of a kind the store never writes costs that key alone.
+TEST(ProgressStore, AnUnknownKindOfValueCostsOnlyItsKey) {
+    for (const char* odd : {"[1, 2]", "{\"a\": 1}", "null"}) {
+        StoreDir d;
+        d.writeFile("progress.json", std::string("{\"game_level\": 6, \"other\": ") + odd + ", \"saved\": \"saved\"}");
+        auto s = d.open();
+        EXPECT_EQ(level(s), 6) << odd;
+        EXPECT_TRUE(s.get("saved")) << odd;
+        EXPECT_FALSE(s.get("other")) << odd;
+        ASSERT_FALSE(d.warnings.empty()) << odd;
+        EXPECT_NE(d.warnings.back().find("'other'"), std::string::npos) << d.warnings.back();
+    }
+}
+
 }  // namespace
 }  // namespace lk
