@@ -67,15 +67,19 @@ std::unique_ptr<lk::Stage> startStage(lk::AppContext& app, lk::GameBridge& bridg
 }
 
 // The attract demo: the first screen, then (in the game) the level select
-// and the first room, a second apart, each left as a screenshot. It plays on
-// a data folder of its own under out/, so the player's progress is untouched.
-int attractDemo(lk::AppContext& app, lk::GameBridge& bridge, lk::LaunchSettings launch) {
+// and the first room, a second apart, each left as a screenshot. It keeps
+// its progress in the folder given with --data-dir; without one, in a fresh
+// folder of its own under out/, so the player's progress is untouched.
+int attractDemo(lk::AppContext& app, lk::GameBridge& bridge, lk::LaunchSettings launch, bool dataDirGiven) {
     static const char* const kShots[] = {"", "inst", "s1"};  // where the game is sent before each shot
     const fs::path out = "out";
-    launch.dataDir = out / "attract-data";
     std::error_code ec;
-    fs::remove_all(launch.dataDir, ec);
-    fs::create_directories(launch.dataDir, ec);
+    if (!dataDirGiven) {
+        launch.dataDir = out / "attract-data";
+        fs::remove_all(launch.dataDir, ec);
+    }
+    fs::create_directories(out, ec);
+    if (!ec) fs::create_directories(launch.dataDir, ec);
     if (ec) {
         std::fprintf(stderr, "latchkey: cannot make %s: %s\n", launch.dataDir.string().c_str(), ec.message().c_str());
         return 1;
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
         std::printf("latchkey: %s; playing the attract demo headless instead\n",
                     named ? "the display cannot be opened" : "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
         std::fflush(stdout);
-        return attractDemo(app, *bridge, launch);
+        return attractDemo(app, *bridge, launch, !dataDir.empty());
     }
 
     lk::Recorder recorder;
