@@ -6,6 +6,7 @@
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
 //   latchkey-run [--assets DIR] --rooms-sheet FILE.png
 //   latchkey-run --validate-walkthroughs WALKTHROUGH.scn...
+//   latchkey-run [--assets DIR] [--data-dir DIR] --monkey SEED N
 // Each script stops at its first failure ("FILE:LINE: ..."); the others still
 // run. Exit status: 0 all passed, 1 a script or the assets failed, 2 bad usage.
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run/monkey.h"
 #include "app/run/room_report.h"
 #include "app/run/scenario.h"
 #include "app/run/rooms_sheet.h"
@@ -33,6 +35,7 @@ constexpr const char* kUsage =
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
     "       latchkey-run [--assets DIR] --rooms-sheet FILE.png\n"
     "       latchkey-run --validate-walkthroughs WALKTHROUGH.scn...\n"
+    "       latchkey-run [--assets DIR] [--data-dir DIR] --monkey SEED N\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
     "  --fresh-data    empty the data folder before each script\n"
@@ -48,7 +51,9 @@ constexpr const char* kUsage =
     "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a picture per step\n"
     "  --rooms-sheet FILE.png  write the contact sheet of all 100 rooms (docs/rooms.png)\n"
     "  --validate-walkthroughs  check that every player action of each walkthrough is in a\n"
-    "                  step: a comment saying what the player does, right above it\n";
+    "                  step: a comment saying what the player does, right above it\n"
+    "  --monkey SEED N send N random player actions to every screen and room, from SEED; fails on\n"
+    "                  a crash, input off over 10 s unpaused, or a room entry that leaves input off\n";
 
 int usageError(const std::string& why) {
     std::fprintf(stderr, "latchkey-run: %s\n%s", why.c_str(), kUsage);
@@ -99,6 +104,7 @@ int main(int argc, char** argv) {
     bool freshData = false, validateOnly = false, validateSteps = false, roomReport = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
+    std::string monkeySeed, monkeyActions;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -138,6 +144,8 @@ int main(int argc, char** argv) {
             if (!value(pagesDir)) return usageError("--walkthrough-pages needs a folder");
         } else if (arg == "--rooms-sheet") {
             if (!value(sheetFile)) return usageError("--rooms-sheet needs a FILE.png");
+        } else if (arg == "--monkey") {
+            if (!value(monkeySeed) || !value(monkeyActions)) return usageError("--monkey needs a SEED and a number N");
         } else if (arg.size() > 1 && arg[0] == '-') {
             return usageError("unknown option '" + arg + "'");
         } else {
@@ -148,6 +156,17 @@ int main(int argc, char** argv) {
     if (!tablesFile.empty()) return lk::dumpTables(tablesFile);
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
+    if (!monkeySeed.empty()) {
+        char *seedEnd = nullptr, *nEnd = nullptr;
+        const unsigned long long monkey = std::strtoull(monkeySeed.c_str(), &seedEnd, 10);
+        const long actions = std::strtol(monkeyActions.c_str(), &nEnd, 10);
+        if (*seedEnd || monkeySeed[0] == '-' || *nEnd || actions < 1 || actions > 10'000'000)
+            return usageError("--monkey takes a whole-number SEED and N from 1 to 10000000");
+        lk::RunOptions options;
+        options.assetsDir = assetsDir;
+        options.dataDir = dataDir.empty() ? std::filesystem::path(outDir) / "monkey-data" : std::filesystem::path(dataDir);
+        return lk::runMonkey(options, monkey, static_cast<int>(actions)) == 0 ? 0 : 1;
+    }
     if (validateSteps) return scripts.empty() ? usageError("--validate-walkthroughs needs the walkthroughs") : validateWalkthroughs(scripts);
     if (roomReport) {
         // The tests folder sits beside the assets folder in the source tree.
