@@ -7,3 +7,5 @@ bash tools/setup.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash tools/check_generated.sh build/latchkey-run  # generated art, sounds and tables in step with their generators
 bash tests/web/run.sh  # the browser build, played in Chromium
+bash tools/sanitize.sh  # the suite again under ASan and UBSan (build-asan/)
+bash tools/fuzz.sh 30   # every fuzz target for 30 s, at once (build-fuzz/)
