@@ -216,6 +216,7 @@ TEST(PowerCut, EveryStepOfAWriteLeavesTheOldLevelOrTheNew) {
          [](ProgressStore& s) { s.open(); return s.set("game_level", 10.0); },
          {8.0, 10.0}, 10},
     };
+    int cuts = 0;
     for (const auto& c : kCases) {
         PowerCutDisk counting;
         const Played whole = play(counting, c.before, c.during, -1);
@@ -226,6 +227,7 @@ TEST(PowerCut, EveryStepOfAWriteLeavesTheOldLevelOrTheNew) {
             for (auto data : {PowerCutDisk::UnsyncedData::Lost, PowerCutDisk::UnsyncedData::HalfKept}) {
                 for (size_t kept = 0;; ++kept) {
                     PowerCutDisk disk;
+                    ++cuts;
                     const Played played = play(disk, c.before, c.during, cut);
                     const size_t unsynced = disk.unsyncedRenames();
                     disk.restart(kept, data);
@@ -256,6 +258,7 @@ TEST(PowerCut, EveryStepOfAWriteLeavesTheOldLevelOrTheNew) {
             }
         }
     }
+    RecordProperty("power_cuts", cuts);
 }
 
 // A visit that changes nothing writes nothing; a change is written at once.
