@@ -21,7 +21,7 @@ namespace lk::assets {
 
 void Place::fault(const std::string& what) const {
     std::string line = file;
-    std::string at = symbol.empty() ? std::string() : "symbol " + symbol;
+    std::string at = symbol.empty() ? std::string() : "symbol " + clipQuoted(symbol);
     if (frame != 0) at += (at.empty() ? "frame " : ", frame ") + std::to_string(frame);
     if (!at.empty()) line += ": " + at;
     if (!item.empty()) line += ": " + item;

@@ -12,6 +12,7 @@
 
 #include "runtime/element_reader.h"
 #include "runtime/loader.h"
+#include "runtime/loader_json.h"
 
 namespace lk {
 
@@ -25,7 +26,7 @@ public:
     explicit Faults(AssetReport& report) : report_(report) {}
     // "FILE: symbol NAME, frame N: what"; frame 0 leaves the frame out.
     void add(const std::string& file, const std::string& symbol, int frame, const std::string& what) {
-        std::string line = file + ": symbol " + symbol;
+        std::string line = file + ": symbol " + clipQuoted(symbol);
         if (frame != 0) line += ", frame " + std::to_string(frame);
         line += ": " + what;
         // Names quoted from the files may hold line breaks; a message stays one line.
@@ -225,10 +226,19 @@ void checkLoops(const Library& lib, const LevelOrigins& origins, Faults& faults)
                 state[e.to] = kOnChain;
                 chain.push_back({e.to, 0});
             } else if (state[e.to] == kOnChain) {
+                // A long loop is named by its ends, so the message stays one short line.
+                constexpr long kShownEachEnd = 5;
                 std::string loop;
                 auto from = std::find_if(chain.begin(), chain.end(), [&](const auto& c) { return c.first == e.to; });
-                for (auto c = from; c != chain.end(); ++c) loop += syms[c->first]->name + " -> ";
-                loop += syms[e.to]->name;
+                const long length = std::distance(from, chain.end());
+                for (auto c = from; c != chain.end(); ++c) {
+                    const long i = std::distance(from, c);
+                    if (length > 2 * kShownEachEnd && i == kShownEachEnd)
+                        loop += "... (" + std::to_string(length - 2 * kShownEachEnd) + " more) -> ";
+                    if (length > 2 * kShownEachEnd && i >= kShownEachEnd && i < length - kShownEachEnd) continue;
+                    loop += clipQuoted(syms[c->first]->name) + " -> ";
+                }
+                loop += clipQuoted(syms[e.to]->name);
                 faults.add(*e.file, syms[v]->name, e.frame,
                            e.to == v ? "places itself"
                                      : "placing " + inQuotes(syms[e.to]->name) + " makes a loop: " + loop);

@@ -98,6 +98,8 @@ TEST(HostileAssets, ABrokenLibraryIsBlamedAloneAndTheOthersAreRead) {
              [] { std::string s = "{}"; for (int i = 0; i < 10000; ++i) s += ",{}"; return s; }() + "]}]}]}]}",
          "has 10001 elements, more than the 10000 a frame may hold"},
         {"a line of junk a megabyte long", "{\"symbols\": " + std::string(1 << 20, 'x'), "syntax error"},
+        {"a symbol name a megabyte long", R"({"symbols": [{"name": ")" + std::string(1 << 20, 'n') + R"(", "frames": "x"}]})",
+         "nnn...: 'frames' must be a whole number"},
         {"a quoted name a megabyte long", R"({"symbols": [{"name": "s", "actions": {"1": ")" + std::string(1 << 20, 'q') + R"("}}]})",
          "unknown action 'qqqq"},
     };
@@ -221,6 +223,25 @@ TEST(HostileAssets, ALevelFilesFaultNamesTheLevelFile) {
         ASSERT_TRUE(host && host->layers.size() == 1);
         EXPECT_EQ(host->layers[0].keyframes.size(), 2u) << "levels one and three are read";
     }
+}
+
+// A loop through a thousand symbols is named by its ends.
+TEST(HostileAssets, ALongLoopIsNamedShortly) {
+    AssetFolder f;
+    f.put("document.json", R"({"libraries": ["lib.json"]})");
+    std::string symbols;
+    for (int i = 0; i < 1000; ++i)
+        symbols += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) +
+                   R"(", "layers": [{"name": "a", "keyframes": [{"frame": 1, "elements": [{"symbol": "s)" +
+                   std::to_string((i + 1) % 1000) + R"("}]}]}]})";
+    f.put("lib.json", R"({"symbols": [)" + symbols + "]}");
+    Library lib;
+    ASSERT_TRUE(loadLibrary(f.dir.string(), lib).ok());
+    const AssetReport r = validateLibrary(lib, ClassRegistry{});
+    ASSERT_EQ(r.errors.size(), 1u) << listed(r);
+    EXPECT_NE(r.errors[0].find("makes a loop: s0 -> s1 -> s2 -> s3 -> s4 -> ... (990 more) -> s995"), std::string::npos)
+        << listed(r);
+    EXPECT_LT(r.errors[0].size(), 600u);
 }
 
 // A file with hundreds of faults lists the first hundred and counts the rest.
