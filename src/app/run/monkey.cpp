@@ -53,6 +53,7 @@ public:
     std::string screen(const std::string& label, int actions);
     const std::vector<std::string>& screens();
     uint64_t actionsDone() const { return done_; }
+    uint64_t screenChanges() const { return changes_; }  // moves from one screen or room to another
     std::string replay() const;
 
 private:
@@ -86,7 +87,7 @@ private:
     bool cut_ = false;  // the log lost its first lines
     bool preset_ = false;
     std::string label_;
-    uint64_t done_ = 0;
+    uint64_t done_ = 0, changes_ = 0;
     int64_t offSinceUs_ = -1;   // when input went off (unpaused), -1 while on
     int64_t entryByUs_ = -1;    // a room was entered: input must be on by then
 };
@@ -158,6 +159,7 @@ std::string Monkey::frame() {
     if (label != label_) {
         if (isRoom(label)) entryByUs_ = now + kEntryUnlockUs;
         label_ = label;
+        ++changes_;
     }
     const auto on = bridge_->inputOn();
     const bool inputOn = !on || *on;
@@ -322,9 +324,11 @@ int runMonkey(const RunOptions& options, uint64_t seed, int actionsPerScreen) {
                      static_cast<unsigned long long>(seed), label.c_str(), finding.c_str(), monkey.replay().c_str());
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("monkey: seed %llu: %llu actions on %zu screens in %.1f s (%.0f actions/s), %d finding(s)\n",
+    std::printf("monkey: seed %llu: %llu actions on %zu screens in %.1f s (%.0f actions/s), %llu moves between "
+                "screens, %d finding(s)\n",
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(monkey.actionsDone()),
-                screens.size(), s, monkey.actionsDone() / std::max(s, 1e-9), findings);
+                screens.size(), s, monkey.actionsDone() / std::max(s, 1e-9),
+                static_cast<unsigned long long>(monkey.screenChanges() - screens.size()), findings);
     return findings;
 }
 
