@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
+# Warnings are not errors here: the sanitizers' instrumentation makes GCC see
+# uninitialised values that are not there; the plain build (tools/setup.sh)
+# is the one held to no warnings.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLATCHKEY_SANITIZE=ON \
-      -DLATCHKEY_WERROR="$werror" >/dev/null
+      -DLATCHKEY_WERROR=OFF >/dev/null
 cmake --build build-asan
 export ASAN_OPTIONS="abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
