@@ -12,6 +12,18 @@
 namespace lk {
 
 namespace {
+
+// How deep in the clip tree the next clip built will sit (0: a root, or a
+// clip made by code before it is added anywhere).
+thread_local int tBuildDepth = 0;
+
+struct BuildDepth {
+    explicit BuildDepth(int depth) : saved(tBuildDepth) { tBuildDepth = depth; }
+    ~BuildDepth() { tBuildDepth = saved; }
+    BuildDepth(const BuildDepth&) = delete;
+    BuildDepth& operator=(const BuildDepth&) = delete;
+    int saved;
+};
 const std::string kEmpty;
 }  // namespace
 
@@ -42,6 +54,14 @@ const std::string& Clip::className() const { return symbol_ ? symbol_->className
 // ---- Building -------------------------------------------------------------
 
 std::shared_ptr<Clip> Clip::Internal::build(Stage& stage, const Symbol* symbol, const std::string& name) {
+    // Past the nesting bound a symbol becomes an empty clip, so no file can
+    // make the tree deeper than every walk of it can take.
+    if (symbol && tBuildDepth >= kMaxSymbolNesting) {
+        stage.warn("symbol " + symbol->name + ": placed more than " + std::to_string(kMaxSymbolNesting) +
+                   " deep inside other symbols; shown empty");
+        symbol = nullptr;
+    }
+    const BuildDepth children(tBuildDepth + 1);
     auto c = std::make_shared<Clip>(stage, symbol);
     c->name_ = name;  // a class sees its instance name when it attaches
     c->initialPending_ = true;
@@ -221,7 +241,14 @@ void Clip::Internal::enterFrame(Clip& c, int frame, bool play, bool force) {
     c.initialPending_ = false;  // this jump runs the frame's own action instead
     if (c.symbol_ && c.symbol_->externalFrames.count(frame) && c.stage_->frameLoader_)
         c.stage_->frameLoader_(*c.symbol_, frame);
-    auto created = syncTimeline(c);
+    std::vector<std::shared_ptr<Clip>> created;
+    {
+        // The children this frame brings sit one below the clip in the tree.
+        int above = 0;
+        for (const Clip* p = &c; p->parent_ && above <= kMaxSymbolNesting; p = p->parent_) ++above;
+        const BuildDepth children(std::max(tBuildDepth, above + 1));
+        created = syncTimeline(c);
+    }
     runAction(c, c.frame_);
     for (const auto& k : created)
         if (k->parent_ == &c) runInitial(*k);

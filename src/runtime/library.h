@@ -18,6 +18,12 @@
 
 namespace lk {
 
+// How deep symbols may be placed inside each other. The validator reports a
+// deeper chain, and a stage builds no deeper (every walk of the clip tree
+// recurses, so a chain 100,000 deep from a hostile file would overflow the
+// stack); the game's own art nests about ten deep.
+inline constexpr int kMaxSymbolNesting = 100;
+
 // ---- Colours and paints ---------------------------------------------------
 
 struct Color {

@@ -209,6 +209,7 @@ void checkLoops(const Library& lib, const LevelOrigins& origins, Faults& faults)
 
     enum : uint8_t { kNew, kOnChain, kDone };
     std::vector<uint8_t> state(syms.size(), kNew);
+    std::vector<int> depth(syms.size(), 1);  // the symbol and the deepest chain placed inside it
     std::vector<std::pair<size_t, size_t>> chain;  // (symbol, next edge to follow)
     for (size_t start = 0; start < syms.size(); ++start) {
         if (state[start] != kNew) continue;
@@ -217,6 +218,9 @@ void checkLoops(const Library& lib, const LevelOrigins& origins, Faults& faults)
         while (!chain.empty()) {
             const size_t v = chain.back().first;
             if (chain.back().second == edges[v].size()) {
+                // Every placement below is done (or closes a loop, reported there).
+                for (const Edge& e : edges[v])
+                    if (state[e.to] == kDone) depth[v] = std::max(depth[v], depth[e.to] + 1);
                 state[v] = kDone;
                 chain.pop_back();
                 continue;
@@ -244,6 +248,17 @@ void checkLoops(const Library& lib, const LevelOrigins& origins, Faults& faults)
                                      : "placing " + inQuotes(syms[e.to]->name) + " makes a loop: " + loop);
             }
         }
+    }
+    // A chain too deep to build is reported once, where it first goes past the bound.
+    for (size_t v = 0; v < syms.size(); ++v) {
+        if (depth[v] != kMaxSymbolNesting + 1) continue;
+        for (const Edge& e : edges[v])
+            if (depth[e.to] == kMaxSymbolNesting) {
+                faults.add(*e.file, syms[v]->name, e.frame,
+                           "placing " + inQuotes(syms[e.to]->name) + " nests symbols more than " +
+                               std::to_string(kMaxSymbolNesting) + " deep; the game builds no deeper");
+                break;
+            }
     }
 }
 

@@ -15,6 +15,8 @@
 
 #include "runtime/classes.h"
 #include "runtime/loader.h"
+#include "runtime/services.h"
+#include "runtime/stage.h"
 
 namespace lk {
 namespace {
@@ -225,23 +227,69 @@ TEST(HostileAssets, ALevelFilesFaultNamesTheLevelFile) {
     }
 }
 
-// A loop through a thousand symbols is named by its ends.
+// A loop through sixty symbols is named by its ends.
 TEST(HostileAssets, ALongLoopIsNamedShortly) {
     AssetFolder f;
     f.put("document.json", R"({"libraries": ["lib.json"]})");
     std::string symbols;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 60; ++i)
         symbols += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) +
                    R"(", "layers": [{"name": "a", "keyframes": [{"frame": 1, "elements": [{"symbol": "s)" +
-                   std::to_string((i + 1) % 1000) + R"("}]}]}]})";
+                   std::to_string((i + 1) % 60) + R"("}]}]}]})";
     f.put("lib.json", R"({"symbols": [)" + symbols + "]}");
     Library lib;
     ASSERT_TRUE(loadLibrary(f.dir.string(), lib).ok());
     const AssetReport r = validateLibrary(lib, ClassRegistry{});
     ASSERT_EQ(r.errors.size(), 1u) << listed(r);
-    EXPECT_NE(r.errors[0].find("makes a loop: s0 -> s1 -> s2 -> s3 -> s4 -> ... (990 more) -> s995"), std::string::npos)
+    EXPECT_NE(r.errors[0].find("makes a loop: s0 -> s1 -> s2 -> s3 -> s4 -> ... (50 more) -> s55"), std::string::npos)
         << listed(r);
     EXPECT_LT(r.errors[0].size(), 600u);
+}
+
+// s0 places s1, which places s2, ... down to s{n-1}.
+std::string chainOfSymbols(int n) {
+    std::string symbols;
+    for (int i = 0; i < n; ++i) {
+        symbols += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "layers": [{"name": "a", "keyframes": [{"frame": 1, "elements": [)";
+        if (i + 1 < n) symbols += R"({"symbol": "s)" + std::to_string(i + 1) + R"("})";
+        symbols += "]}]}]}";
+    }
+    return R"({"symbols": [)" + symbols + "]}";
+}
+
+// Symbols placed inside each other deeper than the game builds: the
+// validator names the placement that goes too deep, and a stage built on
+// a chain 100,000 deep stops at the bound instead of overflowing its stack.
+TEST(HostileAssets, SymbolsNestedTooDeepAreReportedAndNotBuilt) {
+    {
+        AssetFolder f;
+        f.put("document.json", R"({"libraries": ["lib.json"]})");
+        f.put("lib.json", chainOfSymbols(150));
+        Library lib;
+        ASSERT_TRUE(loadLibrary(f.dir.string(), lib).ok());
+        const AssetReport r = validateLibrary(lib, ClassRegistry{});
+        ASSERT_EQ(r.errors.size(), 1u) << listed(r);
+        EXPECT_EQ(r.errors[0], f.shown("lib.json") +
+                                   ": symbol s49, frame 1: placing 's50' nests symbols more than 100 deep; the game "
+                                   "builds no deeper");
+    }
+    AssetFolder f;
+    f.put("document.json", R"({"root": "s0", "libraries": ["lib.json"]})");
+    f.put("lib.json", chainOfSymbols(100000));
+    Library lib;
+    ASSERT_TRUE(loadLibrary(f.dir.string(), lib).ok());
+    ClassRegistry classes;
+    NullServices services;
+    Stage stage(lib, classes, services);
+    std::vector<std::string> warnings;
+    stage.setWarningSink([&](const std::string& w) { warnings.push_back(w); });
+    stage.start();
+    stage.advanceFrames(2);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "symbol s100: placed more than 100 deep inside other symbols; shown empty");
+    int depth = 0;
+    for (const Clip* c = &stage.root(); c->numChildren() > 0; c = c->children().front().get()) ++depth;
+    EXPECT_EQ(depth, 100);
 }
 
 // A file with hundreds of faults lists the first hundred and counts the rest.
