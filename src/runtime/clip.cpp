@@ -13,16 +13,21 @@ namespace lk {
 
 namespace {
 
-// How deep in the clip tree the next clip built will sit (0: a root, or a
-// clip made by code before it is added anywhere).
+// Where the next clip built will sit: inside a build, tBuildDepth deep in
+// the tree; else, when a frame brings new children, just below the clip
+// entering it (tFrameOf, whose depth is counted only if a child is built);
+// else at the top (a root, or a clip made by code).
 thread_local int tBuildDepth = 0;
+thread_local const Clip* tFrameOf = nullptr;
 
-struct BuildDepth {
-    explicit BuildDepth(int depth) : saved(tBuildDepth) { tBuildDepth = depth; }
-    ~BuildDepth() { tBuildDepth = saved; }
-    BuildDepth(const BuildDepth&) = delete;
-    BuildDepth& operator=(const BuildDepth&) = delete;
-    int saved;
+template <typename T>
+struct Holding {
+    Holding(T& slot, T value) : slot_(slot), saved_(slot) { slot_ = value; }
+    ~Holding() { slot_ = saved_; }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+    T& slot_;
+    T saved_;
 };
 const std::string kEmpty;
 }  // namespace
@@ -56,12 +61,15 @@ const std::string& Clip::className() const { return symbol_ ? symbol_->className
 std::shared_ptr<Clip> Clip::Internal::build(Stage& stage, const Symbol* symbol, const std::string& name) {
     // Past the nesting bound a symbol becomes an empty clip, so no file can
     // make the tree deeper than every walk of it can take.
-    if (symbol && tBuildDepth >= kMaxSymbolNesting) {
+    int depth = tBuildDepth;
+    if (depth == 0 && tFrameOf)
+        for (const Clip* p = tFrameOf; p && depth <= kMaxSymbolNesting; p = p->parent_) ++depth;
+    if (symbol && depth >= kMaxSymbolNesting) {
         stage.warn("symbol " + symbol->name + ": placed more than " + std::to_string(kMaxSymbolNesting) +
                    " deep inside other symbols; shown empty");
         symbol = nullptr;
     }
-    const BuildDepth children(tBuildDepth + 1);
+    const Holding<int> children(tBuildDepth, depth + 1);
     auto c = std::make_shared<Clip>(stage, symbol);
     c->name_ = name;  // a class sees its instance name when it attaches
     c->initialPending_ = true;
@@ -243,10 +251,7 @@ void Clip::Internal::enterFrame(Clip& c, int frame, bool play, bool force) {
         c.stage_->frameLoader_(*c.symbol_, frame);
     std::vector<std::shared_ptr<Clip>> created;
     {
-        // The children this frame brings sit one below the clip in the tree.
-        int above = 0;
-        for (const Clip* p = &c; p->parent_ && above <= kMaxSymbolNesting; p = p->parent_) ++above;
-        const BuildDepth children(std::max(tBuildDepth, above + 1));
+        const Holding<const Clip*> childrenOf(tFrameOf, &c);
         created = syncTimeline(c);
     }
     runAction(c, c.frame_);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -246,11 +247,15 @@ TEST(HostileAssets, ALongLoopIsNamedShortly) {
     EXPECT_LT(r.errors[0].size(), 600u);
 }
 
-// s0 places s1, which places s2, ... down to s{n-1}.
-std::string chainOfSymbols(int n) {
+// s0 places s1, which places s2, ... down to s{n-1}: on frame 1, or, with
+// `onFrame2`, on a second frame each symbol plays to and stops on, so the
+// chain grows a level a frame.
+std::string chainOfSymbols(int n, bool onFrame2 = false) {
     std::string symbols;
     for (int i = 0; i < n; ++i) {
-        symbols += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "layers": [{"name": "a", "keyframes": [{"frame": 1, "elements": [)";
+        symbols += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", )" +
+                   (onFrame2 ? R"("frames": 2, "actions": {"2": "stop"}, )" : "") +
+                   R"("layers": [{"name": "a", "keyframes": [{"frame": )" + (onFrame2 ? "2" : "1") + R"(, "elements": [)";
         if (i + 1 < n) symbols += R"({"symbol": "s)" + std::to_string(i + 1) + R"("})";
         symbols += "]}]}]}";
     }
@@ -273,23 +278,27 @@ TEST(HostileAssets, SymbolsNestedTooDeepAreReportedAndNotBuilt) {
                                    ": symbol s49, frame 1: placing 's50' nests symbols more than 100 deep; the game "
                                    "builds no deeper");
     }
-    AssetFolder f;
-    f.put("document.json", R"({"root": "s0", "libraries": ["lib.json"]})");
-    f.put("lib.json", chainOfSymbols(100000));
-    Library lib;
-    ASSERT_TRUE(loadLibrary(f.dir.string(), lib).ok());
-    ClassRegistry classes;
-    NullServices services;
-    Stage stage(lib, classes, services);
-    std::vector<std::string> warnings;
-    stage.setWarningSink([&](const std::string& w) { warnings.push_back(w); });
-    stage.start();
-    stage.advanceFrames(2);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "symbol s100: placed more than 100 deep inside other symbols; shown empty");
-    int depth = 0;
-    for (const Clip* c = &stage.root(); c->numChildren() > 0; c = c->children().front().get()) ++depth;
-    EXPECT_EQ(depth, 100);
+    for (const auto& [what, symbols, frames] : {std::tuple{"built at once", 100000, 2},
+                                                std::tuple{"growing a level a frame", 300, 300}}) {
+        SCOPED_TRACE(what);
+        AssetFolder f;
+        f.put("document.json", R"({"root": "s0", "libraries": ["lib.json"]})");
+        f.put("lib.json", chainOfSymbols(symbols, frames > 2));
+        Library lib;
+        ASSERT_TRUE(loadLibrary(f.dir.string(), lib).ok());
+        ClassRegistry classes;
+        NullServices services;
+        Stage stage(lib, classes, services);
+        std::vector<std::string> warnings;
+        stage.setWarningSink([&](const std::string& w) { warnings.push_back(w); });
+        stage.start();
+        stage.advanceFrames(frames);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0], "symbol s100: placed more than 100 deep inside other symbols; shown empty");
+        int depth = 0;
+        for (const Clip* c = &stage.root(); c->numChildren() > 0; c = c->children().front().get()) ++depth;
+        EXPECT_EQ(depth, 100);
+    }
 }
 
 // A file with hundreds of faults lists the first hundred and counts the rest.
