@@ -36,7 +36,7 @@ public:
         if (!in) { why = "cannot be opened"; return false; }
         std::ostringstream buf;
         buf << in.rdbuf();
-        text = std::move(buf).str();
+        text = buf.str();
         return true;
     }
 
@@ -60,7 +60,10 @@ public:
 
     bool sync(const fs::path& p, std::string& why) override { return syncPath(p, O_WRONLY, why); }
     bool syncFolder(const fs::path& folder, std::string& why) override {
-        return syncPath(folder, O_RDONLY | O_DIRECTORY, why);
+        // A file system that keeps no folder state to flush says so with
+        // EINVAL; its renames are as safe as it can make them already.
+        if (syncPath(folder, O_RDONLY | O_DIRECTORY, why)) return true;
+        return errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP;
     }
 
     bool rename(const fs::path& from, const fs::path& to, std::string& why) override {
@@ -87,8 +90,10 @@ private:
         const int fd = ::open(p.c_str(), flags | O_CLOEXEC);
         if (fd < 0) { why = std::strerror(errno); return false; }
         const bool ok = ::fsync(fd) == 0;
-        if (!ok) why = std::strerror(errno);
+        const int err = errno;
+        if (!ok) why = std::strerror(err);
         ::close(fd);
+        errno = err;  // the caller may ask why
         return ok;
     }
 };

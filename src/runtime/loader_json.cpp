@@ -126,12 +126,13 @@ JsonFileStatus readJsonFile(const std::filesystem::path& path, Json& out, std::s
         fault = "cannot be read";
         return JsonFileStatus::Unreadable;
     }
+    const std::string content = text.str();
     // A file may grow between the size check and the read.
-    if (text.tellp() > std::streampos(maxBytes)) {
+    if (content.size() > maxBytes) {
         fault = "is more than the " + std::to_string(maxBytes >> 20) + " MB such a file may be; not read";
         return JsonFileStatus::TooBig;
     }
-    return parseJsonText(text.view(), out, fault) ? JsonFileStatus::Ok : JsonFileStatus::Malformed;
+    return parseJsonText(content, out, fault) ? JsonFileStatus::Ok : JsonFileStatus::Malformed;
 }
 
 }  // namespace lk
