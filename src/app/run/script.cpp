@@ -182,6 +182,11 @@ std::string formatReading(const Reading& r) {
         const double d = std::get<double>(r.value);
         if (d == std::floor(d) && std::abs(d) < 1e15) return std::to_string(static_cast<long long>(d));
         char buf[64];
+        if (!std::isfinite(d) || std::abs(d) >= 1e15) {
+            // Past what four decimals can show in the buffer: every digit, in exponent form.
+            std::snprintf(buf, sizeof buf, "%.17g", d);
+            return buf;
+        }
         std::snprintf(buf, sizeof buf, "%.4f", d);
         std::string out = buf;
         while (out.back() == '0') out.pop_back();

@@ -208,5 +208,22 @@ TEST(ScenarioFails, PassesOnlyTheNamedStop) {
     fs::remove_all(dir);
 }
 
+// A reading is shown as it reads back: whole numbers whole, others to four
+// decimals, and numbers too large for that with every digit.
+TEST(ScenarioReadings, NumbersShowWhatTheyAre) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {
+        {12, "12"}, {-3, "-3"}, {0.25, "0.25"}, {2.0 / 3.0, "0.6667"},
+        {1e60, "9.9999999999999995e+59"}, {-2.5e20, "-2.5e+20"},
+    };
+    for (const auto& c : cases) {
+        Reading r;
+        r.value = c.value;
+        EXPECT_EQ(formatReading(r), c.shown) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace lk
