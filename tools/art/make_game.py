@@ -55,6 +55,8 @@ def round_button(name, label_prims, base=BTN, size=52):
 
 
 def door_symbol():
+    """The door, Symbol180_984: frame 1 shut; frame 2 (which finishes the
+    level) the doorway with the leaf swinging open on its left hinges, once."""
     closed = [
         rect(-80, -150, 160, 300, "#00000030", r=4),
         rect(-76, -146, 152, 296, vgrad("#a06a3e", "#6e4424", -146, 150), r=6, line="#3a2412", lw=3),
@@ -65,16 +67,20 @@ def door_symbol():
         rect(46, 22, 12, 20, "#2a1a0a", r=3),
         ellipse(52, 28, 3, 3, "#000000"),
     ]
-    opened = [
+    doorway = [
         rect(-80, -150, 160, 300, vgrad("#0e0c14", "#2a2436", -150, 150), r=4, line="#3a2412", lw=3),
         polygon([(-80, 150), (80, 150), (40, 40), (-40, 40)], "#fff6d040"),
         rect(-64, -136, 128, 280, vgrad("#fff2c000", "#fff2c026", -136, 144), r=24),
-        polygon([(-80, -150), (-112, -170), (-112, 178), (-80, 150)],
-                vgrad("#a06a3e", "#6e4424", -170, 178), line="#3a2412", lw=3),
-        ellipse(-104, 6, 5, 8, "#d8b040", line="#6a4a10"),
     ]
-    return symbol("Symbol180_984", 2, [layer("art", key(1, [draw(closed)]), key(2, [draw(opened)]))],
+    leaf = symbol("door_leaf", 1, [layer("art", key(1, [draw(closed[1:], x=76)]))], actions={1: "stop"})
+    swing = symbol("door_swing", 10, [
+        layer("doorway", key(1, [draw(doorway)])),
+        layer("leaf", key(1, [inst("door_leaf", None, -76, 0)], motion=True),
+              key(10, [inst("door_leaf", None, -76, 0, scaleX=-0.22)])),
+    ], actions={10: "stop"})
+    door = symbol("Symbol180_984", 2, [layer("art", key(1, [draw(closed)]), key(2, [inst("door_swing")]))],
                   cls="Symbol180_984")
+    return [leaf, swing, door]
 
 
 def top_bar_buttons():
@@ -296,7 +302,7 @@ def write_levels():
 
 
 def main():
-    symbols = [game_mc_symbol(), root_symbol(), door_symbol(), level_button_symbol(),
+    symbols = [game_mc_symbol(), root_symbol(), *door_symbol(), level_button_symbol(),
                *level_mc_symbol(), arrow_button("arrow_left", "left"), arrow_button("arrow_right", "right"),
                big_button("play_art", "Play", GOOD), big_button("start_art", "Start", BTN), app_icon_symbol()]
     symbols += top_bar_buttons()

@@ -63,7 +63,8 @@ def drum_face():
 
 
 def digit_dial():
-    """lock_dial: frame k shows the digit k - 1 (0..9), its neighbours faint above and below."""
+    """lock_dial: frame k shows the digit k - 1 (0..9) and, faint above it, the
+    digit a tap brings (the drum turns one way only, so nothing is shown below)."""
     layers = [layer("face", key(1, [inst("lock_drum")]))]
     keys = []
     for f in range(1, 11):
@@ -71,7 +72,6 @@ def digit_dial():
         keys.append(key(f, [draw([
             text(str((d + 1) % 10), -20, -30, 40, 14, size=11, color="#4a557090", bold=True),
             text(str(d), -22, -17, 44, 34, size=30, color=INK, bold=True),
-            text(str((d + 9) % 10), -20, 17, 40, 14, size=11, color="#4a557090", bold=True),
         ])]))
     layers.append(layer("digit", *keys))
     return symbol("lock_dial", 10, layers, actions={1: "stop"})
@@ -148,6 +148,20 @@ def gem():
                              polygon([(x + 2, y + 3) for x, y in body], "#00000040"),
                              polygon(body, vgrad("#bff4ff", "#2f9fd8", -18, 20), line="#1b5a80", lw=2),
                              polygon([(-9, -18), (-4, -8), (4, -8), (9, -18)], "#ffffff80")])
+
+
+def restart_tip(name, words):
+    """The plate under a dial lock: the top bar's restart button, small, and
+    what it is for. 14 px text; the lock art is shown about full size zoomed."""
+    w = 170
+    face = rect(-w / 2, -13, w, 26, vgrad("#e9e3d2", "#c8bfa8", -13, 13), r=7, line="#5a5346", lw=1.5)
+    icon = [ellipse(-w / 2 + 15, 0, 10, 10, vgrad("#f0a860", "#c8702c", -10, 10), line="#6a3a10", lw=1.2),
+            path("M %g -4 C %g -9 %g -9 %g -2 C %g 4 %g 8 %g 4" % (-w / 2 + 20, -w / 2 + 17, -w / 2 + 9, -w / 2 + 8,
+                                                                   -w / 2 + 7, -w / 2 + 13, -w / 2 + 19), None,
+                 line="#ffffff", lw=2),
+            polygon([(-w / 2 + 22, -8), (-w / 2 + 22, -1), (-w / 2 + 16, -4)], "#ffffff")]
+    return part(name, [shadow(face, 1, 2, "40"), face] + icon +
+                [text(words, -w / 2 + 28, -12, w - 32, 24, size=14, color="#2a2418", bold=True)])
 
 
 def counter():
@@ -290,6 +304,11 @@ def dial_lock(name, targets, outcome):
                          align="left")])]
     opened = [draw(body), inst("lock_lamp", x=lamp_at[0], y=lamp_at[1], tint={"color": GREEN, "amount": 0.85}),
               draw([text("OPEN", -w / 2 + 14, -H / 2 + 10, 120, 24, size=14, color="#1c6a38", bold=True, align="left")])]
+    # Dials turn one way only: a plate under the case tells a player who went
+    # past a digit, or pressed a wrong switch, that the restart button is the
+    # way back.
+    closed.append(inst("lock_restart_tip_digits" if part_ == "lock_dial" else "lock_restart_tip_switches",
+                       x=0, y=H / 2 + 15))
     hoop_x = -32
     closed_hoop = [inst("lock_shackle", x=hoop_x, y=-H / 2 + 2)]
     open_hoop = [inst("lock_shackle", x=hoop_x, y=-H / 2 - 22, rotation=-28)]
@@ -483,7 +502,9 @@ def sheet_scenario(pages):
 def main():
     dials, pads = read_tables()
     parts = [drum_face(), digit_dial(), toggle(), tile(), lamp(), shackle(), shutter(), note("lock_note", "7 2 9"),
-             gem(), counter(), pad(), key_cap(), lights(), load_bar(), indicator()]
+             gem(), counter(), pad(), key_cap(), lights(), load_bar(), indicator(),
+             restart_tip("lock_restart_tip_digits", "too far? restart"),
+             restart_tip("lock_restart_tip_switches", "wrong one? restart")]
     parts += [key_symbol(n, str(n)) for n in range(1, 17)]
     parts += [key_anim_symbol(1, "◀"), key_anim_symbol(2, "▶")]
     classes, sizes, entries = [], {}, []

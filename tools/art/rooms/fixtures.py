@@ -102,7 +102,7 @@ def cabinet(w, h, tint=WOOD):
     cover = [wood(0, -dh / 2, dw, dh, shade(tint, 1.05), r=4),
              rect(8, -dh / 2 + 8, dw - 16, dh - 16, None, r=4, line=shade(tint, 0.6), lw=2),
              knob(dw - 12, 0, 5)]
-    return Kind(body, cover, (x + 6, 0), {"scaleX": 1}, {"scaleX": -0.18}, (0, y + ch * 0.42),
+    return Kind(body, cover, (x + 6, 0), {"scaleX": 1}, {"scaleX": -0.1}, (0, y + ch * 0.42),
                 halfway={"scaleX": 0.04})
 
 
@@ -118,7 +118,7 @@ def safe(w, h, tint=IRON):
              rect(7, -dh / 2 + 7, dw - 14, dh - 14, None, r=4, line=shade(tint, 0.6), lw=2),
              rect(dw - 14, -14, 8, 28, vgrad("#e8eaf0", "#8a8c96", -14, 14), r=3, line="#3a3c46", lw=1.5),
              rect(10, dh / 2 - 16, 12, 10, "#3a3c46", r=2), rect(10, -dh / 2 + 6, 12, 10, "#3a3c46", r=2)]
-    return Kind(body, cover, (x + 7, 0), {"scaleX": 1}, {"scaleX": -0.16}, (0, y + ch * 0.45),
+    return Kind(body, cover, (x + 7, 0), {"scaleX": 1}, {"scaleX": -0.1}, (0, y + ch * 0.45),
                 halfway={"scaleX": 0.04})
 
 
@@ -165,7 +165,7 @@ def hatch(w, h, tint=None):
              ellipse(-cw / 2 + 10, 10, 3, 3, shade(tint, 0.5)), ellipse(cw / 2 - 10, 10, 3, 3, shade(tint, 0.5)),
              ellipse(-cw / 2 + 10, ch - 10, 3, 3, shade(tint, 0.5)), ellipse(cw / 2 - 10, ch - 10, 3, 3, shade(tint, 0.5)),
              rect(-12, ch - 14, 24, 8, vgrad("#e8eaf0", "#8a8c96", ch - 14, ch - 6), r=4, line="#3a3c46", lw=1.2)]
-    return Kind(body, cover, (0, y), {"scaleY": 1}, {"scaleY": -0.25}, (0, 0), halfway={"scaleY": 0.04})
+    return Kind(body, cover, (0, y), {"scaleY": 1}, {"scaleY": -0.12}, (0, 0), halfway={"scaleY": 0.04})
 
 
 KINDS = {"chest": chest, "cabinet": cabinet, "safe": safe, "drawers": drawers, "box": box, "hatch": hatch}
