@@ -373,7 +373,7 @@ def pad_lock(name, cluepads):
 # ---- Keypads ----------------------------------------------------------------------
 
 
-def keypad(name, keys, look, wrong, success, flag):
+def keypad(name, keys, look, wrong, success, flag, presses):
     frames = 36 if success == "playToFrame36" else 2 if (flag or wrong == "passBack") else 1
     cols = {1: 1, 2: 2, 4: 4, 6: 3, 8: 4, 16: 4}[keys]
     step = 60
@@ -391,7 +391,9 @@ def keypad(name, keys, look, wrong, success, flag):
     sy = -h / 2 + 12
     screen = rect(-w / 2 + 16, sy, w - 32, screen_h - 8, vgrad("#1a2230", "#26324a", sy, sy + screen_h), r=8,
                   line="#0c0f16", lw=2)
-    shut = [draw(body + [screen, text("• • • •" if keys > 1 else "PUSH x3", -w / 2 + 16, sy + 2, w - 32, 28, size=18,
+    # The screen tells how many presses the code takes: a dot each, or the count.
+    prompt = "PUSH x%d" % presses if keys == 1 else " ".join("•" * presses) if presses <= 10 else "%d presses" % presses
+    shut = [draw(body + [screen, text(prompt, -w / 2 + 16, sy + 2, w - 32, 28, size=18,
                                        color="#7fa0c8", bold=True)])]
     done = [draw(body + [screen, text("OPEN", -w / 2 + 16, sy + 2, w - 32, 28, size=20, color="#7ff0a0", bold=True)])]
     layers = [layer("case", key(1, shut), *( [key(2, done)] if frames >= 2 and success != "playToFrame36"
@@ -521,8 +523,8 @@ def main():
         sizes[name] = (300, 110)
         entries.append(("pads", (name,)))
     for row in pads:
-        name, keys, _, look, wrong, success, flag = row
-        classes.append(keypad(name, keys, look, wrong, success, flag))
+        name, keys, sequence, look, wrong, success, flag = row
+        classes.append(keypad(name, keys, look, wrong, success, flag, len(sequence)))
         cols = {1: 1, 2: 2, 4: 4, 6: 3, 8: 4, 16: 4}[keys]
         rows = (keys + cols - 1) // cols
         sizes[name] = (max(cols * 60 + 40, 200), rows * 60 + 80 + (96 if success == "playToFrame36" else 0)
