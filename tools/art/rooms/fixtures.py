@@ -141,7 +141,7 @@ def drawers(w, h, tint=WOOD):
 
 
 def box(w, h, tint="#b08850"):
-    """A small box whose lid lifts off upwards and tips aside."""
+    """A small box whose lid lifts off upwards and tips a little."""
     x, y = -w / 2 + 8, -h / 2 + h * 0.36
     bw, bh = w - 16, h * 0.5
     body = [ellipse(0, y + bh + 2, w / 2 - 4, 6, "#00000035"), wood(x, y, bw, bh, tint, r=4),
@@ -149,7 +149,7 @@ def box(w, h, tint="#b08850"):
     lw_ = bw + 8
     cover = [wood(-lw_ / 2, -14, lw_, 16, shade(tint, 1.1), r=5),
              rect(-10, -22, 20, 9, vgrad("#fff0b0", "#b08420", -22, -13), r=4, line="#6a4a10", lw=1.2)]
-    return Kind(body, cover, (0, y + 2), {"y": y + 2}, {"y": y - h * 0.14, "x": w * 0.1, "rotation": 12},
+    return Kind(body, cover, (0, y + 2), {"y": y + 2}, {"y": y - h * 0.24, "rotation": -7},
                 (0, y + 4))
 
 
