@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/frame_log.h"
 #include "platform/pointer_router.h"
 #include "platform/report.h"
 #include "platform/sdl_compositor.h"
@@ -274,6 +275,7 @@ void Session::handle(const SDL_Event& e, const WindowOptions& o) {
 // they are as smooth as the display's refresh, whatever the document's frame rate.
 void Session::loop(const WindowOptions& o) {
     DisplayList list;
+    FrameLog log;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     if (o.onInput) pointer_.setListener(o.onInput);
@@ -281,6 +283,7 @@ void Session::loop(const WindowOptions& o) {
     for (int frames = 0; !quit_ && (o.maxFrames <= 0 || frames < o.maxFrames); ++frames) {
         const Uint32 started = SDL_GetTicks();
         if (o.beforeEvents) o.beforeEvents(frames, window_);
+        const int64_t passStart = FrameLog::nowUs();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e, o);
         if (quit_) break;
@@ -303,6 +306,7 @@ void Session::loop(const WindowOptions& o) {
                 title_ = std::move(t);
                 SDL_SetWindowTitle(window_, title_.c_str());
             }
+        if (o.driver && o.driver(stage_) < 0) break;
 
         if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
             SDL_Delay(kFallbackFrameMs * 3);
@@ -311,7 +315,9 @@ void Session::loop(const WindowOptions& o) {
         stage_.buildDisplayList(list);
         compositor_->render(list);
         SDL_RenderPresent(renderer_);
+        const int64_t presented = FrameLog::nowUs();
         if (frames == 0 && o.afterFirstFrame) o.afterFirstFrame();
+        log.frame(presented, FrameLog::nowUs() - passStart);
         if (!vsync_) {
             const Uint32 spent = SDL_GetTicks() - started;
             if (spent < kFallbackFrameMs) SDL_Delay(kFallbackFrameMs - spent);

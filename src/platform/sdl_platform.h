@@ -7,6 +7,7 @@
 // whether to open a window at all.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <functional>
@@ -50,6 +51,11 @@ struct WindowOptions {
     // before each pass reads its events (to push SDL events of their own).
     bool hiddenDisplayOk = false;
     std::function<void(int pass, SDL_Window* window)> beforeEvents;
+    // Called on every pass of the loop, after input and before drawing, for
+    // a benchmark that plays the game by itself. Returns the ms until it
+    // wants its next call (the loop then wakes by then at the latest), or a
+    // negative number to close the window.
+    std::function<int64_t(Stage&)> driver;
 };
 
 // Whether SDL can open windows on a real display (not its dummy or offscreen

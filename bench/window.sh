@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The windowed figures of docs/PERFORMANCE.md, in a real window on a virtual
+# X display (Xvfb, installed when missing) as a player runs the game:
+#   bash bench/window.sh                          (builds first with tools/setup.sh)
+#   LATCHKEY_BUILD_DIR=build bash bench/window.sh (measures an existing build)
+# RUNS=N sets the runs per start-up figure (default 9; the best is shown, as
+# the machine may be busy). Prints one table.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+B=${LATCHKEY_BUILD_DIR:-build}
+[ -n "${LATCHKEY_BUILD_DIR:-}" ] || bash tools/setup.sh >/dev/null
+if ! command -v Xvfb >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo apt-get update -q >/dev/null
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q xvfb >/dev/null
+fi
+tmp=$(mktemp -d)
+xpid=""
+cleanup() { [ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$tmp"; }
+trap cleanup EXIT
+
+# A display number nobody uses.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+python3 - "$B" "$tmp" "${RUNS:-9}" <<'PY'
+import os, subprocess, sys, time
+build, tmp, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+def frames(path):
+    out = []
+    with open(path) as f:
+        for line in f:
+            p = line.split()
+            if len(p) == 2: out.append((int(p[0]), int(p[1])))
+    return out
+
+def game_start(seconds):
+    """Launches the game; returns (µs to the first present, longest pass in the first second)."""
+    log = os.path.join(tmp, "start.log")
+    env = dict(os.environ, LATCHKEY_FRAME_LOG=log)
+    t0 = time.monotonic_ns() // 1000
+    p = subprocess.Popen([build + "/latchkey", "--data-dir", tmp + "/start-data"], env=env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(seconds)
+    p.terminate(); p.wait()
+    f = frames(log)
+    if not f: sys.exit("the game presented no frame")
+    first = f[0][0] - t0
+    longest = max(us for at, us in f if at - t0 <= 1_000_000)
+    return first, longest
+
+def bare_start():
+    t0 = time.monotonic_ns() // 1000
+    out = subprocess.run([build + "/bench/minimal_window"], capture_output=True, text=True, check=True).stdout
+    return int(out.split()[1]) - t0
+
+starts = [game_start(1.5) for _ in range(runs)]
+bare = min(bare_start() for _ in range(runs))
+game_first = min(s[0] for s in starts)
+first_second = min(s[1] for s in starts)
+
+log = os.path.join(tmp, "tour.log")
+env = dict(os.environ, LATCHKEY_FRAME_LOG=log)
+tour = subprocess.run([build + "/bench/window_tour", "--data-dir", tmp + "/tour-data"], env=env,
+                      capture_output=True, text=True)
+if tour.returncode != 0: sys.exit("the window tour failed:\n" + tour.stdout + tour.stderr)
+cpu, rss, entries = {}, [], []
+for line in tour.stdout.splitlines():
+    p = line.split()
+    if p[0] == "cpu": cpu[p[1]] = float(p[2])
+    elif p[0] == "rss": rss.append((p[1], int(p[2])))
+    elif p[0] == "room": entries.append(int(p[2]))
+f = frames(log)
+entry_longest = max((us for e in entries for at, us in f if e <= at <= e + 400_000), default=0)
+bare_rss = int(subprocess.run([build + "/bench/minimal_window", "2"], capture_output=True, text=True,
+                              check=True).stdout.split()[3])
+
+print("| Figure | Measured |")
+print("|---|---|")
+for k in ("menu", "room_1", "level_select", "pause_overlay"):
+    if k in cpu: print("| CPU on a still screen, %s | %.1f %% of one core |" % (k.replace("_", " "), cpu[k]))
+print("| Start to the first presented frame (best of %d) | %.0f ms against %.0f ms for the bare window: ratio %.2f |"
+      % (runs, game_first / 1000, bare / 1000, game_first / bare))
+print("| Longest frame in the first second (best of %d) | %.1f ms |" % (runs, first_second / 1000))
+print("| Longest frame on entering a room (%d rooms) | %.1f ms |" % (len(entries), entry_longest / 1000))
+print("| Bare SDL window resident memory | %.1f MB |" % (bare_rss / 1024))
+for k, kb in rss:
+    print("| Resident memory, %s | %.1f MB, +%.1f MB over the bare window |" % (k.replace("_", " "), kb / 1024, (kb - bare_rss) / 1024))
+PY
