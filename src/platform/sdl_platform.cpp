@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/frame_log.h"
 #include "platform/pointer_router.h"
@@ -13,16 +14,11 @@
 #include "platform/sound_player.h"
 #include "platform/window_icon.h"
 #include "platform/window_settings.h"
+#include "runtime/frame_pacer.h"
 
 namespace lk {
 
 namespace {
-
-// A stall (a breakpoint, a dragged window, a phone waking) must not
-// fast-forward the game: one loop never advances the stage by more than this.
-constexpr int64_t kMaxStepUs = 100'000;
-// Without vsync the loop waits out the rest of a 60 Hz frame instead of spinning.
-constexpr Uint32 kFallbackFrameMs = 16;
 
 bool realVideoDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -78,7 +74,9 @@ namespace {
 
 // What one run holds: the window, its renderer and the compositor on it, and
 // the pointer state that turns SDL's events into the stage's single pointer.
-class Session {
+// It is the frame pacer's host: it sleeps in SDL's event wait, hands the
+// events over when the pacer asks, and draws what the pacer gives it.
+class Session final : public PacerHost {
 public:
     Session(Stage& stage, const Library& library, const WarningSink& warn)
         : stage_(stage), library_(library), warn_(warn), pointer_(stage, fingerStillDown) {}
@@ -94,7 +92,15 @@ public:
     // The size the window had last while not full screen, to keep for the next run.
     WindowSize windowedSize() const { return windowed_; }
 
+    int64_t waitForInput(int64_t maxUs) override;
+    void deliverInput() override;
+    bool visible() override;
+    void draw(const DisplayList& list) override;
+
 private:
+    int64_t nowUs() const {
+        return static_cast<int64_t>(SDL_GetPerformanceCounter() * 1'000'000 / SDL_GetPerformanceFrequency());
+    }
     Point toStage(double windowX, double windowY) const;
     Point fingerToStage(float nx, float ny) const;
     static bool fingerStillDown(const PointerRouter::FingerId& f);
@@ -125,6 +131,17 @@ private:
     bool handShown_ = false;
     WindowSize windowed_;
     std::string title_;
+
+    const WindowOptions* options_ = nullptr;
+    FramePacer pacer_{stage_};
+    FrameLog log_;
+    std::vector<SDL_Event> pending_;
+    int64_t lastReturnUs_ = 0;  // when waitForInput last returned
+    int64_t passStartUs_ = 0;   // when this pass woke, for the frame log
+    int64_t driverWakeUs_ = FramePacer::kForever;
+    int pass_ = 0;
+    bool background_ = false;   // the system sent the app to the background
+    bool firstFrameShown_ = false;
 };
 
 std::string Session::open(const WindowOptions& o) {
@@ -246,7 +263,12 @@ void Session::handle(const SDL_Event& e, const WindowOptions& o) {
         case SDL_WINDOWEVENT_LEAVE: pointer_.leave(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: pointer_.setActive(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: pointer_.setActive(true); break;
+        // The window's contents may be gone or the wrong size: draw it anew.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: pacer_.redrawNext(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            pacer_.redrawNext();
             // Full screen is not a size to open at next time.
             if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
                 int w = 0, h = 0;
@@ -258,9 +280,12 @@ void Session::handle(const SDL_Event& e, const WindowOptions& o) {
         }
         break;
     case SDL_APP_WILLENTERBACKGROUND:
+        background_ = true;
         pointer_.setActive(false);
         break;
     case SDL_APP_DIDENTERFOREGROUND:
+        background_ = false;
+        pacer_.redrawNext();
         pointer_.setActive(true);
         break;
     default:
@@ -270,59 +295,71 @@ void Session::handle(const SDL_Event& e, const WindowOptions& o) {
 
 // ---- The main loop ------------------------------------------------------------
 
-// One pass per displayed frame: input, then the clock by the real time since
-// the last pass, then a full redraw. Tweens are evaluated at every pass, so
-// they are as smooth as the display's refresh, whatever the document's frame rate.
+// The frame pacer runs the passes: a still screen sleeps in SDL's event wait
+// until input or the stage's next timer, tick or tween step, and a frame is
+// drawn and presented only when the picture changed. While something moves,
+// frames follow the display's refresh (vsync) or a 60 Hz sleep.
 void Session::loop(const WindowOptions& o) {
-    DisplayList list;
-    FrameLog log;
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    options_ = &o;
     if (o.onInput) pointer_.setListener(o.onInput);
-    double pendingUs = 0;  // real time not yet stepped, in whole-frame mode
-    for (int frames = 0; !quit_ && (o.maxFrames <= 0 || frames < o.maxFrames); ++frames) {
-        const Uint32 started = SDL_GetTicks();
-        if (o.beforeEvents) o.beforeEvents(frames, window_);
-        const int64_t passStart = FrameLog::nowUs();
+    pacer_.setFrameUs(vsync_ ? 0 : 16'667);
+    pacer_.setWholeFrames(o.wholeFrames);
+    lastReturnUs_ = nowUs();
+    for (pass_ = 0; !quit_ && (o.maxFrames <= 0 || pass_ < o.maxFrames); ++pass_) pacer_.pass(*this, driverWakeUs_);
+}
+
+int64_t Session::waitForInput(int64_t maxUs) {
+    if (options_->beforeEvents) options_->beforeEvents(pass_, window_);
+    if (maxUs == FramePacer::kForever) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e, o);
-        if (quit_) break;
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const int64_t us = std::clamp<int64_t>(static_cast<int64_t>((now - last) * 1'000'000 / freq), 0, kMaxStepUs);
-        last = now;
-        if (o.wholeFrames) {
-            pendingUs += double(us);
-            const double frameUs = 1e6 / stage_.frameRate();
-            const int n = static_cast<int>(pendingUs / frameUs);
-            pendingUs -= n * frameUs;
-            stage_.advanceFrames(n);
-        } else {
-            stage_.advance(us);
-        }
-        showHandCursor(stage_.pointerOverButton());
-        if (o.titleNow)
-            if (std::string t = o.titleNow(); t != title_) {
-                title_ = std::move(t);
-                SDL_SetWindowTitle(window_, title_.c_str());
-            }
-        if (o.driver && o.driver(stage_) < 0) break;
-
-        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
-            SDL_Delay(kFallbackFrameMs * 3);
-            continue;
-        }
-        stage_.buildDisplayList(list);
-        compositor_->render(list);
-        SDL_RenderPresent(renderer_);
-        const int64_t presented = FrameLog::nowUs();
-        if (frames == 0 && o.afterFirstFrame) o.afterFirstFrame();
-        log.frame(presented, FrameLog::nowUs() - passStart);
-        if (!vsync_) {
-            const Uint32 spent = SDL_GetTicks() - started;
-            if (spent < kFallbackFrameMs) SDL_Delay(kFallbackFrameMs - spent);
-        }
+        if (SDL_WaitEvent(&e)) pending_.push_back(e);
+    } else {
+        const int64_t left = maxUs - (nowUs() - lastReturnUs_);
+        // Whole milliseconds, rounded up, so the wake never comes before what it waits for.
+        const int ms = left > 0 ? static_cast<int>(std::min<int64_t>((left + 999) / 1000, INT32_MAX)) : 0;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, ms)) pending_.push_back(e);
     }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) pending_.push_back(e);
+    const int64_t now = nowUs();
+    const int64_t passed = now - lastReturnUs_;
+    lastReturnUs_ = passStartUs_ = now;
+    return passed;
+}
+
+void Session::deliverInput() {
+    for (const SDL_Event& e : pending_) {
+        handle(e, *options_);
+        if (quit_) break;
+    }
+    pending_.clear();
+    showHandCursor(stage_.pointerOverButton());
+    if (options_->titleNow)
+        if (std::string t = options_->titleNow(); t != title_) {
+            title_ = std::move(t);
+            SDL_SetWindowTitle(window_, title_.c_str());
+        }
+    if (options_->driver) {
+        const int64_t ms = options_->driver(stage_);
+        if (ms < 0) quit_ = true;
+        driverWakeUs_ = ms < 0 ? FramePacer::kForever : ms * 1000;
+    }
+}
+
+bool Session::visible() {
+    return !background_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Session::draw(const DisplayList& list) {
+    compositor_->render(list);
+    SDL_RenderPresent(renderer_);
+    const int64_t presented = FrameLog::nowUs();
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        if (options_->afterFirstFrame) options_->afterFirstFrame();
+    }
+    if (log_.on()) log_.frame(presented, (nowUs() - passStartUs_));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct WindowOptions {
     std::string title = "Latchkey";
     int width = 432, height = 720;  // window points; the stage's aspect, shrunk to fit the screen
     bool software = false;          // use SDL's software renderer even when a GPU one exists
-    int maxFrames = 0;              // quit after this many displayed frames (0: until closed)
+    int maxFrames = 0;              // quit after this many passes of the loop, drawn or not (0: until closed)
     // Runs once, right after the first frame is on screen: time for work the
     // first screen does not need (the game reads the rest of its art then).
     std::function<void()> afterFirstFrame;

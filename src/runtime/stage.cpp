@@ -116,7 +116,22 @@ void collectPlaying(Clip& c, std::vector<Clip*>& out) {
     for (const auto& ch : c.children())
         if (!ch->isDrawing()) collectPlaying(*ch, out);
 }
+
+// The same walk as the tick's, stopping at the first clip that would move.
+bool anyPlaying(const Clip& c) {
+    if (c.playing() && c.totalFrames() > 1) return true;
+    for (const auto& ch : c.children())
+        if (!ch->isDrawing() && anyPlaying(*ch)) return true;
+    return false;
+}
 }  // namespace
+
+int64_t Stage::nextChangeUs() const {
+    if (!tweens_.empty()) return nowUs_;
+    int64_t next = timers_.nextDueUs();
+    if (root_ && anyPlaying(*root_)) next = std::min(next, tickTimeUs(ticksSinceOrigin_ + 1));
+    return next;
+}
 
 void Stage::tick() {
     ++ticks_;

@@ -87,6 +87,11 @@ public:
     void advanceFrames(int n);  // exactly n frame ticks from now
     int64_t nowUs() const { return nowUs_; }
     uint64_t tickCount() const { return ticks_; }
+    // The stage time at which the clock next changes something by itself:
+    // now while a tween runs, the next frame tick while a clip on the stage
+    // plays, the next timer's due time; INT64_MAX when only input can change
+    // anything. A platform sleeps until then (or until input) on a still screen.
+    int64_t nextChangeUs() const;
     // One frame tick: every playing clip on the stage enters its next frame,
     // parents before children. advance() calls it; benchmarks call it directly.
     void tick();
