@@ -49,6 +49,7 @@ void GameMc::attach(Clip& self) {
 
 void GameMc::menuFrame() {
     self_->stop();
+    self_->stage().newScene();
     Data::stageIns = self_->weak();
     if (Clip* b = self_->child("play_btn")) b->on(EventType::Click, [this](Event&) { more_fun(); }, "more_fun");
     board_null_fun();
@@ -74,6 +75,7 @@ void GameMc::board_null_fun() {
 
 void GameMc::levelFrame(int level) {
     self_->stop();
+    self_->stage().newScene();  // the room left (or the level select) need not stay drawn
     if (GameRoot* root = GameRoot::of(self_->stage())) root->solve_reset();
     if (level == 19) {
         if (Clip* remote = self_->child("remote"))

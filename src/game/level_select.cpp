@@ -9,6 +9,7 @@ namespace lk {
 
 void GameMc::instFrame() {
     self_->stop();
+    self_->stage().newScene();
     // One game timer for the whole run: a timer per visit would make the
     // count run faster after every return to this screen.
     if (gameTimer_ == 0) {

@@ -22,7 +22,7 @@ namespace lk {
 
 namespace {
 
-constexpr size_t kDefaultBudget = 160u << 20;
+constexpr size_t kDefaultBudget = 32u << 20;
 constexpr int kBucketsPerOctave = 4;
 // Nothing drawn that small is visible; such items are skipped.
 constexpr double kMinScale = 1.0 / 1024;
@@ -161,6 +161,7 @@ struct SdlCompositor::Impl {
     Letterbox box;
     size_t budget = kDefaultBudget;
     uint64_t frame = 0;
+    uint64_t scene = 0;
     int maxTexture = 8192;
     // The software renderer rotates and scales textures roughly (and rounds
     // positions down), so there each texture is rasterised with its item's
@@ -200,6 +201,7 @@ SdlCompositor::~SdlCompositor() = default;
 
 const Letterbox& SdlCompositor::letterbox() const { return impl_->box; }
 void SdlCompositor::setCacheBudget(size_t bytes) { impl_->budget = bytes; }
+size_t SdlCompositor::cacheBytes() const { return impl_->shapes.bytes() + impl_->groups.bytes(); }
 void SdlCompositor::clearCache() {
     impl_->shapes.clear();
     impl_->groups.clear();
@@ -415,6 +417,13 @@ void SdlCompositor::render(const DisplayList& list) {
         }
     }
     SDL_RenderSetClipRect(m.renderer, nullptr);
+    // A new scene keeps what it drew in its first frame (the top bar, the
+    // slots, the room entered) and lets the scene left go.
+    if (list.scene != m.scene) {
+        m.scene = list.scene;
+        m.shapes.keepOnly(m.frame);
+        m.groups.keepOnly(m.frame);
+    }
     m.shapes.trim(m.budget / 4 * 3, m.frame);
     m.groups.trim(m.budget / 4, m.frame);
 }

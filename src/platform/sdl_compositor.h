@@ -31,7 +31,10 @@ public:
     // The stage's place in the output during the last render.
     const Letterbox& letterbox() const;
     // Bytes of texture kept across frames (drawings and glowing groups together).
+    // Over it, the least recently drawn go first. 32 MB by default: the first
+    // screens and one room with its boards fit, so play never redraws them.
     void setCacheBudget(size_t bytes);
+    size_t cacheBytes() const;
     void clearCache();
 
 private:

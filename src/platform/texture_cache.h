@@ -67,6 +67,19 @@ public:
         }
     }
 
+    // Evicts every entry not used in `frame`.
+    void keepOnly(uint64_t frame) {
+        for (auto it = map_.begin(); it != map_.end();) {
+            if (it->second.entry.lastFrame == frame) {
+                ++it;
+                continue;
+            }
+            release(it->second.entry);
+            lru_.erase(it->second.pos);
+            it = map_.erase(it);
+        }
+    }
+
     void clear() {
         for (auto& [key, slot] : map_) release(slot.entry);
         map_.clear();

@@ -53,6 +53,10 @@ struct DisplayList {
     Color background{0.08f, 0.08f, 0.1f, 1};
     std::vector<DrawItem> items;
     std::vector<GlowFilter> filters;
+    // Changes when the game moves to another scene (a level entered or left,
+    // Stage::newScene): a back end may then forget every cached image that
+    // the first frame of the new scene does not draw.
+    uint64_t scene = 0;
     void clear() { items.clear(); filters.clear(); }
 };
 

@@ -352,6 +352,7 @@ void Stage::buildDisplayList(DisplayList& out) const {
     out.stageWidth = width();
     out.stageHeight = height();
     out.background = library_.document.background;
+    out.scene = scene_;
     if (root_) emit(*root_, Matrix{}, 1.0f, ColorTransform{}, out);
 }
 

@@ -126,6 +126,9 @@ public:
 
     // ---- Drawing ----------------------------------------------------------
     void buildDisplayList(DisplayList& out) const;
+    // The picture is about to change wholesale (a level entered or left): what
+    // the next frame does not draw need not stay cached.
+    void newScene() { ++scene_; }
 
 private:
     friend class Clip;
@@ -161,6 +164,7 @@ private:
     Point dragOffset_;
     SwipeRules swipe_;
     bool overButton_ = false;
+    uint64_t scene_ = 0;
     // A tick walks the clips that play by plain pointer; a clip removed
     // meanwhile is parked here until the tick ends, so none is freed under it.
     std::vector<Clip*> playingScratch_;
