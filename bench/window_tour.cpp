@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     bool measuring = false;
     int64_t phaseUs = 0, cpuAt = 0;
     lk::WindowOptions window;
-    window.afterFirstFrame = [&app] { app.readDeferredLibraries(); };
+    window.afterFirstFrame = [&app] { app.readDeferredLibrariesInBackground(); };
     window.driver = [&](lk::Stage& s) -> int64_t {
         const int64_t now = lk::FrameLog::nowUs();
         if (phaseUs == 0) phaseUs = now;  // the first pass: the menu is about to be drawn

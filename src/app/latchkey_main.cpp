@@ -166,14 +166,12 @@ int main(int argc, char** argv) {
 
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const bool named = (x11 && *x11) || (wayland && *wayland);
-    if (!named || !lk::displayAvailable()) {
+    if (!(x11 && *x11) && !(wayland && *wayland)) {
         if (!recordFile.empty()) {
             std::fprintf(stderr, "latchkey: --record needs a window to play in, and there is none; nothing recorded\n");
             return 1;
         }
-        std::printf("latchkey: %s; playing the attract demo headless instead\n",
-                    named ? "the display cannot be opened" : "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        std::printf("latchkey: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); playing the attract demo headless instead\n");
         std::fflush(stdout);
         return attractDemo(app, *bridge, launch, !dataDir.empty());
     }
@@ -185,20 +183,33 @@ int main(int argc, char** argv) {
             return 1;
         }
 
-    lk::SdlPlatform platform(app.library(), lk::warnToStderr);
-    const uint64_t seed = freshSeed();
-    auto stage = startStage(app, *bridge, platform, showcase, seed);
-    // The menu is up: read the rooms' and puzzles' art now, not on the first tap.
-    window.afterFirstFrame = [&app] { app.readDeferredLibraries(); };
-    window.sizeFile = launch.dataDir / lk::kWindowSizeFile;
-    window.titleNow = [&stage] { return lk::windowTitle(*stage); };
-    window.onBackKey = [&bridge, &stage] { return bridge->goBack(*stage) != lk::BackStep::Quit; };
-    if (!recordFile.empty()) {
-        recorder.begin(lk::describeStart(*bridge, ads, seed, platform.soundAvailable()), *stage);
-        window.wholeFrames = true;
-        window.onInput = [&recorder](const lk::InputNote& n) { recorder.note(n); };
+    // The window is opened straight away; only when that fails (the reason is
+    // on stderr by then) does the headless demo play instead.
+    {
+        lk::SdlPlatform platform(app.library(), lk::warnToStderr);
+        const uint64_t seed = freshSeed();
+        auto stage = startStage(app, *bridge, platform, showcase, seed);
+        // The menu is up: read the rooms' and puzzles' art now, beside the frame loop.
+        window.afterFirstFrame = [&app] { app.readDeferredLibrariesInBackground(); };
+        window.sizeFile = launch.dataDir / lk::kWindowSizeFile;
+        window.titleNow = [&stage] { return lk::windowTitle(*stage); };
+        window.onBackKey = [&bridge, &stage] { return bridge->goBack(*stage) != lk::BackStep::Quit; };
+        if (!recordFile.empty()) {
+            recorder.begin(lk::describeStart(*bridge, ads, seed, platform.soundAvailable()), *stage);
+            window.wholeFrames = true;
+            window.onInput = [&recorder](const lk::InputNote& n) { recorder.note(n); };
+        }
+        const int rc = platform.run(*stage, window);
+        if (rc == 0) {
+            if (!recordFile.empty()) std::printf("latchkey: %s\n", recorder.finish().c_str());
+            return 0;
+        }
     }
-    const int rc = platform.run(*stage, window);
-    if (!recordFile.empty()) std::printf("latchkey: %s\n", recorder.finish().c_str());
-    return rc;
+    if (!recordFile.empty()) {
+        std::fprintf(stderr, "latchkey: --record needs a window to play in, and none opened; nothing recorded\n");
+        return 1;
+    }
+    std::printf("latchkey: the display cannot be opened; playing the attract demo headless instead\n");
+    std::fflush(stdout);
+    return attractDemo(app, *bridge, launch, !dataDir.empty());
 }

@@ -39,16 +39,24 @@ bool displayAvailable() {
 // ---- Services -------------------------------------------------------------------
 
 SdlPlatform::SdlPlatform(const Library& library, WarningSink warn)
-    : library_(library), warn_(std::move(warn)), sound_(std::make_unique<SoundPlayer>(library, warn_)) {}
+    : library_(library), warn_(std::move(warn)) {}
 
 SdlPlatform::~SdlPlatform() {
     sound_.reset();
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void SdlPlatform::playSound(const std::string& name) { sound_->play(name); }
-bool SdlPlatform::soundAvailable() const { return sound_->audible(); }
-void SdlPlatform::stopAllSounds() { sound_->stopAll(); }
+SoundPlayer& SdlPlatform::sound() const {
+    if (!sound_) sound_ = std::make_unique<SoundPlayer>(library_, warn_);
+    return *sound_;
+}
+
+void SdlPlatform::playSound(const std::string& name) { sound().play(name); }
+// Asked before the first frame (the sound toggle's first look), this opens audio then.
+bool SdlPlatform::soundAvailable() const { return sound().audible(); }
+void SdlPlatform::stopAllSounds() {
+    if (sound_) sound_->stopAll();  // nothing plays before audio is open
+}
 
 void SdlPlatform::openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) report(warn_, "cannot open link '" + url + "': " + SDL_GetError());
@@ -381,12 +389,18 @@ int SdlPlatform::run(Stage& stage, const WindowOptions& options) {
     applyKeepAwake();
     int rc = 0;
     {
+        // Opening audio takes a while and the first frame needs none of it.
+        WindowOptions o = options;
+        o.afterFirstFrame = [this, &options] {
+            sound();
+            if (options.afterFirstFrame) options.afterFirstFrame();
+        };
         Session session(stage, library_, warn_);
-        if (const std::string error = session.open(options); !error.empty()) {
+        if (const std::string error = session.open(o); !error.empty()) {
             report(warn_, error);
             rc = 1;
         } else {
-            session.loop(options);
+            session.loop(o);
             if (!options.sizeFile.empty())
                 if (const std::string e = writeWindowSize(options.sizeFile, session.windowedSize()); !e.empty())
                     report(warn_, "the window's size is not kept: " + e);

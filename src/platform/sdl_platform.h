@@ -59,13 +59,15 @@ struct WindowOptions {
 };
 
 // Whether SDL can open windows on a real display (not its dummy or offscreen
-// driver). Starts and stops the video subsystem to find out.
+// driver). Starts and stops the video subsystem to find out; the game does not
+// ask first, it opens the window and falls back when run() cannot.
 bool displayAvailable();
 
 class SdlPlatform final : public Services {
 public:
-    // Opens audio and loads the library's sounds; no device means a warning
-    // and silence, never a failure.
+    // Audio opens (and the library's sounds load) right after the window's
+    // first frame is shown, or at the first sound asked for before that; no
+    // device means a warning and silence, never a failure.
     explicit SdlPlatform(const Library& library, WarningSink warn = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -79,15 +81,16 @@ public:
 
     // Opens the window and plays `stage` (already started, built on this
     // platform) until quit. Returns 0, or 1 after reporting why no window
-    // could be opened.
+    // could be opened (nothing has been shown then).
     int run(Stage& stage, const WindowOptions& options = {});
 
 private:
     void applyKeepAwake() const;
+    SoundPlayer& sound() const;  // opens audio the first time
 
     const Library& library_;
     WarningSink warn_;
-    std::unique_ptr<SoundPlayer> sound_;
+    mutable std::unique_ptr<SoundPlayer> sound_;  // made on first use
     bool keepAwake_ = false;
     bool videoUp_ = false;
 };

@@ -448,6 +448,29 @@ AssetReport loadDeferredLibraries(Library& lib) {
     return report;
 }
 
+Library deferredPart(const Library& lib) {
+    Library part;
+    part.root = lib.root;
+    part.deferredLibraries = lib.deferredLibraries;
+    part.loadedLibraries = lib.loadedLibraries;
+    return part;
+}
+
+AssetReport mergeLibrary(Library& into, Library&& part) {
+    AssetReport report;
+    for (const auto& [name, symbol] : part.symbols()) {
+        if (const Symbol* first = into.find(name)) {
+            const Place at{&report, symbol.sourceFile, name};
+            at.fault("already defined in " + first->sourceFile + "; that one is kept");
+            continue;
+        }
+        into.add(std::move(*part.findMutable(name)));
+    }
+    into.loadedLibraries.insert(part.loadedLibraries.begin(), part.loadedLibraries.end());
+    into.deferredLibraries.clear();
+    return report;
+}
+
 namespace {
 
 void readExternalFrame(Library& lib, const std::string& symbolName, int frame, AssetReport& report) {

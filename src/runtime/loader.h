@@ -29,6 +29,16 @@ AssetReport loadLibrary(const std::string& assetsRoot, Library& out);
 // read nothing. Faults are reported as by loadLibrary.
 AssetReport loadDeferredLibraries(Library& lib);
 
+// The deferred part of `lib` as a library of its own: its root and the lists
+// of files read and still to read, and no symbols. loadDeferredLibraries() on
+// it touches nothing of `lib`, so it may run on another thread while `lib` is
+// in use; mergeLibrary() then moves what it read into `lib`.
+Library deferredPart(const Library& lib);
+// Moves every symbol of `part` into `into` and marks its files read. A symbol
+// `into` already has is a fault of the later file, as when both are read in
+// one library; the first definition stays.
+AssetReport mergeLibrary(Library& into, Library&& part);
+
 // Reads the file behind one external frame of `symbolName` into the library:
 // its symbols are added and its elements become the keyframe at that frame on
 // the host symbol's layer named by the file. Removes the frame from

@@ -26,9 +26,10 @@ TEST(SdlPlatform, ABadSoundFileIsOneWarningAndPlayGoesOn) {
     const Library lib = soundLibrary();
     std::vector<std::string> warnings;
     SdlPlatform platform(lib, [&](const std::string& m) { warnings.push_back(m); });
+    EXPECT_TRUE(warnings.empty()) << "audio opens only when the window shows its first frame or a sound plays";
+    platform.playSound("click_snd");
     ASSERT_EQ(warnings.size(), 1u) << (warnings.empty() ? "" : warnings[0]);
     EXPECT_NE(warnings[0].find("sounds/no_such_door.wav"), std::string::npos) << warnings[0];
-    platform.playSound("click_snd");
     platform.playSound("door_open");
     platform.playSound("squeak");
     platform.playSound("squeak");

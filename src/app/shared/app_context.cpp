@@ -52,9 +52,26 @@ std::unique_ptr<Stage> AppContext::makeStage(Services& services) {
 
 bool AppContext::readDeferredLibraries() {
     const bool more = !library_.deferredLibraries.empty();
+    if (reading_.valid()) {
+        Part part = reading_.get();
+        for (const auto& e : part.report.errors) warnToStderr(e);
+        for (const auto& e : mergeLibrary(library_, std::move(part.library)).errors) warnToStderr(e);
+        return more;
+    }
     const AssetReport r = loadDeferredLibraries(library_);
     for (const auto& e : r.errors) warnToStderr(e);
     return more;
+}
+
+void AppContext::readDeferredLibrariesInBackground() {
+    if (reading_.valid() || library_.deferredLibraries.empty()) return;
+    // The thread gets a library of its own and never sees library_.
+    reading_ = std::async(std::launch::async, [part = deferredPart(library_)]() mutable {
+        Part p;
+        p.report = loadDeferredLibraries(part);
+        p.library = std::move(part);
+        return p;
+    });
 }
 
 }  // namespace lk

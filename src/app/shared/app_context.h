@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,13 +45,23 @@ public:
     std::unique_ptr<Stage> makeStage(Services& services);
     // Reads the library files kept for later, reporting faults to stderr;
     // returns whether there were any. Stages call it on their first miss.
+    // A read begun by readDeferredLibrariesInBackground() is waited for and added.
     bool readDeferredLibraries();
+    // Starts reading the deferred libraries on a thread of their own, so the
+    // window's frames go on meanwhile; the next readDeferredLibraries() (a
+    // stage's first miss) takes what it read. Does nothing once all are read.
+    void readDeferredLibrariesInBackground();
 
 private:
     std::string assetsDir_;
     Library library_;
     ClassRegistry classes_;
     std::vector<std::string> errors_;
+    struct Part {
+        Library library;
+        AssetReport report;
+    };
+    std::future<Part> reading_;  // joined by its destructor at the latest
 };
 
 }  // namespace lk
