@@ -102,21 +102,26 @@ struct StringHash {
     size_t operator()(const std::string& s) const { return std::hash<std::string>{}(s); }
 };
 
-// Cairo's premultiplied pixels -> SDL's straight alpha. Fully transparent
-// pixels take the colour of an opaque neighbour, so linear filtering at an
-// edge does not blend in black and leave a dark fringe.
-std::vector<uint32_t> toStraightAlpha(const Image& img) {
-    std::vector<uint32_t> out(img.pixels.size());
-    for (size_t i = 0; i < out.size(); ++i) {
-        const uint32_t px = img.pixels[i];
+// Cairo's premultiplied pixels -> SDL's straight alpha, in place. Fully
+// transparent pixels take the colour of an opaque neighbour, so linear
+// filtering at an edge does not blend in black and leave a dark fringe; an
+// image without any (a room's wall, a panel) skips that pass. Returns whether
+// any pixel shows at all.
+bool toStraightAlpha(Image& img) {
+    bool shows = false, clear = false;
+    for (uint32_t& px : img.pixels) {
         const uint32_t a = alphaOf(px);
-        if (a == 0 || a == 255) {
-            out[i] = px;
+        if (a == 0) {
+            clear = true;
             continue;
         }
+        shows = true;
+        if (a == 255) continue;
         auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-        out[i] = a << 24 | un(redOf(px)) << 16 | un(greenOf(px)) << 8 | un(blueOf(px));
+        px = a << 24 | un(redOf(px)) << 16 | un(greenOf(px)) << 8 | un(blueOf(px));
     }
+    if (!shows || !clear) return shows;
+    std::vector<uint32_t>& out = img.pixels;
     const int w = img.width, h = img.height;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -126,18 +131,14 @@ std::vector<uint32_t> toStraightAlpha(const Image& img) {
             auto take = [&](int nx, int ny) {
                 if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
                 const uint32_t q = out[static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)];
-                if (alphaOf(q) == 0) return;
+                if (alphaOf(q) == 0) return;  // a pixel filled just before is still clear: it does not spread
                 r += redOf(q); g += greenOf(q); b += blueOf(q); ++n;
             };
             take(x - 1, y); take(x + 1, y); take(x, y - 1); take(x, y + 1);
             if (n) out[i] = (r / n) << 16 | (g / n) << 8 | (b / n);
         }
     }
-    return out;
-}
-
-bool showsNothing(const Image& img) {
-    return std::all_of(img.pixels.begin(), img.pixels.end(), [](uint32_t p) { return alphaOf(p) == 0; });
+    return true;
 }
 
 }  // namespace
@@ -161,7 +162,8 @@ struct SdlCompositor::Impl {
     Letterbox box;
     size_t budget = kDefaultBudget;
     uint64_t frame = 0;
-    uint64_t scene = 0;
+    uint64_t scene = 0;     // the display list's scene of the last render
+    uint64_t sceneSeq = 0;  // how many scenes have been drawn
     int maxTexture = 8192;
     // The software renderer rotates and scales textures roughly (and rounds
     // positions down), so there each texture is rasterised with its item's
@@ -175,7 +177,7 @@ struct SdlCompositor::Impl {
     }
 
     Placement placement(const Matrix& screen) const;
-    CachedTexture upload(const Rasterizer::Raster& r, const Placement& p);
+    CachedTexture upload(Rasterizer::Raster& r, const Placement& p);  // converts r's pixels in place
     const CachedTexture* shapeTexture(const DrawItem& item, const Placement& p);
     const CachedTexture* groupTexture(const DisplayList& list, size_t begin, const Placement& p);
     void place(const CachedTexture& t, const Matrix& screen, const Placement& p, float alpha);
@@ -232,14 +234,13 @@ Placement SdlCompositor::Impl::placement(const Matrix& screen) const {
     return p;
 }
 
-CachedTexture SdlCompositor::Impl::upload(const Rasterizer::Raster& r, const Placement& p) {
+CachedTexture SdlCompositor::Impl::upload(Rasterizer::Raster& r, const Placement& p) {
     CachedTexture e;
     e.kx = p.toPixels.a;
     e.ky = p.toPixels.d;
     e.origin = exact ? Point{double(r.left), double(r.top)} : Point{r.left / e.kx, r.top / e.ky};
     e.bytes = kEmptyEntryBytes;
-    if (r.image.empty() || showsNothing(r.image)) return e;
-    const std::vector<uint32_t> pixels = toStraightAlpha(r.image);
+    if (r.image.empty() || !toStraightAlpha(r.image)) return e;
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.image.width,
                                        r.image.height);
     if (!t) {
@@ -247,7 +248,7 @@ CachedTexture SdlCompositor::Impl::upload(const Rasterizer::Raster& r, const Pla
                  ": " + SDL_GetError());
         return e;
     }
-    SDL_UpdateTexture(t, nullptr, pixels.data(), r.image.width * 4);
+    SDL_UpdateTexture(t, nullptr, r.image.pixels.data(), r.image.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     e.texture = t;
@@ -315,7 +316,7 @@ const CachedTexture* SdlCompositor::Impl::groupTexture(const DisplayList& list, 
     }
     std::string key = w.take();
     if (const CachedTexture* hit = groups.find(key, frame)) return hit;
-    const Rasterizer::Raster r = renderGroup(raster, list, begin, p.toPixels, box.scale);
+    Rasterizer::Raster r = renderGroup(raster, list, begin, p.toPixels, box.scale);
     return &groups.insert(std::move(key), upload(r, p), frame);
 }
 
@@ -384,6 +385,13 @@ void SdlCompositor::render(const DisplayList& list) {
         return;
     }
     m.box = Letterbox::fit(outW, outH, list.stageWidth, list.stageHeight);
+    const bool newScene = list.scene != m.scene;
+    if (newScene) {
+        m.scene = list.scene;
+        ++m.sceneSeq;
+        m.shapes.setScene(m.sceneSeq);
+        m.groups.setScene(m.sceneSeq);
+    }
 
     SDL_RenderSetClipRect(m.renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
@@ -417,12 +425,12 @@ void SdlCompositor::render(const DisplayList& list) {
         }
     }
     SDL_RenderSetClipRect(m.renderer, nullptr);
-    // A new scene keeps what it drew in its first frame (the top bar, the
-    // slots, the room entered) and lets the scene left go.
-    if (list.scene != m.scene) {
-        m.scene = list.scene;
-        m.shapes.keepOnly(m.frame);
-        m.groups.keepOnly(m.frame);
+    // A new scene keeps what it drew in its first frame and what the scene
+    // before it drew: a room left for the level select keeps its top bar and
+    // slots for the next room, and one more scene lets it go.
+    if (newScene && m.sceneSeq >= 2) {
+        m.shapes.dropScenesBefore(m.sceneSeq - 1);
+        m.groups.dropScenesBefore(m.sceneSeq - 1);
     }
     m.shapes.trim(m.budget / 4 * 3, m.frame);
     m.groups.trim(m.budget / 4, m.frame);

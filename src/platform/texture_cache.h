@@ -23,6 +23,7 @@ struct CachedTexture {
     double kx = 1, ky = 1;           // texture pixels per drawing unit
     size_t bytes = 0;
     uint64_t lastFrame = 0;
+    uint64_t lastScene = 0;
 };
 
 template <class Key, class Hash>
@@ -39,11 +40,13 @@ public:
         if (it == map_.end()) return nullptr;
         lru_.splice(lru_.begin(), lru_, it->second.pos);
         it->second.entry.lastFrame = frame;
+        it->second.entry.lastScene = scene_;
         return &it->second.entry;
     }
 
     CachedTexture& insert(Key key, CachedTexture entry, uint64_t frame) {
         entry.lastFrame = frame;
+        entry.lastScene = scene_;
         bytes_ += entry.bytes;
         lru_.push_front(key);
         auto [it, fresh] = map_.emplace(std::move(key), Slot{entry, lru_.begin()});
@@ -67,10 +70,12 @@ public:
         }
     }
 
-    // Evicts every entry not used in `frame`.
-    void keepOnly(uint64_t frame) {
+    // Entries found or inserted from now on are marked as used in `scene`.
+    void setScene(uint64_t scene) { scene_ = scene; }
+    // Evicts every entry last used in a scene before `scene`.
+    void dropScenesBefore(uint64_t scene) {
         for (auto it = map_.begin(); it != map_.end();) {
-            if (it->second.entry.lastFrame == frame) {
+            if (it->second.entry.lastScene >= scene) {
                 ++it;
                 continue;
             }
@@ -99,6 +104,7 @@ private:
         e.texture = nullptr;
         bytes_ -= e.bytes;
     }
+    uint64_t scene_ = 0;
     std::list<Key> lru_;  // front: most recently used
     std::unordered_map<Key, Slot, Hash> map_;
     size_t bytes_ = 0;

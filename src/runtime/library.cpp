@@ -261,7 +261,65 @@ Symbol* Library::findMutable(const std::string& name) {
     return it == symbols_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// Every field of a drawing as bytes: equal bytes, equal pictures.
+class Fingerprint {
+public:
+    template <class T>
+    void pod(const T& v) {
+        bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    void point(const Point& p) { pod(p.x); pod(p.y); }
+    void color(const Color& c) { pod(c.r); pod(c.g); pod(c.b); pod(c.a); }
+    void paint(const Paint& p) {
+        pod(p.kind);
+        color(p.color);
+        point(p.from);
+        point(p.to);
+        pod(p.stops.size());
+        for (const GradientStop& s : p.stops) { pod(s.offset); color(s.color); }
+    }
+    void primitive(const Primitive& p) {
+        pod(p.kind);
+        pod(p.box.x); pod(p.box.y); pod(p.box.w); pod(p.box.h);
+        pod(p.radius);
+        pod(p.points.size());
+        for (const Point& q : p.points) point(q);
+        pod(p.path.size());
+        for (const PathCommand& c : p.path) {
+            pod(c.op);
+            for (const Point& q : c.p) point(q);
+        }
+        paint(p.fill);
+        paint(p.stroke.paint);
+        pod(p.stroke.width);
+        pod(p.text.size());
+        bytes_ += p.text;
+        pod(p.fontSize);
+        pod(p.bold);
+        pod(p.align);
+    }
+    std::string take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+}  // namespace
+
+void Library::shareShapes(std::vector<Element>& elements) {
+    for (Element& e : elements) {
+        if (!e.shape) continue;
+        Fingerprint f;
+        for (const Primitive& p : e.shape->primitives) f.primitive(p);
+        e.shape = shapes_.try_emplace(f.take(), e.shape).first->second;
+    }
+}
+
 void Library::add(Symbol s) {
+    for (Layer& layer : s.layers)
+        for (Keyframe& k : layer.keyframes) shareShapes(k.elements);
     std::string key = s.name;
     symbols_.insert_or_assign(std::move(key), std::move(s));
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -182,7 +183,11 @@ public:
 
     const Symbol* find(const std::string& name) const;
     Symbol* findMutable(const std::string& name);
-    void add(Symbol s);  // replaces a symbol of the same name
+    void add(Symbol s);  // replaces a symbol of the same name; its drawings are shared as below
+    // Makes every drawing among `elements` the library's one copy of that
+    // drawing, so identical drawings (a board's shadow in every room) are one
+    // shape and one cached texture.
+    void shareShapes(std::vector<Element>& elements);
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
 
     std::map<std::string, SoundAsset> sounds;
@@ -194,6 +199,7 @@ public:
 
 private:
     std::map<std::string, Symbol> symbols_;
+    std::unordered_map<std::string, std::shared_ptr<const Shape>> shapes_;  // by their content, byte for byte
 };
 
 }  // namespace lk

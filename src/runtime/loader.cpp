@@ -506,6 +506,7 @@ void readExternalFrame(Library& lib, const std::string& symbolName, int frame, A
         k.frame = frame;
         k.span = 1;
         k.elements = readElements(*j, levelAt);
+        lib.shareShapes(k.elements);
 
         // `host` is still good: symbols live in a map, and a level may not redefine one.
         auto layer = std::find_if(host->layers.begin(), host->layers.end(),

@@ -1,6 +1,7 @@
 // What the compositor keeps of its rasterised drawings: a new scene keeps
-// what its first frame draws and lets the rest go, and the budget holds
-// whatever is drawn, frame after frame, while a frame's own drawings stay.
+// what it draws and what the scene before drew, older scenes go, and the
+// budget holds whatever is drawn, frame after frame, while a frame's own
+// drawings stay.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -59,17 +60,23 @@ protected:
     std::unique_ptr<SdlCompositor> compositor_;
 };
 
-TEST_F(TextureBudget, ANewSceneKeepsWhatItsFirstFrameDrawsAndDropsTheSceneLeft) {
-    const auto bar = box(100, 10), room1 = box(200, 200), room2 = box(50, 50);
+TEST_F(TextureBudget, ANewSceneKeepsWhatItDrawsAndTheSceneBeforeAndDropsOlderOnes) {
+    const auto bar = box(100, 10), room1 = box(200, 200), select = box(300, 100), room2 = box(50, 50);
     draw(0, {bar.get(), room1.get()});
-    const size_t both = compositor_->cacheBytes();
-    EXPECT_GE(both, bytesOf(100, 10) + bytesOf(200, 200));
+    const size_t room = compositor_->cacheBytes();
+    EXPECT_GE(room, bytesOf(100, 10) + bytesOf(200, 200));
     draw(0, {bar.get()});  // the same scene: the room stays cached for its return
-    EXPECT_EQ(compositor_->cacheBytes(), both);
-    draw(1, {bar.get(), room2.get()});
+    EXPECT_EQ(compositor_->cacheBytes(), room);
+    draw(1, {select.get()});  // the level select: room 1 is the scene before, kept
+    EXPECT_GE(compositor_->cacheBytes(), room + bytesOf(300, 100));
+    draw(2, {bar.get(), room2.get()});  // room 2: the bar is still cached, room 1 goes
     const size_t after = compositor_->cacheBytes();
-    EXPECT_LT(after, bytesOf(100, 20) + bytesOf(50, 60)) << "room 1 is still cached";
-    EXPECT_GE(after, bytesOf(100, 10) + bytesOf(50, 50));
+    EXPECT_LT(after, bytesOf(100, 20) + bytesOf(300, 110) + bytesOf(50, 60)) << "room 1 is still cached";
+    EXPECT_GE(after, bytesOf(100, 10) + bytesOf(300, 100) + bytesOf(50, 50));
+    draw(3, {select.get()});
+    draw(4, {bar.get(), room1.get()});
+    EXPECT_LT(compositor_->cacheBytes(), bytesOf(100, 20) + bytesOf(300, 110) + bytesOf(200, 210))
+        << "room 2 is still cached two scenes later";
 }
 
 TEST_F(TextureBudget, TheBudgetHoldsWhateverIsDrawnButNeverDropsThisFramesDrawings) {
