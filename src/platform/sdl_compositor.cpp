@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -429,8 +433,14 @@ void SdlCompositor::render(const DisplayList& list) {
     // before it drew: a room left for the level select keeps its top bar and
     // slots for the next room, and one more scene lets it go.
     if (newScene && m.sceneSeq >= 2) {
+        const size_t before = m.shapes.bytes() + m.groups.bytes();
         m.shapes.dropScenesBefore(m.sceneSeq - 1);
         m.groups.dropScenesBefore(m.sceneSeq - 1);
+#ifdef __GLIBC__
+        // The pixels let go sit in the middle of the heap, where the allocator
+        // would keep them from the system; a scene change is rare enough to ask.
+        if (before - (m.shapes.bytes() + m.groups.bytes()) > (1u << 20)) malloc_trim(0);
+#endif
     }
     m.shapes.trim(m.budget / 4 * 3, m.frame);
     m.groups.trim(m.budget / 4, m.frame);
