@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Reproduces every figure in docs/PERFORMANCE.md on this machine:
+# Reproduces the headless figures in docs/PERFORMANCE.md on this machine
+# (bench/window.sh measures the windowed ones):
 #   bash bench/run.sh            (builds first with tools/setup.sh)
 # Start-up and validation are whole-process timings (median of 15 runs);
 # the frame tick and level entry come from Google Benchmark; memory is the
@@ -41,6 +42,49 @@ if r.returncode != 0:
     sys.exit("the showcase run failed:\n" + r.stdout + r.stderr)
 peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss  # kB on Linux
 print("peak resident memory, headless showcase run: %.1f MB (%d kB)" % (peak / 1024, peak))
+PY
+
+# Headless, every room entered once with a screenshot each, in one process.
+{ echo start; for n in $(seq 1 100); do printf 'goto s%d\nwait 2f\nscreenshot room-%d.png\n' "$n" "$n"; done; } > "$tmp/rooms.scn"
+python3 - "$B/latchkey-run" "$tmp" <<'PY'
+import resource, subprocess, sys
+run, tmp = sys.argv[1], sys.argv[2]
+r = subprocess.run([run, "--assets", "assets", "--data-dir", tmp + "/rooms-data", "--out", tmp, tmp + "/rooms.scn"],
+                   capture_output=True, text=True)
+if r.returncode != 0:
+    sys.exit("the 100-room run failed:\n" + r.stdout + r.stderr)
+peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+print("peak resident memory, headless, rooms 1-100 with a screenshot each: %.1f MB" % (peak / 1024))
+PY
+
+# Every walkthrough in one process without its screenshots: the time the
+# scripts wait (virtual) over the wall time, best of 5; and the same less a
+# run that only starts the game and reads every library.
+mkdir -p "$tmp/walk"
+for f in tests/walkthroughs/*.scn; do grep -v '^[[:space:]]*screenshot' "$f" > "$tmp/walk/$(basename "$f")"; done
+printf 'start\nspawn probe in gameMc as warm\ngoto s1\n' > "$tmp/start_only.scn"
+python3 - "$B/latchkey-run" "$tmp" <<'PY'
+import glob, re, subprocess, sys, time
+run, tmp = sys.argv[1], sys.argv[2]
+scripts = sorted(glob.glob(tmp + "/walk/*.scn"))
+virtual = 0.0
+for f in scripts:
+    for line in open(f):
+        m = re.match(r"\s*wait\s+([0-9.]+)(ms|s|f)\s*$", line)
+        if m:
+            v, unit = float(m.group(1)), m.group(2)
+            virtual += v / 1000 if unit == "ms" else v if unit == "s" else v / 30
+def best(args):
+    b = 1e9
+    for _ in range(5):
+        t = time.perf_counter()
+        subprocess.run([run, "--assets", "assets", "--data-dir", tmp + "/walk-data", "--fresh-data", "--out", tmp] + args,
+                       check=True, capture_output=True)
+        b = min(b, time.perf_counter() - t)
+    return b
+wall, start = best(scripts), best([tmp + "/start_only.scn"])
+print("walkthroughs (%d), virtual %.1f s: wall %.0f ms, ratio %.0fx; less start-up and library reading (%.0f ms): ratio %.0fx"
+      % (len(scripts), virtual, wall * 1000, virtual / wall, start * 1000, virtual / max(wall - start, 1e-6)))
 PY
 
 $B/bench/latchkey_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark'

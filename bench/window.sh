@@ -79,7 +79,9 @@ for line in tour.stdout.splitlines():
     elif p[0] == "rss": rss.append((p[1], int(p[2])))
     elif p[0] == "room": entries.append(int(p[2]))
 f = frames(log)
-entry_longest = max((us for e in entries for at, us in f if e <= at <= e + 400_000), default=0)
+per_room = sorted(max((us for at, us in f if e <= at <= e + 400_000), default=0) for e in entries)
+entry_longest = per_room[-1] if per_room else 0
+entry_median = per_room[len(per_room) // 2] if per_room else 0
 bare_rss = int(subprocess.run([build + "/bench/minimal_window", "2"], capture_output=True, text=True,
                               check=True).stdout.split()[3])
 
@@ -90,7 +92,8 @@ for k in ("menu", "room_1", "level_select", "pause_overlay"):
 print("| Start to the first presented frame (best of %d) | %.0f ms against %.0f ms for the bare window: ratio %.2f |"
       % (runs, game_first / 1000, bare / 1000, game_first / bare))
 print("| Longest frame in the first second (best of %d) | %.1f ms |" % (runs, first_second / 1000))
-print("| Longest frame on entering a room (%d rooms) | %.1f ms |" % (len(entries), entry_longest / 1000))
+print("| Longest frame on entering a room (%d rooms) | %.1f ms; the median room's %.1f ms |"
+      % (len(entries), entry_longest / 1000, entry_median / 1000))
 print("| Bare SDL window resident memory | %.1f MB |" % (bare_rss / 1024))
 for k, kb in rss:
     print("| Resident memory, %s | %.1f MB, +%.1f MB over the bare window |" % (k.replace("_", " "), kb / 1024, (kb - bare_rss) / 1024))

@@ -168,6 +168,7 @@ struct SdlCompositor::Impl {
     uint64_t frame = 0;
     uint64_t scene = 0;     // the display list's scene of the last render
     uint64_t sceneSeq = 0;  // how many scenes have been drawn
+    size_t released = 0;    // bytes of texture let go since returnReleasedMemory()
     int maxTexture = 8192;
     // The software renderer rotates and scales textures roughly (and rounds
     // positions down), so there each texture is rasterised with its item's
@@ -207,6 +208,16 @@ SdlCompositor::~SdlCompositor() = default;
 
 const Letterbox& SdlCompositor::letterbox() const { return impl_->box; }
 void SdlCompositor::setCacheBudget(size_t bytes) { impl_->budget = bytes; }
+void SdlCompositor::returnReleasedMemory() {
+    if (impl_->released < (1u << 20)) return;
+    impl_->released = 0;
+#ifdef __GLIBC__
+    // The pixels let go sit in the middle of the heap, where the allocator
+    // would keep them from the system.
+    malloc_trim(0);
+#endif
+}
+
 size_t SdlCompositor::cacheBytes() const { return impl_->shapes.bytes() + impl_->groups.bytes(); }
 void SdlCompositor::clearCache() {
     impl_->shapes.clear();
@@ -436,11 +447,7 @@ void SdlCompositor::render(const DisplayList& list) {
         const size_t before = m.shapes.bytes() + m.groups.bytes();
         m.shapes.dropScenesBefore(m.sceneSeq - 1);
         m.groups.dropScenesBefore(m.sceneSeq - 1);
-#ifdef __GLIBC__
-        // The pixels let go sit in the middle of the heap, where the allocator
-        // would keep them from the system; a scene change is rare enough to ask.
-        if (before - (m.shapes.bytes() + m.groups.bytes()) > (1u << 20)) malloc_trim(0);
-#endif
+        m.released += before - (m.shapes.bytes() + m.groups.bytes());
     }
     m.shapes.trim(m.budget / 4 * 3, m.frame);
     m.groups.trim(m.budget / 4, m.frame);

@@ -35,6 +35,9 @@ public:
     // screens and one room with its boards fit, so play never redraws them.
     void setCacheBudget(size_t bytes);
     size_t cacheBytes() const;
+    // Hands the memory of textures let go at scene changes back to the
+    // system; it takes a few ms, so the window calls it before a long sleep.
+    void returnReleasedMemory();
     void clearCache();
 
 private:

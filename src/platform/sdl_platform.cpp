@@ -20,6 +20,9 @@ namespace lk {
 
 namespace {
 
+// A sleep at least this long leaves time for work no frame should wait for.
+constexpr int64_t kHousekeepingUs = 100'000;
+
 bool realVideoDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
@@ -318,6 +321,8 @@ void Session::loop(const WindowOptions& o) {
 
 int64_t Session::waitForInput(int64_t maxUs) {
     if (options_->beforeEvents) options_->beforeEvents(pass_, window_);
+    // A still screen ahead: time for the heap's housekeeping.
+    if (maxUs > kHousekeepingUs) compositor_->returnReleasedMemory();
     if (maxUs == FramePacer::kForever) {
         SDL_Event e;
         if (SDL_WaitEvent(&e)) pending_.push_back(e);
