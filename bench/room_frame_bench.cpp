@@ -4,7 +4,8 @@
 // select (/0: nothing of a room is cached then) or from the room before it,
 // as after solving one (/1); the screen before is drawn first, untimed, and
 // the level file is read before the clock runs. Reported: the mean, and the
-// slowest room as the counter max_ms.
+// slowest room as the counter max_ms. One iteration per room, so each is
+// entered once, as the first time a player does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,6 +44,6 @@ void BM_FirstFrameAfterRoomEntry(benchmark::State& st) {
     }
     st.counters["max_ms"] = slowest;
 }
-BENCHMARK(BM_FirstFrameAfterRoomEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_FirstFrameAfterRoomEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
