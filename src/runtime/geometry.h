@@ -10,10 +10,12 @@ namespace lk {
 
 struct Point {
     double x = 0, y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Rect&) const = default;
 
     bool empty() const { return w <= 0 || h <= 0; }
     double right() const { return x + w; }

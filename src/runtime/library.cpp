@@ -263,57 +263,30 @@ Symbol* Library::findMutable(const std::string& name) {
 
 namespace {
 
-// Every field of a drawing as bytes: equal bytes, equal pictures.
-class Fingerprint {
-public:
-    template <class T>
-    void pod(const T& v) {
-        bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
+// What tells most drawings apart at a glance: their size, bounds and first paint.
+size_t quickHash(const Shape& s) {
+    size_t h = std::hash<size_t>{}(s.primitives.size());
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (double v : {s.bounds.x, s.bounds.y, s.bounds.w, s.bounds.h}) mix(std::hash<double>{}(v));
+    if (!s.primitives.empty()) {
+        const Primitive& p = s.primitives.front();
+        mix(static_cast<size_t>(p.kind));
+        for (float v : {p.fill.color.r, p.fill.color.g, p.fill.color.b, p.fill.color.a}) mix(std::hash<float>{}(v));
+        mix(std::hash<std::string>{}(p.text));
     }
-    void point(const Point& p) { pod(p.x); pod(p.y); }
-    void color(const Color& c) { pod(c.r); pod(c.g); pod(c.b); pod(c.a); }
-    void paint(const Paint& p) {
-        pod(p.kind);
-        color(p.color);
-        point(p.from);
-        point(p.to);
-        pod(p.stops.size());
-        for (const GradientStop& s : p.stops) { pod(s.offset); color(s.color); }
-    }
-    void primitive(const Primitive& p) {
-        pod(p.kind);
-        pod(p.box.x); pod(p.box.y); pod(p.box.w); pod(p.box.h);
-        pod(p.radius);
-        pod(p.points.size());
-        for (const Point& q : p.points) point(q);
-        pod(p.path.size());
-        for (const PathCommand& c : p.path) {
-            pod(c.op);
-            for (const Point& q : c.p) point(q);
-        }
-        paint(p.fill);
-        paint(p.stroke.paint);
-        pod(p.stroke.width);
-        pod(p.text.size());
-        bytes_ += p.text;
-        pod(p.fontSize);
-        pod(p.bold);
-        pod(p.align);
-    }
-    std::string take() { return std::move(bytes_); }
-
-private:
-    std::string bytes_;
-};
+    return h;
+}
 
 }  // namespace
 
 void Library::shareShapes(std::vector<Element>& elements) {
     for (Element& e : elements) {
         if (!e.shape) continue;
-        Fingerprint f;
-        for (const Primitive& p : e.shape->primitives) f.primitive(p);
-        e.shape = shapes_.try_emplace(f.take(), e.shape).first->second;
+        const size_t h = quickHash(*e.shape);
+        auto [from, to] = shapes_.equal_range(h);
+        auto same = std::find_if(from, to, [&](const auto& kv) { return kv.second->primitives == e.shape->primitives; });
+        if (same != to) e.shape = same->second;
+        else shapes_.emplace(h, e.shape);
     }
 }
 

@@ -49,6 +49,7 @@ struct ColorTransform {
 struct GradientStop {
     float offset = 0;
     Color color;
+    bool operator==(const GradientStop&) const = default;
 };
 
 struct Paint {
@@ -57,11 +58,13 @@ struct Paint {
     Point from, to;                   // Linear, in the shape's own coordinates
     std::vector<GradientStop> stops;  // Linear
     bool visible() const { return kind != Kind::None; }
+    bool operator==(const Paint&) const = default;
 };
 
 struct Stroke {
     Paint paint;
     double width = 0;
+    bool operator==(const Stroke&) const = default;
 };
 
 // ---- Shape primitives -----------------------------------------------------
@@ -70,6 +73,7 @@ struct Stroke {
 struct PathCommand {
     enum class Op : uint8_t { Move, Line, Quad, Cubic, Close } op = Op::Move;
     Point p[3];  // Move/Line: p[0]; Quad: p[0] control, p[1] end; Cubic: p[0], p[1] controls, p[2] end
+    bool operator==(const PathCommand&) const = default;
 };
 
 enum class TextAlign : uint8_t { Left, Centre, Right };
@@ -93,6 +97,7 @@ struct Primitive {
     Rect bounds() const;
     // Whether the drawn area (fill, or stroke for lines) covers p; used by shape hit tests.
     bool covers(Point p) const;
+    bool operator==(const Primitive&) const = default;  // paints the same
 };
 
 // A drawing: primitives painted in order. Shared, immutable once loaded.
@@ -199,7 +204,9 @@ public:
 
 private:
     std::map<std::string, Symbol> symbols_;
-    std::unordered_map<std::string, std::shared_ptr<const Shape>> shapes_;  // by their content, byte for byte
+    // Every drawing so far, by a hash of what is cheap to hash; equal hashes
+    // are then compared in full.
+    std::unordered_multimap<size_t, std::shared_ptr<const Shape>> shapes_;
 };
 
 }  // namespace lk
