@@ -44,6 +44,34 @@ void BM_FirstFrameAfterRoomEntry(benchmark::State& st) {
     }
     st.counters["max_ms"] = slowest;
 }
+// What the texture cache holds, in MB, on each of the first screens and
+// rooms as a player meets them (menu, level select, rooms 1 and 2), and the
+// most it holds over rooms 1-100 entered one after another. Counters only.
+void BM_TextureBytes(benchmark::State& st) {
+    bench::GameWorld& w = bench::gameWorld();
+    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
+    for (auto _ : st) {
+        HeadlessPlatform device(w.lib, [](const std::string&) {});
+        DisplayList list;
+        Image img;
+        size_t most = 0;
+        auto show = [&](const std::string& label) {
+            w.game->gotoAndStop(label);
+            w.stage->buildDisplayList(list);
+            device.composite(list, img);
+            most = std::max(most, device.textureBytes());
+            return double(device.textureBytes()) / (1 << 20);
+        };
+        st.counters["menu"] = show("menu");
+        st.counters["inst"] = show("inst");
+        st.counters["s1"] = show("s1");
+        st.counters["s2"] = show("s2");
+        for (int n = 3; n <= 100; ++n) show("s" + std::to_string(n));
+        st.counters["most"] = double(most) / (1 << 20);
+    }
+}
+BENCHMARK(BM_TextureBytes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_FirstFrameAfterRoomEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

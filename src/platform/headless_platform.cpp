@@ -87,3 +87,7 @@ std::string HeadlessPlatform::screenshot(const Stage& stage, const std::string& 
 }
 
 }  // namespace lk
+
+namespace lk {
+size_t HeadlessPlatform::textureBytes() const { return canvas_ ? canvas_->compositor->cacheBytes() : 0; }
+}  // namespace lk

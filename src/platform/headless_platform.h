@@ -47,6 +47,8 @@ public:
     // The display list composited at 1x, for tests and image comparisons.
     // Returns "" and fills `out`, or a message.
     std::string composite(const DisplayList& list, Image& out);
+    // Bytes of drawings the compositor keeps cached (0 before the first composite).
+    size_t textureBytes() const;
 
 private:
     struct Canvas;
