@@ -4,7 +4,7 @@
 // select (/0: nothing of a room is cached then) or from the room before it,
 // as after solving one (/1); the screen before is drawn first, untimed, and
 // the level file is read before the clock runs. Reported: the mean, and the
-// slowest room as the counter max_ms. One iteration per room, so each is
+// slowest room as the counters max_ms and slowest_room. One iteration per room, so each is
 // entered once, as the first time a player does.
 #include <benchmark/benchmark.h>
 
@@ -28,6 +28,7 @@ void BM_FirstFrameAfterRoomEntry(benchmark::State& st) {
     Image img;
     int room = 0;
     double slowest = 0;
+    int slowestRoom = 0;
     for (auto _ : st) {
         st.PauseTiming();
         w.game->gotoAndStop(st.range(0) == 0 || room == 0 ? std::string("inst") : "s" + std::to_string(room));
@@ -40,9 +41,13 @@ void BM_FirstFrameAfterRoomEntry(benchmark::State& st) {
         const auto t0 = std::chrono::steady_clock::now();
         device.composite(list, img);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        slowest = std::max(slowest, ms);
+        if (ms > slowest) {
+            slowest = ms;
+            slowestRoom = room;
+        }
     }
     st.counters["max_ms"] = slowest;
+    st.counters["slowest_room"] = slowestRoom;
 }
 // What the texture cache holds, in MB, on each of the first screens and
 // rooms as a player meets them (menu, level select, rooms 1 and 2), and the
