@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <memory>
 #include <sstream>
 
 #include "app/run/clip_query.h"
@@ -268,10 +270,24 @@ std::string Scenario::labelFont() const {
 
 std::string Scenario::cmdFails(const Args&) { return {}; }
 
+namespace {
+// Scripts played in one run share what each assets folder loads to: they all
+// read the same files, and what one reads on demand (a level file, the
+// deferred libraries) is the same for the next. Loading a folder once per
+// run keeps a run of many scripts from reading the whole library for each.
+// A folder's faults are listed when it is first loaded.
+std::shared_ptr<AppContext> sharedAssets(const std::string& dir, GameBridge& bridge) {
+    static std::map<std::string, std::shared_ptr<AppContext>> loaded;
+    std::shared_ptr<AppContext>& slot = loaded[dir];
+    if (!slot) slot = std::make_shared<AppContext>(dir, bridge, registerTestClasses);
+    return slot;
+}
+}  // namespace
+
 std::string Scenario::loadAssets(const std::string& dir) {
     if (stage_) return "assets must come before start";
     platform_.reset();  // it holds on to the old library
-    app_ = std::make_unique<AppContext>(dir, *bridge_, registerTestClasses);
+    app_ = sharedAssets(dir, *bridge_);
     platform_ = std::make_unique<HeadlessPlatform>(app_->library(), warnToStderr);
     return {};
 }

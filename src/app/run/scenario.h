@@ -131,7 +131,7 @@ private:
     bool soundAvailable_ = true;  // false after `sound none`
     // Declared in this order so a stage goes before the library and the game it uses.
     std::unique_ptr<GameBridge> bridge_;
-    std::unique_ptr<AppContext> app_;
+    std::shared_ptr<AppContext> app_;  // shared by the scripts of a run that load the same folder
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<Stage> stage_;
     ScenarioWatcher* watcher_ = nullptr;
