@@ -28,7 +28,6 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 export DISPLAY=$display
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 python3 - "$B" "$tmp" "${RUNS:-9}" <<'PY'
 import os, subprocess, sys, time
