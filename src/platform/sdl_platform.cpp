@@ -109,8 +109,11 @@ public:
     void draw(const DisplayList& list) override;
 
 private:
-    int64_t nowUs() const {
-        return static_cast<int64_t>(SDL_GetPerformanceCounter() * 1'000'000 / SDL_GetPerformanceFrequency());
+    // In whole and part seconds, so the counter (ns since boot on Linux) times
+    // a million cannot overflow however long the machine has been up.
+    static int64_t nowUs() {
+        const Uint64 c = SDL_GetPerformanceCounter(), f = SDL_GetPerformanceFrequency();
+        return static_cast<int64_t>(c / f * 1'000'000 + c % f * 1'000'000 / f);
     }
     Point toStage(double windowX, double windowY) const;
     Point fingerToStage(float nx, float ny) const;
