@@ -4,8 +4,9 @@
 // it a frame to draw only when the display list differs from the one drawn
 // last. The clock is brought to the present before input is handed over, so
 // what a tap starts after an idle stretch begins at the tap and runs its full
-// length. Used by every windowed platform; the headless runner keeps its own
-// virtual clock and never goes through here.
+// length. The SDL window runs on it; a loop driven by someone else (a
+// browser's animation frames) can use DrawnFrame and Stage::nextChangeUs
+// alone. The headless runner keeps its own virtual clock and never comes here.
 #pragma once
 
 #include <cstdint>
