@@ -94,8 +94,9 @@ def derive(cls, name, reveal_from, reveal, frames=None, keep=()):
         if lay["name"] in keep:
             continue
         lay["keyframes"] = [k for k in lay["keyframes"] if k["frame"] < reveal_from]
-        for k in lay["keyframes"]:
-            k.pop("motion", None) if k is lay["keyframes"][-1] else None
+        if lay["keyframes"]:
+            # Nothing follows it to move towards any more.
+            lay["keyframes"][-1].pop("motion", None)
         lay["keyframes"].append({"frame": reveal_from, "elements": []})
     s["layers"].append({"name": "reveal", "keyframes": [{"frame": 1, "elements": []},
                                                         {"frame": reveal_from, "elements": list(reveal)}]})
