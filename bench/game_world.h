@@ -11,7 +11,7 @@
 
 #include "core/data.h"
 #include "core/game_environment.h"
-#include "game/game_classes.h"
+#include "app/assembly/game_classes.h"
 #include "runtime/loader.h"
 #include "runtime/stage.h"
 

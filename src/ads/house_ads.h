@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/ad_extension.h"
+#include "core/ad_extension.h"
 
 namespace lk {
 

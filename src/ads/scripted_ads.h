@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "ads/ad_extension.h"
+#include "core/ad_extension.h"
 #include "core/game_bridge.h"
 
 namespace lk {

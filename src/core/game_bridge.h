@@ -1,6 +1,6 @@
 // GameBridge: the one seam through which the executables reach the game. The
-// game layer implements it (makeGameBridge, src/core/game_module.cpp); the
-// game executable and the scenario runner hold one for the whole process and
+// composition root implements it (makeGameBridge, src/app/assembly/game_bridge.cpp);
+// the game executable and the scenario runner hold one for the whole process and
 // never include the game's own headers. configure() and onStart() come before
 // every Stage::start; the other calls may come at any time and answer with a
 // message, never a crash, when the game cannot do what was asked.

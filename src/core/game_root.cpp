@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "ads/ad_extension.h"
+#include "core/ad_extension.h"
 #include "core/data.h"
 #include "core/game_environment.h"
-#include "game/game_mc.h"
 #include "runtime/stage.h"
 
 namespace lk {
@@ -97,7 +96,7 @@ void GameRoot::solve_reset() {
     for (const char* slot : {"inv1", "inv2", "inv3"})
         if (Clip* s = game->child(slot)) s->gotoAndStop("end");
     Data::currentlabel = game->label();
-    if (GameMc* g = game->as<GameMc>()) g->zoom_listener();
+    if (auto* g = game->as<LevelEntryListener>()) g->zoom_listener();
 }
 
 }  // namespace lk

@@ -15,6 +15,14 @@ namespace lk {
 class Stage;
 class AdExtension;
 
+// What the root asks of the game clip's behaviour on every level entry: arm
+// the level's boards. The game clip (GameMc, a layer above) gives it.
+class LevelEntryListener {
+public:
+    virtual ~LevelEntryListener() = default;
+    virtual void zoom_listener() = 0;
+};
+
 class GameRoot : public Behaviour {
 public:
     static constexpr const char* kStoreName = "cqpdmhoidfmyzvxm";
@@ -32,7 +40,7 @@ public:
     void playSound(const std::string& name);
     void solve_reset();  // the level-entry routine; gameMc must be on its level frame
 
-    // Ad control (src/ads/ad_control.cpp).
+    // Ad control (src/core/game_root_ads.cpp).
     bool adsReady = false;
     std::string bta, ita, RV;
     void initAds();

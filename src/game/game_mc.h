@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_root.h"
 #include "runtime/clip.h"
 #include "runtime/events.h"
 
@@ -18,7 +19,7 @@ namespace lk {
 
 class Stage;
 
-class GameMc : public Behaviour {
+class GameMc : public Behaviour, public LevelEntryListener {
 public:
     static constexpr int kFirstLevelFrame = 4;  // level N is frame N + 3
     static constexpr int kLevels = 100;
@@ -46,7 +47,7 @@ public:
     // ---- Board zoom (board_zoom.cpp) ------------------------------------
     std::weak_ptr<Clip> mclip;    // the board being zoomed or last zoomed
     double mclip_width = 0, mclip_height = 0;  // the size being computed for it
-    void zoom_listener();         // from solve_reset: arm every board of the level
+    void zoom_listener() override;  // from solve_reset: arm every board of the level
     void on_down(Event& e);       // press on a board
     void on_zoom();               // the board reached the centre: grow it
     void zoom_end();              // a zoom step is over: input on

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_extension.h"
+#include "core/ad_extension.h"
 #include "ads/house_ads.h"
 #include "core/data.h"
 #include "core/game_environment.h"

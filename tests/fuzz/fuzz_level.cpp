@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "game/game_classes.h"
+#include "app/assembly/game_classes.h"
 #include "runtime/loader.h"
 
 using namespace lk;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "game/room_check.h"
-#include "game/game_classes.h"
+#include "app/assembly/game_classes.h"
 #include "runtime/loader.h"
 
 namespace lk {

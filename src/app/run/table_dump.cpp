@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/game_classes.h"
+#include "app/assembly/game_classes.h"
 #include "game/item_rules.h"
 #include "game/items.h"
 #include "puzzles/locks/dial_lock.h"

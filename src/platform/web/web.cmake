@@ -11,7 +11,7 @@ include_directories(SYSTEM ${LATCHKEY_JSON_INCLUDE})
 file(GLOB_RECURSE RUNTIME_SOURCES CONFIGURE_DEPENDS src/runtime/*.cpp)
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/core/*.cpp src/game/*.cpp src/puzzles/*.cpp src/ads/*.cpp)
-file(GLOB APP_SHARED_SOURCES CONFIGURE_DEPENDS src/app/shared/*.cpp)
+file(GLOB APP_SHARED_SOURCES CONFIGURE_DEPENDS src/app/shared/*.cpp src/app/assembly/*.cpp)
 
 add_executable(game ${RUNTIME_SOURCES} ${GAME_SOURCES} ${APP_SHARED_SOURCES} ${WEB_PLATFORM_SOURCES}
                src/platform/pointer_router.cpp src/platform/glow.cpp)

@@ -1,15 +1,13 @@
-#include "game/game_classes.h"
+#include "game/screen_classes.h"
 
 #include <memory>
 #include <string>
 
-#include "ads/ad_classes.h"
 #include "core/game_root.h"
 #include "game/game_mc.h"
 #include "game/items.h"
 #include "game/zoom.h"
 #include "game/level_glue.h"
-#include "puzzles/puzzle_classes.h"
 
 namespace lk {
 
@@ -28,7 +26,7 @@ ClassContract gameMcContract() {
 
 }  // namespace
 
-void registerGameClasses(ClassRegistry& r) {
+void registerScreenClasses(ClassRegistry& r) {
     r.add("GameRoot", {{clip("gameMc"), clip("pauseMclip"), clip("sound_mc"), clip("waitMc")}, 1, {}},
           [] { return std::make_unique<GameRoot>(); });
     r.add("Symbol330_1", gameMcContract(), [] { return std::make_unique<GameMc>(); });
@@ -37,8 +35,6 @@ void registerGameClasses(ClassRegistry& r) {
     r.add("Symbol76copy_291", {{clip("m1")}, 1, {}}, [] { return std::make_unique<GameJumpButton>("inst"); });
     registerItemClasses(r);
     registerZoomClasses(r);
-    registerAdClasses(r);
-    registerPlacedClasses(r);
 }
 
 }  // namespace lk

@@ -1,7 +1,8 @@
-// The root's ad operations: when banners, interstitials and rewarded videos
-// are asked for and shown. Ad trouble never reaches the player: refused loads
-// are dropped, and nothing here touches the input lock.
-#include "ads/ad_extension.h"
+// GameRoot, its ad operations (the rest of the class is in game_root.cpp):
+// when banners, interstitials and rewarded videos are asked for and shown. Ad
+// trouble never reaches the player: refused loads are dropped, and nothing
+// here touches the input lock.
+#include "core/ad_extension.h"
 #include "core/data.h"
 #include "core/game_root.h"
 

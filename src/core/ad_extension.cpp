@@ -1,4 +1,4 @@
-#include "ads/ad_extension.h"
+#include "core/ad_extension.h"
 
 #include <vector>
 

@@ -1,9 +1,10 @@
-// The game's side of GameBridge: its classes, its Data, its progress store,
-// its input lock, its settings, and the ad extension of each launch (the
-// house panels on the desktop, the scripted one in scenario runs).
+// The composition root: the game put together behind GameBridge. It gives
+// the executables the game's classes, its Data, its progress store, its input
+// lock, its settings, and the ad extension of each launch (the house panels on
+// the desktop, the scripted one in scenario runs). Nothing else includes it.
 #include <utility>
 
-#include "ads/ad_extension.h"
+#include "core/ad_extension.h"
 #include "ads/game_settings.h"
 #include "ads/house_ads.h"
 #include "ads/scripted_ads.h"
@@ -13,7 +14,7 @@
 #include "core/game_root.h"
 #include "core/progress_store.h"
 #include "game/back_key.h"
-#include "game/game_classes.h"
+#include "app/assembly/game_classes.h"
 #include "game/room_check.h"
 #include "game/game_mc.h"
 
