@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -12,7 +13,7 @@
 
 #include "game/game_mc.h"
 #include "game/room_contents.h"
-#include "puzzles/locks/lock_gates.h"
+#include "game/lock_gates.h"
 #include "game/zoom.h"
 
 namespace lk {
@@ -103,7 +104,14 @@ void checkGates(const Library& lib, const Symbol& game, int level, const ClassRe
                   ", but the room lacks one of the clips its rule needs (" + clips + "), so the item only comes back");
         }
     for (const PlacedClass& p : room.placed) {
-        const Gate gate = lockGate(p.className);
+        const auto* entry = classes.find(p.className);
+        if (!entry || entry->contract.gate.empty()) continue;
+        const std::optional<Gate> named = gateNamed(entry->contract.gate);
+        if (!named) {
+            fault(p.className + " (at " + p.path + ") is gated on '" + entry->contract.gate + "', which no gate is called");
+            continue;
+        }
+        const Gate gate = *named;
         const GateNeeds needs = gateNeeds(gate);
         const std::string lock = p.className + " (at " + p.path + ") is gated on " + gateName(gate);
         if (needs.flag && !raised(needs.flag))

@@ -4,19 +4,31 @@
 // the rules live in one place.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/data.h"
+#include "game/lock_gates.h"
 #include "runtime/clip.h"
+
+namespace lk {
+
+// {{v, n}, ...}: n entries of value v in a row, in order; the lock and keypad
+// tables spell runs of equal entries with it.
+inline std::vector<int> runs(std::initializer_list<std::pair<int, int>> valueTimesCount) {
+    std::vector<int> out;
+    for (auto [v, n] : valueTimesCount) out.insert(out.end(), static_cast<size_t>(n), v);
+    return out;
+}
+
+}  // namespace lk
 
 namespace lk::placed {
 
-// The flags a placed class raises, by their Data names, as its contract
-// lists them (ClassContract::sets) for the room checks and the table dump.
-inline constexpr const char* kSeenC1 = "seen_c1";
-inline constexpr const char* kSeenC2 = "seen_c2";
-inline constexpr const char* kCodeC1 = "code_c1";
+// The flags a placed class raises (kSeenC1, kSeenC2, kCodeC1) are named
+// with the gates that wait for them, in game/lock_gates.h.
 
 // Open the parent: the clip holding `self` plays from its frame 2.
 inline void openParent(Clip& self) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzles/locks/lock_gates.h"
+#include "game/lock_gates.h"
 #include "runtime/clip.h"
 
 namespace lk {

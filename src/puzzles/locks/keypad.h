@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "puzzles/locks/lock_gates.h"
+#include "game/lock_gates.h"
 #include "runtime/clip.h"
 
 namespace lk {

@@ -44,6 +44,7 @@ ClassContract dialLockContract(const DialLockRow& row) {
         c.labels = {"end"};
         break;
     }
+    if (row.gate != Gate::none) c.gate = gateName(row.gate);
     return c;
 }
 
@@ -54,24 +55,18 @@ ClassContract keypadContract(const KeypadRow& row) {
     if (row.look == PressedLook::ownAnimation) c.children.insert(c.children.end(), {clip("light_mc"), clip("load_mc")});
     if (row.look == PressedLook::frame2WithM1) c.children.push_back(clip("m1"));
     if (row.flag) c.sets = {placed::kCodeC1};
+    if (row.gate != Gate::none) c.gate = gateName(row.gate);
     return c;
 }
 
 }  // namespace
 
-Gate lockGate(std::string_view className) {
-    for (const DialLockRow& row : dialLockTable())
-        if (className == row.className) return row.gate;
-    for (const KeypadRow& row : keypadTable())
-        if (className == row.className) return row.gate;
-    if (className == CountingDial::kClass) return CountingDial::kGate;
-    return Gate::none;
-}
-
 void registerLockClasses(ClassRegistry& r) {
     for (const DialLockRow& row : dialLockTable())
         r.add(row.className, dialLockContract(row), [&row] { return std::make_unique<DialLock>(row); });
-    r.add(CountingDial::kClass, {{clip("m1")}, 16, {}}, [] { return std::make_unique<CountingDial>(); });
+    ClassContract counting{{clip("m1")}, 16, {}};
+    counting.gate = gateName(CountingDial::kGate);
+    r.add(CountingDial::kClass, std::move(counting), [] { return std::make_unique<CountingDial>(); });
     for (const PadLockRow& row : padLockTable()) {
         ClassContract c{numbered(PadLock::kPads), 1, {}};
         if (row.cluePads) c.sets = {placed::kSeenC1};

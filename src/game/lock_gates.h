@@ -1,15 +1,22 @@
-// What the locks and keypads of a room share: the gate a tap must pass before
-// it counts (a clue flag of the room, or boards the player has zoomed), and
-// the v x n notation their tables use for runs of equal entries. Gates read
-// Data and the `clk` marks the board zoom puts on gameMc's boards.
+// The gate a tap on a room's lock or keypad must pass before it counts: a clue
+// flag of the room, or boards the player has zoomed. Gates read Data and the
+// `clk` marks the board zoom puts on gameMc's boards; a lock class names its
+// gate in its contract (ClassContract::gate), where the room checks find it.
 #pragma once
 
-#include <initializer_list>
+#include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace lk {
+
+namespace placed {
+// The flags a placed class raises, by their Data names, as its contract
+// lists them (ClassContract::sets) for the room checks and the table dump.
+inline constexpr const char* kSeenC1 = "seen_c1";
+inline constexpr const char* kSeenC2 = "seen_c2";
+inline constexpr const char* kCodeC1 = "code_c1";
+}  // namespace placed
 
 class Stage;
 
@@ -29,6 +36,8 @@ bool gateHolds(Stage& stage, Gate gate);
 
 // The gate as the tables spell it: "none", "seen_c1", "board1", "boards1and2", ...
 const char* gateName(Gate gate);
+// The gate of that name; nullopt for a name no gate has.
+std::optional<Gate> gateNamed(std::string_view name);
 
 // What a gate needs its room to hold: a placed class that raises `flag` (a
 // Data name, as ClassContract::sets gives it; null when none), and these boards.
@@ -37,12 +46,5 @@ struct GateNeeds {
     std::vector<int> boards;
 };
 GateNeeds gateNeeds(Gate gate);
-
-// The gate of a placed lock class (a dial lock, the counting dial, a keypad);
-// Gate::none for every other class. Defined with the lock registration.
-Gate lockGate(std::string_view className);
-
-// {{v, n}, ...}: n entries of value v in a row, in order.
-std::vector<int> runs(std::initializer_list<std::pair<int, int>> valueTimesCount);
 
 }  // namespace lk

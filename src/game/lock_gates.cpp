@@ -1,10 +1,9 @@
-#include "puzzles/locks/lock_gates.h"
+#include "game/lock_gates.h"
 
 #include <string>
 
 #include "core/data.h"
 #include "game/game_mc.h"
-#include "puzzles/conventions.h"
 #include "runtime/stage.h"
 
 namespace lk {
@@ -62,10 +61,11 @@ GateNeeds gateNeeds(Gate gate) {
     return {};
 }
 
-std::vector<int> runs(std::initializer_list<std::pair<int, int>> valueTimesCount) {
-    std::vector<int> out;
-    for (auto [v, n] : valueTimesCount) out.insert(out.end(), static_cast<size_t>(n), v);
-    return out;
+std::optional<Gate> gateNamed(std::string_view name) {
+    for (Gate g : {Gate::none, Gate::seen_c1, Gate::seen_c2, Gate::board1, Gate::board2, Gate::board3, Gate::board4,
+                   Gate::boards1and2})
+        if (name == gateName(g)) return g;
+    return std::nullopt;
 }
 
 }  // namespace lk
