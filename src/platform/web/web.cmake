@@ -13,7 +13,7 @@ file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/core/*.cpp src/game/*.cpp src/puzzles/*.cpp src/ads/*.cpp)
 file(GLOB APP_SHARED_SOURCES CONFIGURE_DEPENDS src/app/shared/*.cpp src/app/assembly/*.cpp)
 
-add_executable(game ${RUNTIME_SOURCES} ${GAME_SOURCES} ${APP_SHARED_SOURCES} ${WEB_PLATFORM_SOURCES}
+add_executable(game src/app/web_main.cpp ${RUNTIME_SOURCES} ${GAME_SOURCES} ${APP_SHARED_SOURCES} ${WEB_PLATFORM_SOURCES}
                src/platform/pointer_router.cpp src/platform/glow.cpp)
 latchkey_target(game)
 target_compile_definitions(game PRIVATE LATCHKEY_DEFAULT_ASSETS="/assets")

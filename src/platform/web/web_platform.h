@@ -2,7 +2,8 @@
 // Audio, links through window.open, keep-awake through the wake lock), the
 // pointer and focus input the page forwards, and one frame per animation
 // frame. The page's script (web/latchkey.js) owns the canvas and its events
-// and calls the exported lk_* functions of web_main.cpp, which forward here.
+// and calls the exported lk_* functions of src/app/web_main.cpp, which
+// forward here.
 #pragma once
 
 #include <memory>
