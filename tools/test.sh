@@ -3,6 +3,7 @@
 # the scenario scripts and the asset validation, all through CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/check_layers.sh  # no include of src/ runs upwards through the layers
 bash tools/setup.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash tools/check_generated.sh build/latchkey-run  # generated art, sounds and tables in step with their generators
