@@ -1,8 +1,8 @@
-// Board zoom: pressing a board (`board1`..`board10` of a level) moves it to
-// the middle of the screen and grows it over the dark backdrop `black_mc`,
-// with the close control in `back_mc`; closing shrinks it and puts it back.
-// Each step is a 0.5 s tween with input off, and only one board zooms at a
-// time (Data.kull).
+// GameMc, its board zoom: pressing a board (`board1`..`board10` of a level)
+// moves it to the middle of the screen and grows it over the dark backdrop
+// `black_mc`, with the close control in `back_mc`; closing shrinks it and puts
+// it back. Each step is a 0.5 s tween with input off, and only one board zooms
+// at a time (Data.kull).
 //
 //   state        Data.kull  input   left by
 //   idle         0          on      press on a board         (on_down)

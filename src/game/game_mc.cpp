@@ -1,3 +1,6 @@
+// GameMc, its screen flow, progression and game timer; the class's level
+// select, inventory and board zoom are in level_select.cpp, inventory.cpp and
+// board_zoom.cpp.
 #include "game/game_mc.h"
 
 #include <charconv>

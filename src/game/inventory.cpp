@@ -1,7 +1,7 @@
-// The inventory: pick-up objects registered by their clips, the three slots
-// `inv1`..`inv3` (frame N shows item N, the frame labelled "end" is empty),
-// and the drag of an item out of a slot with its proxy picture `tweenMc`.
-// What a release does to the room is decided by the item-use rules.
+// GameMc, its inventory: pick-up objects registered by their clips, the three
+// slots `inv1`..`inv3` (frame N shows item N, the frame labelled "end" is
+// empty), and the drag of an item out of a slot with its proxy picture
+// `tweenMc`. What a release does to the room is decided by the item-use rules.
 #include <string>
 
 #include "core/data.h"

@@ -1,5 +1,6 @@
-// The level-select screen ("inst"): four pages of 25 buttons in `level_mc`,
-// 480 px apart, moved by the page buttons and by horizontal swipes.
+// GameMc, its level-select screen ("inst"): four pages of 25 buttons in
+// `level_mc`, 480 px apart, moved by the page buttons and by horizontal
+// swipes.
 #include "core/data.h"
 #include "core/game_root.h"
 #include "game/game_mc.h"

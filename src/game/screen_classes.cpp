@@ -7,7 +7,7 @@
 #include "game/game_mc.h"
 #include "game/items.h"
 #include "game/zoom.h"
-#include "game/level_glue.h"
+#include "game/door_and_top_bar.h"
 
 namespace lk {
 

@@ -11,7 +11,7 @@ namespace lk {
 
 void registerLockClasses(ClassRegistry& registry);         // src/puzzles/locks/
 void registerSceneClasses(ClassRegistry& registry);        // src/puzzles/scene/ (animations, tap clips)
-void registerArrangementClasses(ClassRegistry& registry);  // src/puzzles/scene/ (tile, graph, slide, rotation)
+void registerArrangementClasses(ClassRegistry& registry);  // src/puzzles/arrangement/ (tile, graph, slide, rotation)
 void registerSpecialClasses(ClassRegistry& registry);      // src/puzzles/special/
 
 // All four families: the placed classes rooms are built from (and nothing else).

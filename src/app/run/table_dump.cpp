@@ -14,11 +14,11 @@
 #include "puzzles/scene/animations.h"
 #include "puzzles/scene/direction_path.h"
 #include "puzzles/scene/plain_clips.h"
-#include "puzzles/scene/rotation.h"
-#include "puzzles/scene/sliding.h"
+#include "puzzles/arrangement/rotation.h"
+#include "puzzles/arrangement/sliding.h"
 #include "puzzles/scene/tap_clips.h"
-#include "puzzles/scene/tile_swap.h"
-#include "puzzles/scene/token_graph.h"
+#include "puzzles/arrangement/tile_swap.h"
+#include "puzzles/arrangement/token_graph.h"
 #include "puzzles/special/special_puzzles.h"
 
 namespace lk {
@@ -316,9 +316,9 @@ Json padLocks() {
     return out;
 }
 
-Json stages(const std::vector<StageSpan>& spans) {
+Json stages(const std::vector<LockedSpan>& spans) {
     Json out = Json::array();
-    for (const StageSpan& s : spans) out.push_back({s.from, s.unlock, s.stop});
+    for (const LockedSpan& s : spans) out.push_back({s.from, s.unlock, s.stop});
     return out;
 }
 

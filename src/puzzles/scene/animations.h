@@ -19,7 +19,7 @@ namespace lk {
 
 // One locked stage: input off on entering `from`, back on at `unlock`
 // (always stop - 1, so the last two frames take taps), stop at `stop`.
-struct StageSpan {
+struct LockedSpan {
     int from, unlock, stop;
 };
 
@@ -44,7 +44,7 @@ struct FrameEffect {
 
 struct FrameScript {
     std::vector<int> stops;
-    std::vector<StageSpan> stages;
+    std::vector<LockedSpan> stages;
     std::vector<FrameEffect> effects;  // run in this order, after the stop
     int largestFrame() const;
 };
@@ -79,7 +79,7 @@ void addScriptedClass(ClassRegistry& registry, const char* className, FrameScrip
 // the stop frame before it. `atEnd` is what the final stop frame does.
 struct AnimationRow {
     const char* className;
-    std::vector<StageSpan> stages;
+    std::vector<LockedSpan> stages;
     Effect atEnd = Effect::None;
     std::vector<int> waits = {1};
 };

@@ -1,4 +1,4 @@
-#include "puzzles/scene/token_graph.h"
+#include "puzzles/arrangement/token_graph.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "puzzles/scene/rotation.h"
+#include "puzzles/arrangement/rotation.h"
 
 #include <string>
 #include <utility>

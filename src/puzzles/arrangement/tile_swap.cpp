@@ -1,4 +1,4 @@
-#include "puzzles/scene/tile_swap.h"
+#include "puzzles/arrangement/tile_swap.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 // The clips every level frame holds besides its room: the door, and the top
 // bar's restart and back buttons.
-#include "game/level_glue.h"
+#include "game/door_and_top_bar.h"
 
 #include "game/game_mc.h"
 #include "runtime/stage.h"

@@ -1,4 +1,4 @@
-#include "puzzles/scene/sliding.h"
+#include "puzzles/arrangement/sliding.h"
 
 #include <string>
 #include <utility>

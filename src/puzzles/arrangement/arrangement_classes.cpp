@@ -1,10 +1,10 @@
 // Registers the tile-swap, token-graph, sliding and rotation puzzles; each
 // family binds the rows of its own table.
 #include "puzzles/puzzle_classes.h"
-#include "puzzles/scene/rotation.h"
-#include "puzzles/scene/sliding.h"
-#include "puzzles/scene/tile_swap.h"
-#include "puzzles/scene/token_graph.h"
+#include "puzzles/arrangement/rotation.h"
+#include "puzzles/arrangement/sliding.h"
+#include "puzzles/arrangement/tile_swap.h"
+#include "puzzles/arrangement/token_graph.h"
 
 namespace lk {
 
