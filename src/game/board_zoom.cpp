@@ -47,7 +47,7 @@ ZoomGrowth zoomGrowth(double startWidth, double startHeight) {
 void GameMc::zoom_listener() {
     for (int n = 1; n <= 10; ++n)
         if (Clip* board = self_->child("board" + std::to_string(n)))
-            board->on(EventType::Press, laterEvent(&GameMc::on_down), "on_down");
+            board->on(EventType::Press, whileAlive(*self_, [this](Event& ev) { on_down(ev); }), "on_down");
 }
 
 // The press has already reached the clips inside the board; with input off
@@ -82,7 +82,7 @@ void GameMc::on_down(Event& e) {
     }
     Stage& stage = self_->stage();
     stage.tween(*board, {{TweenProp::X, stage.width() / 2.0}, {TweenProp::Y, stage.height() / 2.0 - kZoomCentreAboveMiddle}},
-                kStepSeconds, later(&GameMc::on_zoom));
+                kStepSeconds, whileAlive(*self_, [this] { on_zoom(); }));
 }
 
 // The slots are raised one per pass, so only those that stay clear of a
@@ -105,7 +105,7 @@ void GameMc::finishGrowth(Clip& board) {
     if (Clip* close = closeButton(*self_))
         stage.tween(*close, {{TweenProp::Width, kCloseSize}, {TweenProp::Height, kCloseSize}}, kStepSeconds);
     stage.tween(board, {{TweenProp::Width, mclip_width}, {TweenProp::Height, mclip_height}}, kStepSeconds,
-                later(&GameMc::zoom_end));
+                whileAlive(*self_, [this] { zoom_end(); }));
 }
 
 void GameMc::zoom_end() { Data::enabletrue(); }
@@ -119,7 +119,7 @@ void GameMc::zoom_out() {
     if (Clip* close = closeButton(*self_))
         stage.tween(*close, {{TweenProp::Width, 0}, {TweenProp::Height, 0}}, kStepSeconds);
     stage.tween(*board, {{TweenProp::Width, board->number("sw")}, {TweenProp::Height, board->number("sh")}},
-                kStepSeconds, later(&GameMc::off_zoom));
+                kStepSeconds, whileAlive(*self_, [this] { off_zoom(); }));
 }
 
 void GameMc::off_zoom() {
@@ -132,7 +132,7 @@ void GameMc::off_zoom() {
         return;
     }
     self_->stage().tween(*board, {{TweenProp::X, board->number("px")}, {TweenProp::Y, board->number("py")}},
-                         kStepSeconds, later(&GameMc::zoom_end));
+                         kStepSeconds, whileAlive(*self_, [this] { zoom_end(); }));
 }
 
 // The close control Symbol399_265: a tap on its `back_btn` closes the zoom.

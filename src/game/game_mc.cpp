@@ -24,20 +24,6 @@ int GameMc::levelNumber(const std::string& label) {
     return ec == std::errc{} && p == label.data() + label.size() ? n : 0;
 }
 
-std::function<void()> GameMc::later(void (GameMc::*fn)()) {
-    return [w = self_->weak(), fn] {
-        if (auto g = w.lock())
-            if (auto* mc = g->as<GameMc>()) (mc->*fn)();
-    };
-}
-
-Handler GameMc::laterEvent(void (GameMc::*fn)(Event&)) {
-    return [w = self_->weak(), fn](Event& e) {
-        if (auto g = w.lock())
-            if (auto* mc = g->as<GameMc>()) (mc->*fn)(e);
-    };
-}
-
 void GameMc::attach(Clip& self) {
     self_ = &self;
     self.setFrameAction("menu", [this] { menuFrame(); });
@@ -127,10 +113,7 @@ void GameMc::gonext_fun() {
         if (root && root->sharedobj()) root->sharedobj()->set("game_level", Data::game_level);
         Data::bullcount = Data::bullcount + 1;
     }
-    self_->stage().after(2500, [w = self_->weak()] {
-        if (auto g = w.lock())
-            if (auto* mc = g->as<GameMc>()) mc->door_open_fun();
-    });
+    self_->stage().after(2500, whileAlive(*self_, [this] { door_open_fun(); }));
 }
 
 void GameMc::door_open_fun() { self_->gotoAndStop("reset2"); }

@@ -81,10 +81,6 @@ private:
     void openButtons(Clip& levelMc);
     Clip* firstEmptySlot() const;
     void finishGrowth(Clip& board);
-    // `fn` of this game clip, run later (at a tween's end, on a stage event)
-    // only if the game clip still exists then.
-    std::function<void()> later(void (GameMc::*fn)());
-    Handler laterEvent(void (GameMc::*fn)(Event&));
 
     Clip* self_ = nullptr;
     int gameTimer_ = 0;  // the one game timer, started on the first visit to the level select

@@ -29,7 +29,7 @@ void GameMc::objtake(Clip& ob, int item) {
         ob.setVisible(false);
         return;
     }
-    ob.on(EventType::Click, laterEvent(&GameMc::ontake), "ontake");
+    ob.on(EventType::Click, whileAlive(*self_, [this](Event& ev) { ontake(ev); }), "ontake");
     ob.setField("pos", double(item));
     ob.setField("taken_str", key);
 }
@@ -55,7 +55,7 @@ void GameMc::ontake(Event& e) {
     if (GameRoot* root = GameRoot::of(self_->stage())) root->playSound("click_snd");
     slot->setField("val", pos);
     slot->gotoAndStop(static_cast<int>(pos));
-    slot->on(EventType::Press, laterEvent(&GameMc::inv_fun), "inv_fun");
+    slot->on(EventType::Press, whileAlive(*self_, [this](Event& ev) { inv_fun(ev); }), "inv_fun");
 }
 
 // ---- Dragging an item ---------------------------------------------------------
@@ -66,8 +66,8 @@ void GameMc::inv_fun(Event& e) {
     Stage& stage = self_->stage();
     iobj = slot->weak();
     clicked = true;
-    stage.on(EventType::Leave, laterEvent(&GameMc::upFun1), "upFun1");
-    stage.on(EventType::Release, laterEvent(&GameMc::upFun), "upFun");
+    stage.on(EventType::Leave, whileAlive(*self_, [this](Event& ev) { upFun1(ev); }), "upFun1");
+    stage.on(EventType::Release, whileAlive(*self_, [this](Event& ev) { upFun(ev); }), "upFun");
 
     auto proxy = stage.create("tweenMc");
     proxy->setName("tweenMc");

@@ -14,10 +14,7 @@ void GameMc::instFrame() {
     // One game timer for the whole run: a timer per visit would make the
     // count run faster after every return to this screen.
     if (gameTimer_ == 0) {
-        gameTimer_ = self_->stage().every(1000, [w = self_->weak()] {
-            if (auto g = w.lock())
-                if (auto* mc = g->as<GameMc>()) mc->timerfn();
-        });
+        gameTimer_ = self_->stage().every(1000, whileAlive(*self_, [this] { timerfn(); }));
     }
     if (GameRoot* root = GameRoot::of(self_->stage()); root && root->sharedobj())
         root->sharedobj()->set("saved", std::string("saved"));
@@ -84,10 +81,7 @@ void GameMc::movePage(int offset) {
     if (!levelMc) return;
     Data::enablefalse();
     num_x = levelMc->x() + kPageWidth * offset;
-    self_->stage().tween(*levelMc, {{TweenProp::X, num_x}}, 1.0, [w = self_->weak()] {
-        if (auto g = w.lock())
-            if (auto* mc = g->as<GameMc>()) mc->cl_fun();
-    });
+    self_->stage().tween(*levelMc, {{TweenProp::X, num_x}}, 1.0, whileAlive(*self_, [this] { cl_fun(); }));
 }
 
 void GameMc::cl_fun() {

@@ -6,11 +6,13 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/data.h"
 #include "game/lock_gates.h"
+#include "runtime/classes.h"
 #include "runtime/clip.h"
 
 namespace lk {
@@ -56,19 +58,16 @@ inline void markPuzzleSolved() { Data::puzzle_solve[1] = true; }
 inline void lockInput() { Data::enablefalse(); }
 inline void unlockInput() { Data::enabletrue(); }
 
-// A numbered child of a placed clip: numbered(self, "b", 3) is its `b3`.
-inline Clip* numbered(const Clip& self, const char* letter, int n) {
-    return self.child(letter + std::to_string(n));
+// A numbered child of a placed clip: numbered(self, "b", 3) is its `b3`, or null.
+inline Clip* numbered(const Clip& self, std::string_view prefix, int n) {
+    return self.child(std::string(prefix) + std::to_string(n));
 }
 
-// Wraps a timer, tween or listener callback of a placed clip so it runs only
-// while `self` is still alive: clips are thrown away when a room is left, and
-// a move or timer started before that must not touch them afterwards.
-template <class Fn>
-auto whileAlive(Clip& self, Fn fn) {
-    return [w = self.weak(), fn = std::move(fn)](auto&&...) mutable {
-        if (auto s = w.lock()) fn();
-    };
+// Adds the numbered children prefix1..prefixN (clips) to what a contract asks
+// of its symbol: addNumbered(c, "b", 3) asks for b1, b2 and b3.
+inline void addNumbered(ClassContract& contract, std::string_view prefix, int n) {
+    for (int k = 1; k <= n; ++k)
+        contract.children.push_back({std::string(prefix) + std::to_string(k), ChildRequirement::Kind::Clip, {}});
 }
 
 }  // namespace lk::placed

@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -211,5 +213,26 @@ private:
     std::unique_ptr<std::map<std::string, Value>> fields_;
     std::unique_ptr<Behaviour> behaviour_;
 };
+
+namespace detail {
+// Calls `fn` with the arguments when it takes them, else with none.
+template <class Fn, class... Args>
+void callTaking(Fn& fn, Args&&... args) {
+    if constexpr (std::is_invocable_v<Fn&, Args...>) fn(std::forward<Args>(args)...);
+    else fn();
+}
+}  // namespace detail
+
+// Wraps a timer, tween or listener callback so it runs only while `clip` is
+// still alive: clips are thrown away when a room is left, and a move, timer
+// or listener set up before that must not touch them afterwards. `fn` takes
+// the callback's arguments (an Event&, say) or none. A behaviour lives as long
+// as its clip, so a callback of `clip`'s behaviour may use `this`.
+template <class Fn>
+auto whileAlive(Clip& clip, Fn fn) {
+    return [w = clip.weak(), fn = std::move(fn)](auto&&... args) mutable {
+        if (auto alive = w.lock()) detail::callTaking(fn, std::forward<decltype(args)>(args)...);
+    };
+}
 
 }  // namespace lk

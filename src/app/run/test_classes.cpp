@@ -95,9 +95,7 @@ public:
                 timer_ = 0;
                 return;
             }
-            auto fire = [w = me->weak()] {
-                if (auto c = w.lock()) c->setField("fired", c->number("fired") + 1);
-            };
+            auto fire = whileAlive(*me, [me] { me->setField("fired", me->number("fired") + 1); });
             const double ms = me->number("ms", 300);
             timer_ = me->field("repeat") == Value{true} ? stage.every(ms, fire) : stage.after(ms, fire);
         });

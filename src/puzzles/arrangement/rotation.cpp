@@ -67,7 +67,7 @@ void RotationPuzzle::turnTo(Clip& dial, double angle, double seconds) {
     // The shorter way round; a half turn goes clockwise.
     const double delta = normaliseRotation(target - from);
     self_->stage().tween(dial, {{TweenProp::Rotation, from + delta}}, seconds,
-                         placed::whileAlive(dial, [d = &dial, target] { d->setRotation(target); }));
+                         whileAlive(dial, [d = &dial, target] { d->setRotation(target); }));
 }
 
 // ---- Key dial ----------------------------------------------------------------
@@ -77,15 +77,15 @@ void RotationPuzzle::setUpKeyDial() {
     Clip* dial = self_->child("m1");
     Clip* key = self_->child("key_mc");
     if (dial) {
-        dial->on(EventType::Click, placed::whileAlive(*self_, [this] {
+        dial->on(EventType::Click, whileAlive(*self_, [this] {
             Clip* d = self_->child("m1");
             if (!d) return;
             placed::lockInput();
             turnTo(*d, d->rotation() + row_.angleArr[0], kTurnSeconds);
-            self_->stage().after(kTurnUnlockMs, placed::whileAlive(*self_, [] { placed::unlockInput(); }));
+            self_->stage().after(kTurnUnlockMs, whileAlive(*self_, [] { placed::unlockInput(); }));
         }), kInputKey);
     }
-    if (key) key->on(EventType::Click, placed::whileAlive(*self_, [this] { tapKey(); }), kInputKey);
+    if (key) key->on(EventType::Click, whileAlive(*self_, [this] { tapKey(); }), kInputKey);
 }
 
 void RotationPuzzle::tapKey() {
@@ -111,7 +111,7 @@ void RotationPuzzle::setUpStepDials() {
     busy_ = solved_ = glowOn_ = false;
     for (int k = 1; k <= count(row_.angleArr); ++k)
         if (Clip* d = placed::numbered(*self_, "b", k))
-            d->on(EventType::Press, placed::whileAlive(*self_, [this, k] { pressStepDial(k); }), kInputKey);
+            d->on(EventType::Press, whileAlive(*self_, [this, k] { pressStepDial(k); }), kInputKey);
 }
 
 void RotationPuzzle::pressStepDial(int k) {
@@ -126,7 +126,7 @@ void RotationPuzzle::pressStepDial(int k) {
     d->setFilters({glow_});
     turnTo(*d, d->rotation() + row_.angleArr[k - 1], kStepSeconds);
     busy_ = glowOn_ = true;
-    self_->stage().after(kStepEndMs, placed::whileAlive(*self_, [this] { stepEnd(); }));
+    self_->stage().after(kStepEndMs, whileAlive(*self_, [this] { stepEnd(); }));
 }
 
 void RotationPuzzle::stepEnd() {
@@ -152,7 +152,7 @@ void RotationPuzzle::setUpThreeDials() {
     self_->stop();
     for (int k = 1; k <= count(row_.angleArr); ++k)
         if (Clip* d = placed::numbered(*self_, "b", k))
-            d->on(EventType::Click, placed::whileAlive(*self_, [this, k] { tapThreeDial(k); }), kInputKey);
+            d->on(EventType::Click, whileAlive(*self_, [this, k] { tapThreeDial(k); }), kInputKey);
 }
 
 // The taps stay live after success: every turn that ends on all goals opens the parent again.
@@ -161,7 +161,7 @@ void RotationPuzzle::tapThreeDial(int k) {
     if (!d) return;
     placed::lockInput();
     turnTo(*d, d->rotation() + row_.angleArr[k - 1], kTurnSeconds);
-    self_->stage().after(kTurnUnlockMs, placed::whileAlive(*self_, [this] {
+    self_->stage().after(kTurnUnlockMs, whileAlive(*self_, [this] {
         placed::unlockInput();
         for (int j = 1; j <= count(row_.AnsArr1); ++j) {
             Clip* dial = placed::numbered(*self_, "b", j);
@@ -180,12 +180,12 @@ void RotationPuzzle::setUpPointer() {
         if (!button) continue;
         const double angle = row_.angleArr[k - 1];
         button->setField("angle", angle);
-        button->on(EventType::Click, placed::whileAlive(*self_, [this, angle] {
+        button->on(EventType::Click, whileAlive(*self_, [this, angle] {
             Clip* pointer = self_->child("mc");
             if (!pointer) return;
             placed::lockInput();
             turnTo(*pointer, angle, kTurnSeconds);
-            self_->stage().after(kTurnUnlockMs, placed::whileAlive(*self_, [] {
+            self_->stage().after(kTurnUnlockMs, whileAlive(*self_, [] {
                 Data::seen_c[1] = true;
                 placed::unlockInput();
             }));
@@ -201,7 +201,7 @@ void RotationPuzzle::setUpTurntables() {
     busy_ = false;
     for (int k = 1; k <= static_cast<int>(row_.movepos.size()); ++k)
         if (Clip* t = placed::numbered(*self_, "b", k))
-            t->on(EventType::Press, placed::whileAlive(*self_, [this, k] { pressTurntable(k); }), kInputKey);
+            t->on(EventType::Press, whileAlive(*self_, [this, k] { pressTurntable(k); }), kInputKey);
 }
 
 // A smooth arc through (viaX, viaY): halfway there the token is at the via
@@ -211,10 +211,10 @@ void RotationPuzzle::travel(Clip& token, double viaX, double viaY, double toX, d
     const double half = kTravelSeconds / 2;
     Clip* t = &token;
     stage.tween(token, {{TweenProp::X, viaX}}, half,
-                placed::whileAlive(token, [t, toX, half] { t->stage().tween(*t, {{TweenProp::X, toX}}, half, {}, Easing::Linear); }),
+                whileAlive(token, [t, toX, half] { t->stage().tween(*t, {{TweenProp::X, toX}}, half, {}, Easing::Linear); }),
                 Easing::Linear);
     stage.tween(token, {{TweenProp::Y, viaY}}, half,
-                placed::whileAlive(token, [t, toY, half] { t->stage().tween(*t, {{TweenProp::Y, toY}}, half, {}, Easing::QuadIn); }),
+                whileAlive(token, [t, toY, half] { t->stage().tween(*t, {{TweenProp::Y, toY}}, half, {}, Easing::QuadIn); }),
                 Easing::QuadOut);
 }
 
@@ -227,11 +227,11 @@ void RotationPuzzle::pressTurntable(int k) {
     busy_ = true;
     table->setFilters({glow_});
     Stage& stage = self_->stage();
-    stage.after(kTurntableFreeMs, placed::whileAlive(*self_, [this, k] {
+    stage.after(kTurntableFreeMs, whileAlive(*self_, [this, k] {
         if (Clip* t = placed::numbered(*self_, "b", k)) t->setFilters({});
         busy_ = false;
     }));
-    stage.after(kTurntableTestMs, placed::whileAlive(*self_, [this] { turntableTest(); }));
+    stage.after(kTurntableTestMs, whileAlive(*self_, [this] { turntableTest(); }));
 
     // Both sets are judged before anything moves.
     std::vector<Clip*> onA, onB;
@@ -264,26 +264,23 @@ void RotationPuzzle::turntableTest() {
 }
 
 void registerRotationClasses(ClassRegistry& registry) {
-    auto names = [](ClassContract& c, const char* letter, int n) {
-        for (int k = 1; k <= n; ++k) c.children.push_back({letter + std::to_string(k)});
-    };
     for (const RotationRow& row : kRotationRows) {
         ClassContract c;
         switch (row.kind) {
         case RotationKind::KeyDial: c.children = {{"m1"}, {"key_mc"}}; break;
-        case RotationKind::StepDials: names(c, "b", count(row.angleArr)); c.minFrames = 2; break;
-        case RotationKind::ThreeDials: names(c, "b", count(row.angleArr)); break;
+        case RotationKind::StepDials: placed::addNumbered(c, "b", count(row.angleArr)); c.minFrames = 2; break;
+        case RotationKind::ThreeDials: placed::addNumbered(c, "b", count(row.angleArr)); break;
         case RotationKind::Pointer:
             c.children = {{"mc"}};
-            names(c, "m", count(row.angleArr));
+            placed::addNumbered(c, "m", count(row.angleArr));
             c.minFrames = 2;
             c.sets = {placed::kSeenC1};  // after each turn
             break;
         case RotationKind::Turntables:
-            names(c, "b", static_cast<int>(row.movepos.size()));
-            names(c, "h", kTurntableTokens);
-            names(c, "t", kTurntableTokens);
-            names(c, "m", kTurntableTokens);
+            placed::addNumbered(c, "b", static_cast<int>(row.movepos.size()));
+            placed::addNumbered(c, "h", kTurntableTokens);
+            placed::addNumbered(c, "t", kTurntableTokens);
+            placed::addNumbered(c, "m", kTurntableTokens);
             break;
         }
         const RotationRow* r = &row;

@@ -56,7 +56,7 @@ void Sliding::setUp() {
         Clip* p = piece(k);
         if (!p) continue;
         p->setField("pos", static_cast<double>(k));
-        p->on(EventType::Press, placed::whileAlive(*self_, [this, k] { press(k); }), kPressKey);
+        p->on(EventType::Press, whileAlive(*self_, [this, k] { press(k); }), kPressKey);
     }
 }
 
@@ -82,7 +82,7 @@ void Sliding::press(int k) {
         Stage& stage = self_->stage();
         stage.tween(*pressed, {{TweenProp::X, bx}, {TweenProp::Y, by}}, kSlideSeconds);
         stage.tween(*blank, {{TweenProp::X, px}, {TweenProp::Y, py}}, kSlideSeconds,
-                    placed::whileAlive(*self_, [this] { goalTest(); }));
+                    whileAlive(*self_, [this] { goalTest(); }));
         return;
     }
 }
@@ -98,7 +98,7 @@ void Sliding::goalTest() {
     }
     // The blank keeps its handler; boo stays false, so it does nothing.
     for (int k = 1; k < n; ++k) piece(k)->off(EventType::Press, kPressKey);
-    self_->stage().after(kSolvedDelayMs, placed::whileAlive(*self_, [this] {
+    self_->stage().after(kSolvedDelayMs, whileAlive(*self_, [this] {
         placed::markPuzzleSolved();
         if (row_.success == SlideSuccess::OwnFrame2) self_->gotoAndStop(2);
         else placed::openParent(*self_);
@@ -108,7 +108,7 @@ void Sliding::goalTest() {
 void registerSlidingClasses(ClassRegistry& registry) {
     for (const SlidingRow& row : kSlidingRows) {
         ClassContract c;
-        for (int k = 1; k <= row.pieces; ++k) c.children.push_back({"b" + std::to_string(k)});
+        placed::addNumbered(c, "b", row.pieces);
         if (row.success == SlideSuccess::OwnFrame2) c.minFrames = 2;
         const SlidingRow* r = &row;
         registry.add(row.name, std::move(c), [r] { return std::make_unique<Sliding>(*r); });

@@ -70,7 +70,7 @@ void TileSwap::setUp() {
         t->setField("select", false);
         t->setField("num", static_cast<double>(a));
         if (row_.goal == TileGoal::Sums) t->setField("val", static_cast<double>(row_.values[a - 1]));
-        t->on(EventType::Press, placed::whileAlive(*self_, [this, a] { press(a); }), kPressKey);
+        t->on(EventType::Press, whileAlive(*self_, [this, a] { press(a); }), kPressKey);
     }
     for (int a = 1; a <= n; ++a) {
         Clip* t = tile(a);
@@ -99,7 +99,7 @@ void TileSwap::press(int a) {
     Stage& stage = self_->stage();
     stage.tween(*first, {{TweenProp::X, sx}, {TweenProp::Y, sy}}, kSwapSeconds);
     stage.tween(*t, {{TweenProp::X, fx}, {TweenProp::Y, fy}}, kSwapSeconds);
-    stage.after(kSwapEndMs, placed::whileAlive(*self_, [this] { swapEnded(); }));
+    stage.after(kSwapEndMs, whileAlive(*self_, [this] { swapEnded(); }));
 }
 
 void TileSwap::swapEnded() {
@@ -155,7 +155,7 @@ void TileSwap::successTest() {
     const bool solved = row_.goal == TileGoal::Markers ? markersMet() : sumsMet();
     if (!solved) return;
     placed::markPuzzleSolved();
-    self_->stage().after(kSolvedDelayMs, placed::whileAlive(*self_, [this] {
+    self_->stage().after(kSolvedDelayMs, whileAlive(*self_, [this] {
         if (row_.goal == TileGoal::Markers) self_->gotoAndStop(2);
         else placed::openParent(*self_);
     }));
@@ -164,9 +164,9 @@ void TileSwap::successTest() {
 void registerTileSwapClasses(ClassRegistry& registry) {
     for (const TileSwapRow& row : kTileSwapRows) {
         ClassContract c;
-        for (int a = 1; a <= row.tiles; ++a) c.children.push_back({"b" + std::to_string(a)});
+        placed::addNumbered(c, "b", row.tiles);
         if (row.goal == TileGoal::Markers) {
-            for (int a = 1; a <= row.tiles; ++a) c.children.push_back({"m" + std::to_string(a)});
+            placed::addNumbered(c, "m", row.tiles);
             c.minFrames = 2;
         } else {
             for (int k = 1; k <= kLines; ++k) {

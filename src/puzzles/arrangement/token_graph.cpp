@@ -73,7 +73,7 @@ void TokenGraph::setUp() {
     if (row_.kind == GraphKind::Tour) {
         if (Clip* mover = token(kMover)) mover->setFilters({glow_});
         if (Clip* reset = self_->child("reset_mc"))
-            reset->on(EventType::Press, placed::whileAlive(*self_, [this] { self_->gotoAndStop(2); }), kPressKey);
+            reset->on(EventType::Press, whileAlive(*self_, [this] { self_->gotoAndStop(2); }), kPressKey);
     }
     if (row_.kind == GraphKind::LightPath) {
         for (int k = 1; k <= n; ++k)
@@ -84,7 +84,7 @@ void TokenGraph::setUp() {
         Clip* t = token(k);
         if (!t) continue;
         t->setField("pro", static_cast<double>(k));
-        t->on(EventType::Press, placed::whileAlive(*self_, [this, k] {
+        t->on(EventType::Press, whileAlive(*self_, [this, k] {
             switch (row_.kind) {
             case GraphKind::Arrangement: pressPair(k); break;
             case GraphKind::Tour: pressTour(k); break;
@@ -183,7 +183,7 @@ void TokenGraph::startMove(int a, int b) {
     const int gen = generation_;
     stage.tween(*second, {{TweenProp::X, ax}, {TweenProp::Y, ay}}, kMoveSeconds);
     stage.tween(*first, {{TweenProp::X, bx}, {TweenProp::Y, by}}, kMoveSeconds,
-                placed::whileAlive(*self_, [this, a, b, gen] {
+                whileAlive(*self_, [this, a, b, gen] {
                     if (gen == generation_) moveEnded(a, b);
                 }));
 }
@@ -194,7 +194,7 @@ void TokenGraph::moveEnded(int a, int b) {
         if (Clip* t = token(a)) t->setFilters({});
     if (Clip* t = token(b)) t->setFilters({});
     const int gen = generation_;
-    self_->stage().after(kTestDelayMs, placed::whileAlive(*self_, [this, gen] {
+    self_->stage().after(kTestDelayMs, whileAlive(*self_, [this, gen] {
         if (gen != generation_) return;
         switch (row_.kind) {
         case GraphKind::Arrangement: goalTest(); break;
@@ -262,7 +262,7 @@ void TokenGraph::succeed() {
 void registerTokenGraphClasses(ClassRegistry& registry) {
     for (const TokenGraphRow& row : kTokenGraphRows) {
         ClassContract c;
-        for (int k = 1; k <= row.tokens; ++k) c.children.push_back({"b" + std::to_string(k)});
+        placed::addNumbered(c, "b", row.tokens);
         if (row.kind == GraphKind::Tour) {
             c.children.push_back({"reset_mc"});
             c.minFrames = 2;

@@ -15,15 +15,6 @@ using O = Outcome;
 
 std::string dialName(int k) { return "b" + std::to_string(k); }
 
-// A timer callback for a lock that may have been thrown away with its room.
-template <class B, class Fn>
-std::function<void()> whileAlive(Clip& self, Fn fn) {
-    return [w = self.weak(), fn] {
-        if (auto c = w.lock())
-            if (B* b = c->as<B>()) fn(*b);
-    };
-}
-
 }  // namespace
 
 // A target of 1 means the dial must be left alone: a tapped dial never
@@ -159,7 +150,7 @@ void DialLock::onclk1(int k) {
     if (matching != dials) return;
     // Input stays off until open_fun, so no second tap reaches the lock before it opens.
     placed::lockInput();
-    self_->stage().after(kOpenDelayMs, whileAlive<DialLock>(*self_, [](DialLock& l) { l.open_fun(); }));
+    self_->stage().after(kOpenDelayMs, whileAlive(*self_, [this] { open_fun(); }));
 }
 
 void DialLock::open_fun() {
@@ -199,7 +190,7 @@ void CountingDial::onclk() {
     if (m1->frame() != kTarget) return;
     placed::lockInput();
     self_->stage().after(DialLock::kOpenDelayMs,
-                         whileAlive<CountingDial>(*self_, [](CountingDial& d) { d.self_->gotoAndPlay(2); }));
+                         whileAlive(*self_, [this] { self_->gotoAndPlay(2); }));
 }
 
 // ---- Pad lock and clue pads -------------------------------------------------------
@@ -246,7 +237,7 @@ void PadLock::onclk1(int k) {
     if (pad->frame() == 1) pad->play();
     if (startedPads(0) < 3) return;
     placed::lockInput();
-    self_->stage().after(kOpenDelayMs, whileAlive<PadLock>(*self_, [](PadLock& l) { l.open_fun(); }));
+    self_->stage().after(kOpenDelayMs, whileAlive(*self_, [this] { open_fun(); }));
 }
 
 void PadLock::open_fun() {

@@ -18,14 +18,9 @@ namespace {
 
 ChildRequirement clip(std::string name) { return {std::move(name), ChildRequirement::Kind::Clip, {}}; }
 
-std::vector<ChildRequirement> numbered(int n) {
-    std::vector<ChildRequirement> out;
-    for (int k = 1; k <= n; ++k) out.push_back(clip("b" + std::to_string(k)));
-    return out;
-}
-
 ClassContract dialLockContract(const DialLockRow& row) {
-    ClassContract c{numbered(static_cast<int>(row.frame_arr.size())), 1, {}};
+    ClassContract c;
+    placed::addNumbered(c, "b", static_cast<int>(row.frame_arr.size()));
     switch (row.outcome) {
     case Outcome::openParent: break;
     case Outcome::solvedFrame: c.minFrames = 2; break;
@@ -49,7 +44,8 @@ ClassContract dialLockContract(const DialLockRow& row) {
 }
 
 ClassContract keypadContract(const KeypadRow& row) {
-    ClassContract c{numbered(row.keys), 1, {}};
+    ClassContract c;
+    placed::addNumbered(c, "b", row.keys);
     if (row.flag || row.wrong == WrongPress::passBack) c.minFrames = 2;
     if (row.success == Success::playToFrame36) c.minFrames = 36;
     if (row.look == PressedLook::ownAnimation) c.children.insert(c.children.end(), {clip("light_mc"), clip("load_mc")});
@@ -68,7 +64,8 @@ void registerLockClasses(ClassRegistry& r) {
     counting.gate = gateName(CountingDial::kGate);
     r.add(CountingDial::kClass, std::move(counting), [] { return std::make_unique<CountingDial>(); });
     for (const PadLockRow& row : padLockTable()) {
-        ClassContract c{numbered(PadLock::kPads), 1, {}};
+        ClassContract c;
+        placed::addNumbered(c, "b", PadLock::kPads);
         if (row.cluePads) c.sets = {placed::kSeenC1};
         r.add(row.className, std::move(c), [&row] { return std::make_unique<PadLock>(row.cluePads); });
     }

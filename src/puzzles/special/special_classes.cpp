@@ -22,9 +22,7 @@ struct Numbered {
 ClassContract contract(std::initializer_list<Numbered> groups, int minFrames = 1) {
     ClassContract c;
     c.minFrames = minFrames;
-    for (const Numbered& g : groups)
-        for (int n = 1; n <= g.count; ++n)
-            c.children.push_back({std::string(g.prefix) + std::to_string(n), ChildRequirement::Kind::Clip, {}});
+    for (const Numbered& g : groups) placed::addNumbered(c, g.prefix, g.count);
     return c;
 }
 

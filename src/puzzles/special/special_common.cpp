@@ -15,12 +15,6 @@ namespace {
 constexpr double kOverlapStepPx = 2;  // sample spacing of the shape overlap, on the stage
 }
 
-Clip* numbered(const Clip& self, std::string_view prefix, int n) {
-    std::string name(prefix);
-    name += std::to_string(n);
-    return self.child(name);
-}
-
 // Both clips must draw at one stage point. The grid runs over the overlap of
 // their boxes only, so pieces far apart cost one box test.
 bool shapesOverlap(const Clip& a, const Clip& b) {

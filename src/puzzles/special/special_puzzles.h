@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "puzzles/conventions.h"
 #include "runtime/clip.h"
 #include "runtime/tween.h"
 
 namespace lk::special {
 
-// The child named prefix + n ("b3"), or null.
-Clip* numbered(const Clip& self, std::string_view prefix, int n);
+using placed::numbered;  // the child named prefix + n ("b3"), or null
 // Whether drawn pixels of the two clips overlap on the stage (sampled on a
 // fine grid over the overlap of their boxes).
 bool shapesOverlap(const Clip& a, const Clip& b);
