@@ -24,12 +24,6 @@ constexpr const char* kGameClass = "Symbol330_1";
 constexpr const char* kCloseClass = "Symbol399_265";
 constexpr int kMaxDepth = 64;  // deeper nesting is a loop, which the art validator reports
 
-std::string shownPath(const std::string& root, const std::string& rel) {
-    std::string r = root;
-    while (r.size() > 1 && r.back() == '/') r.pop_back();
-    return r.empty() || r == "." ? rel : r + "/" + rel;
-}
-
 Matrix placement(const Element& e) { return Matrix::fromTransform(e.x, e.y, e.scaleX, e.scaleY, e.rotation); }
 
 // What a clip of `s` covers on its frame 1, mapped by m, as the runtime

@@ -53,13 +53,6 @@ void foldFaults(AssetReport& report) {
     report.faultsPerFile.clear();
 }
 
-std::string shownPath(const std::string& root, const std::string& rel) {
-    std::string r = root;
-    while (r.size() > 1 && r.back() == '/') r.pop_back();
-    if (r.empty() || r == ".") return rel;
-    return r + "/" + rel;
-}
-
 // ---- Values ---------------------------------------------------------------
 
 bool asWhole(const Json& v, int& out) {

@@ -53,10 +53,7 @@ inline constexpr size_t kMaxFaultsPerFile = 100;
 // by each loader entry point before it hands its report back.
 void foldFaults(AssetReport& report);
 
-// A file named the way every message names it: the assets folder as the
-// caller spelled it, then the path inside it, so messages read as paths from
-// where the tool was started ("assets/levels/s12.json").
-std::string shownPath(const std::string& root, const std::string& rel);
+using lk::shownPath;  // runtime/loader.h
 
 // A whole number that fits an int, also when written as 3.0.
 bool asWhole(const Json& v, int& out);

@@ -20,6 +20,13 @@
 
 namespace lk {
 
+std::string shownPath(const std::string& root, const std::string& rel) {
+    std::string r = root;
+    while (r.size() > 1 && r.back() == '/') r.pop_back();
+    if (r.empty() || r == ".") return rel;
+    return r + "/" + rel;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,7 +36,6 @@ using assets::Place;
 using assets::readColour;
 using assets::readElements;
 using assets::readField;
-using assets::shownPath;
 
 // ---- Files and paths ------------------------------------------------------
 

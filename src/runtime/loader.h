@@ -20,6 +20,11 @@ struct AssetReport {
     std::map<std::string, size_t> faultsPerFile;  // while loading: to fold a flood of faults into a count
 };
 
+// A file named the way every message names it: the assets folder as the
+// caller spelled it, then the path inside it, so messages read as paths from
+// where the tool was started ("assets/levels/s12.json").
+std::string shownPath(const std::string& root, const std::string& rel);
+
 // Loads `assetsRoot`/document.json and every library file it lists into `out`
 // (out.root is set to assetsRoot). Frames kept in their own files are only
 // recorded (Symbol::externalFrames); they are read on demand.
