@@ -102,7 +102,8 @@ void checkGates(const Library& lib, const Symbol& game, int level, const ClassRe
         if (!entry || entry->contract.gate.empty()) continue;
         const std::optional<Gate> named = gateNamed(entry->contract.gate);
         if (!named) {
-            fault(p.className + " (at " + p.path + ") is gated on '" + entry->contract.gate + "', which no gate is called");
+            fault(p.className + " (at " + p.path + ") is gated on '" + entry->contract.gate +
+                  "', a gate the game does not have");
             continue;
         }
         const Gate gate = *named;

@@ -109,6 +109,30 @@ TEST(RoomCheck, GatedLocksNeedTheirFlagOrBoardInTheRoom) {
     EXPECT_EQ(gates, expected);
 }
 
+// A lock class names its gate in its contract; a name no gate has is a fault
+// of the room the lock stands in, not a lock that takes every tap.
+TEST(RoomCheck, AGateTheGameDoesNotHaveIsAFault) {
+    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
+    ClassRegistry classes;
+    registerGameClasses(classes);
+    const ClassRegistry::Entry* lock = classes.find("Tween28copy7_992");
+    ASSERT_NE(lock, nullptr);
+    ClassContract misnamed = lock->contract;
+    misnamed.gate = "seen_c9";
+    classes.add(lock->name, misnamed, lock->factory);
+    Library lib;
+    loadLibrary(dir, lib);
+    std::vector<std::string> faults;
+    for (const auto& e : validateGameLibrary(lib, classes).errors)
+        if (e.find("Tween28copy7_992 (at lock)") != std::string::npos) faults.push_back(e);
+    const std::string unknown = " Tween28copy7_992 (at lock) is gated on 'seen_c9', a gate the game does not have";
+    const std::vector<std::string> expected = {
+        dir + "/levels/s1.json: symbol fx_game, frame 4:" + unknown,  // the lock beside no setter
+        dir + "/levels/s2.json: symbol fx_game, frame 5:" + unknown,  // the lock whose setter is in the room
+    };
+    EXPECT_EQ(faults, expected);
+}
+
 // Level 1's rule plays board1, which s1 (built: it has a pick-up) lacks. s3
 // lacks board3 for its rule too, but has no pick-up yet: a room still being
 // built is left alone. s2 has what its rule needs.
