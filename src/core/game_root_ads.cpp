@@ -41,12 +41,22 @@ void GameRoot::startpageadscallfun() {
     ext.setBannerVisible(true);
 }
 
-void GameRoot::preloadInterstitialAd() {
+namespace {
+
+// A load the extension refuses (AdError, e.g. while an earlier video is still
+// on screen) is dropped: the next scheduled request tries again.
+template <class Load>
+void loadOrDrop(Load load) {
     try {
-        ads().loadInterstitial(ita, false);
+        load();
     } catch (const AdError&) {
-        // Dropped: the next scheduled request tries again.
     }
+}
+
+}  // namespace
+
+void GameRoot::preloadInterstitialAd() {
+    loadOrDrop([this] { ads().loadInterstitial(ita, false); });
 }
 
 void GameRoot::showPendingInterstitial() {
@@ -54,11 +64,7 @@ void GameRoot::showPendingInterstitial() {
 }
 
 void GameRoot::preloadRewardedVideoAd() {
-    try {
-        ads().loadRewardedVideo(RV, false);
-    } catch (const AdError&) {
-        // Dropped, e.g. while an earlier video is still on screen.
-    }
+    loadOrDrop([this] { ads().loadRewardedVideo(RV, false); });
 }
 
 void GameRoot::myPendingRewardedVideo() {

@@ -500,24 +500,26 @@ double Clip::height() const {
     return any ? r.h : 0;
 }
 
-void Clip::setWidth(double w) {
-    if (rotation_ == 0) {
-        const double own = ownBounds().w;
-        if (own > 0) setScaleX(w / own);
-        return;
-    }
-    const double cur = width();
-    if (cur > 0) setScaleX(scaleX_ * w / cur);
-}
+void Clip::setWidth(double w) { scaleToExtent(w, true); }
+void Clip::setHeight(double h) { scaleToExtent(h, false); }
 
-void Clip::setHeight(double h) {
+// Unrotated, the extent is the own bounds' times the scale; rotated, the scale
+// grows in proportion to the extent in the parent's space. A clip with no
+// extent keeps its scale.
+void Clip::scaleToExtent(double extent, bool horizontal) {
+    double scale = 0;
     if (rotation_ == 0) {
-        const double own = ownBounds().h;
-        if (own > 0) setScaleY(h / own);
-        return;
+        const Rect own = ownBounds();
+        const double ownExtent = horizontal ? own.w : own.h;
+        if (ownExtent <= 0) return;
+        scale = extent / ownExtent;
+    } else {
+        const double current = horizontal ? width() : height();
+        if (current <= 0) return;
+        scale = (horizontal ? scaleX_ : scaleY_) * extent / current;
     }
-    const double cur = height();
-    if (cur > 0) setScaleY(scaleY_ * h / cur);
+    if (horizontal) setScaleX(scale);
+    else setScaleY(scale);
 }
 
 bool Clip::hitTestObject(const Clip& other) const { return stageBounds().overlaps(other.stageBounds()); }

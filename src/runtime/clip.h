@@ -168,6 +168,7 @@ public:
     struct Internal;
 
 private:
+    void scaleToExtent(double extent, bool horizontal);  // setWidth, setHeight
     friend struct Internal;
     friend class Stage;
 
