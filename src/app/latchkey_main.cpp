@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/shared/app_context.h"
+#include "app/shared/command_line.h"
 #include "app/shared/recorder.h"
 #include "app/shared/showcase.h"
 #include "app/shared/window_title.h"
@@ -42,10 +43,7 @@ fs::path defaultDataDir() {
     return fs::path("latchkey-data");
 }
 
-int usageError(const std::string& why) {
-    std::fprintf(stderr, "latchkey: %s\n%s", why.c_str(), kUsage);
-    return 2;
-}
+int usageError(const std::string& why) { return lk::usageError("latchkey", kUsage, why); }
 
 // A player gets new shuffles every launch; the attract demo and the tests
 // keep the fixed seed so their pictures repeat.
@@ -115,20 +113,12 @@ int main(int argc, char** argv) {
     std::string assetsFlag, dataDir, ads = "house", recordFile;
     bool showcase = false;
     lk::WindowOptions window;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        if (arg == "--help" || arg == "-h") {
-            std::printf("%s", kUsage);
-            return 0;
-        } else if (arg == "--assets") {
-            if (!value(assetsFlag)) return usageError("--assets needs a folder");
-        } else if (arg == "--data-dir") {
-            if (!value(dataDir)) return usageError("--data-dir needs a folder");
+    lk::CommandLine line(argc, argv, "latchkey", kUsage);
+    while (line.next()) {
+        const std::string& arg = line.arg();
+        auto value = [&line](std::string& out) { return line.value(out); };
+        if (line.readShared(assetsFlag, dataDir)) {
+            if (line.exitCode()) return *line.exitCode();
         } else if (arg == "--ads") {
             if (!value(ads) || (ads != "house" && ads != "unsupported")) return usageError("--ads takes house or unsupported");
         } else if (arg == "--record") {

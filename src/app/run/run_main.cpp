@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/run/monkey.h"
+#include "app/shared/command_line.h"
 #include "app/run/room_report.h"
 #include "app/run/scenario.h"
 #include "app/run/rooms_sheet.h"
@@ -55,10 +56,7 @@ constexpr const char* kUsage =
     "  --monkey SEED N send N random player actions to every screen and room, from SEED; fails on\n"
     "                  a crash, input off over 10 s unpaused, or a room entry that leaves input off\n";
 
-int usageError(const std::string& why) {
-    std::fprintf(stderr, "latchkey-run: %s\n%s", why.c_str(), kUsage);
-    return 2;
-}
+int usageError(const std::string& why) { return lk::usageError("latchkey-run", kUsage, why); }
 
 int validate(const std::string& assetsDir) {
     auto bridge = lk::makeGameBridge();
@@ -106,20 +104,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> scripts;
     std::string monkeySeed, monkeyActions;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        if (arg == "--help" || arg == "-h") {
-            std::printf("%s", kUsage);
-            return 0;
-        } else if (arg == "--assets") {
-            if (!value(assetsFlag)) return usageError("--assets needs a folder");
-        } else if (arg == "--data-dir") {
-            if (!value(dataDir)) return usageError("--data-dir needs a folder");
+    lk::CommandLine line(argc, argv, "latchkey-run", kUsage);
+    while (line.next()) {
+        const std::string& arg = line.arg();
+        auto value = [&line](std::string& out) { return line.value(out); };
+        if (line.readShared(assetsFlag, dataDir)) {
+            if (line.exitCode()) return *line.exitCode();
         } else if (arg == "--out") {
             if (!value(outDir)) return usageError("--out needs a folder");
         } else if (arg == "--seed") {

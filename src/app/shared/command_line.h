@@ -1,0 +1,46 @@
+// The executables' command lines, read one argument at a time. Both take
+// --help (-h), --assets DIR and --data-dir DIR; readShared reads those, so
+// the two spell and refuse them alike.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace lk {
+
+// Prints "program: why" and the usage to stderr; returns 2, the exit code of a usage error.
+int usageError(const char* program, const char* usage, const std::string& why);
+
+class CommandLine {
+public:
+    // `program` starts every usage error ("latchkey: ..."); `usage` is printed with it and on --help.
+    CommandLine(int argc, char** argv, const char* program, const char* usage)
+        : argc_(argc), argv_(argv), program_(program), usage_(usage) {}
+
+    // Steps to the next argument; false past the last.
+    bool next();
+    const std::string& arg() const { return arg_; }
+    // Takes the argument after the current one as its value; false when there is none.
+    bool value(std::string& out);
+
+    // Reads the current argument when it is one both executables take:
+    // --help or -h prints the usage (the program then ends with 0); --assets
+    // DIR and --data-dir DIR fill `assets` and `dataDir`, and without their
+    // folder are a usage error (the program then ends with 2). True when it
+    // was one of them; exitCode() then says whether the program ends.
+    bool readShared(std::string& assets, std::string& dataDir);
+    std::optional<int> exitCode() const { return exit_; }
+
+    int usageError(const std::string& why) const { return lk::usageError(program_, usage_, why); }
+
+private:
+    int argc_;
+    char** argv_;
+    const char* program_;
+    const char* usage_;
+    int at_ = 0;
+    std::string arg_;
+    std::optional<int> exit_;
+};
+
+}  // namespace lk
