@@ -482,22 +482,17 @@ Rect Clip::boundsIn(const Clip* space) const {
     return r;
 }
 
-double Clip::width() const {
-    Matrix m = localMatrix();
-    if (isDrawing()) return m.mapRect(ownBounds()).w;
-    Rect r;
-    bool any = false;
-    accumulateBounds(*this, m, r, any);
-    return any ? r.w : 0;
-}
+double Clip::width() const { return boundsInParent().w; }
+double Clip::height() const { return boundsInParent().h; }
 
-double Clip::height() const {
+// Empty (0 x 0) for a clip with nothing drawn in it.
+Rect Clip::boundsInParent() const {
     Matrix m = localMatrix();
-    if (isDrawing()) return m.mapRect(ownBounds()).h;
+    if (isDrawing()) return m.mapRect(ownBounds());
     Rect r;
     bool any = false;
     accumulateBounds(*this, m, r, any);
-    return any ? r.h : 0;
+    return any ? r : Rect{};
 }
 
 void Clip::setWidth(double w) { scaleToExtent(w, true); }

@@ -169,6 +169,7 @@ public:
 
 private:
     void scaleToExtent(double extent, bool horizontal);  // setWidth, setHeight
+    Rect boundsInParent() const;                         // width, height
     friend struct Internal;
     friend class Stage;
 
