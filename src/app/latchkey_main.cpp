@@ -154,17 +154,21 @@ int main(int argc, char** argv) {
     launch.warn = lk::warnToStderr;
     bridge->configure(launch);
 
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!(x11 && *x11) && !(wayland && *wayland)) {
+    // Without a window the attract demo plays headless; a recording needs a
+    // window, so it fails instead and records nothing.
+    auto withoutWindow = [&](const char* noWindow, const char* why) {
         if (!recordFile.empty()) {
-            std::fprintf(stderr, "latchkey: --record needs a window to play in, and there is none; nothing recorded\n");
+            std::fprintf(stderr, "latchkey: --record needs a window to play in, and %s; nothing recorded\n", noWindow);
             return 1;
         }
-        std::printf("latchkey: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); playing the attract demo headless instead\n");
+        std::printf("latchkey: %s; playing the attract demo headless instead\n", why);
         std::fflush(stdout);
         return attractDemo(app, *bridge, launch, !dataDir.empty());
-    }
+    };
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!(x11 && *x11) && !(wayland && *wayland))
+        return withoutWindow("there is none", "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 
     lk::Recorder recorder;
     if (!recordFile.empty())
@@ -195,11 +199,5 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    if (!recordFile.empty()) {
-        std::fprintf(stderr, "latchkey: --record needs a window to play in, and none opened; nothing recorded\n");
-        return 1;
-    }
-    std::printf("latchkey: the display cannot be opened; playing the attract demo headless instead\n");
-    std::fflush(stdout);
-    return attractDemo(app, *bridge, launch, !dataDir.empty());
+    return withoutWindow("none opened", "the display cannot be opened");
 }
