@@ -397,14 +397,19 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
 
 // ---- Display and bounds ---------------------------------------------------
 
-void Clip::setX(double v) { x_ = v; tlTransform_ = false; localDirty_ = true; }
-void Clip::setY(double v) { y_ = v; tlTransform_ = false; localDirty_ = true; }
-void Clip::setScaleX(double v) { scaleX_ = v; tlTransform_ = false; localDirty_ = true; }
-void Clip::setScaleY(double v) { scaleY_ = v; tlTransform_ = false; localDirty_ = true; }
-void Clip::setRotation(double deg) {
-    rotation_ = (deg > -180.0 && deg <= 180.0) ? deg : normaliseRotation(deg);
+// A placement set by code: the timeline no longer places the clip, and its
+// local matrix is computed again.
+void Clip::setPlacement(double& field, double v) {
+    field = v;
     tlTransform_ = false;
     localDirty_ = true;
+}
+void Clip::setX(double v) { setPlacement(x_, v); }
+void Clip::setY(double v) { setPlacement(y_, v); }
+void Clip::setScaleX(double v) { setPlacement(scaleX_, v); }
+void Clip::setScaleY(double v) { setPlacement(scaleY_, v); }
+void Clip::setRotation(double deg) {
+    setPlacement(rotation_, (deg > -180.0 && deg <= 180.0) ? deg : normaliseRotation(deg));
 }
 void Clip::setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0); tlTransform_ = false; }
 

@@ -168,6 +168,7 @@ public:
     struct Internal;
 
 private:
+    void setPlacement(double& field, double v);         // setX, setY, setScaleX, setScaleY, setRotation
     void scaleToExtent(double extent, bool horizontal);  // setWidth, setHeight
     Rect boundsInParent() const;                         // width, height
     friend struct Internal;
