@@ -41,8 +41,9 @@ void runEffect(Clip& self, Effect effect, const std::function<void()>& listen) {
         case Effect::StartAncestor3: placed::openAncestor(self, 3); break;
         case Effect::Rewind: self.gotoAndStop(1); break;
         case Effect::BackToFrame2: self.gotoAndStop(2); break;
-        // Only the clip's own drawings: a button drawn inside it stays live.
-        case Effect::TapTransparent: self.setMouseEnabled(false); break;
+        case Effect::TapTransparent:  // only the clip's own drawings: a button drawn inside it stays live
+            self.setMouseEnabled(false);
+            break;
         case Effect::Listen:
             if (listen) listen();
             break;
