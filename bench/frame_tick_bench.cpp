@@ -113,4 +113,3 @@ void BM_Frame300ClipsTenthAnimating(benchmark::State& st) {
 BENCHMARK(BM_Frame300ClipsTenthAnimating);
 
 }  // namespace
-

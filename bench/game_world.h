@@ -39,7 +39,8 @@ struct GameWorld {
         env.warn = [](const std::string&) {};
         stage = std::make_unique<Stage>(lib, classes, services);
         stage->setWarningSink([](const std::string&) {});
-        stage->setFrameLoader([this](const Symbol& s, int frame) { return loadExternalFrame(lib, s.name, frame).ok(); });
+        stage->setFrameLoader(
+            [this](const Symbol& s, int frame) { return loadExternalFrame(lib, s.name, frame).ok(); });
         Data::startOfRun();
         stage->start();
         game = stage->root().child("gameMc");

@@ -17,7 +17,10 @@ Point centreOf(Clip& c) { return c.stageBounds().centre(); }
 
 void BM_DragAndReleaseItem(benchmark::State& st) {
     bench::GameWorld& w = bench::gameWorld();
-    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
+    if (!w.problem.empty()) {
+        st.SkipWithError(w.problem.c_str());
+        return;
+    }
     Stage& stage = *w.stage;
     Clip* game = w.game;
     game->gotoAndStop("inst");  // a fresh entry into room 1, whatever ran before
@@ -25,10 +28,16 @@ void BM_DragAndReleaseItem(benchmark::State& st) {
     Clip* ob = game->find("#Symbol8_246.ob");
     Clip* slot = game->child("inv1");
     Clip* chest = game->child("board1");
-    if (!ob || !slot || !chest) { st.SkipWithError("room 1 lacks the screwdriver, inv1 or board1"); return; }
+    if (!ob || !slot || !chest) {
+        st.SkipWithError("room 1 lacks the screwdriver, inv1 or board1");
+        return;
+    }
     stage.pointerDown(centreOf(*ob));
     stage.pointerUp(centreOf(*ob));
-    if (slot->frame() != 1) { st.SkipWithError("the screwdriver did not reach inv1"); return; }
+    if (slot->frame() != 1) {
+        st.SkipWithError("the screwdriver did not reach inv1");
+        return;
+    }
 
     const Point from = centreOf(*slot);
     const Rect c = chest->stageBounds();

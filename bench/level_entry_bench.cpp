@@ -32,7 +32,10 @@ std::string heaviestLevel(const fs::path& assets, std::string& file) {
 void BM_EnterHeaviestLevel(benchmark::State& st) {
     const fs::path assets = LATCHKEY_DEFAULT_ASSETS;
     bench::GameWorld& w = bench::gameWorld();
-    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
+    if (!w.problem.empty()) {
+        st.SkipWithError(w.problem.c_str());
+        return;
+    }
     std::string file;
     const std::string label = heaviestLevel(assets, file);
     Clip* game = w.game;
@@ -50,7 +53,10 @@ BENCHMARK(BM_EnterHeaviestLevel)->Unit(benchmark::kMicrosecond);
 // would find the file already read). Reports the slowest room and the mean.
 void BM_FirstEntryOfEveryRoom(benchmark::State& st) {
     bench::GameWorld& w = bench::gameWorld();
-    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
+    if (!w.problem.empty()) {
+        st.SkipWithError(w.problem.c_str());
+        return;
+    }
     Clip* game = w.game;
     double worst = 0, total = 0;
     int worstRoom = 0, rooms = 0;

@@ -45,7 +45,10 @@ constexpr double kMoveMs = 1200;  // longer than any puzzle's move and its pause
 
 void pressPuzzle(benchmark::State& st, const std::string& cls) {
     bench::GameWorld& w = world();
-    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
+    if (!w.problem.empty()) {
+        st.SkipWithError(w.problem.c_str());
+        return;
+    }
     Stage& stage = *w.stage;
     std::shared_ptr<Clip> puzzle;
     Clip* first = nullptr;
@@ -64,7 +67,10 @@ void pressPuzzle(benchmark::State& st, const std::string& cls) {
             if (!first) first = piece(*puzzle, other);
     };
     fresh();
-    if (!first) { st.SkipWithError("no piece named b1, m1, key_mc or h1"); return; }
+    if (!first) {
+        st.SkipWithError("no piece named b1, m1, key_mc or h1");
+        return;
+    }
 
     double ownUs = 0, tapUs = 0;
     for (auto _ : st) {
@@ -73,7 +79,8 @@ void pressPuzzle(benchmark::State& st, const std::string& cls) {
         // The same stretch of frames with nothing pressed: what the move's frames cost anyway.
         const auto idle0 = std::chrono::steady_clock::now();
         stage.advanceMs(kMoveMs);
-        const double idleUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - idle0).count();
+        const double idleUs =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - idle0).count();
         fresh();
         st.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();

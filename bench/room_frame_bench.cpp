@@ -22,7 +22,10 @@ using namespace lk;
 
 void BM_FirstFrameAfterRoomEntry(benchmark::State& st) {
     bench::GameWorld& w = bench::gameWorld();
-    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
+    if (!w.problem.empty()) {
+        st.SkipWithError(w.problem.c_str());
+        return;
+    }
     HeadlessPlatform device(w.lib, [](const std::string&) {});
     DisplayList list;
     Image img;
@@ -54,7 +57,10 @@ void BM_FirstFrameAfterRoomEntry(benchmark::State& st) {
 // most it holds over rooms 1-100 entered one after another. Counters only.
 void BM_TextureBytes(benchmark::State& st) {
     bench::GameWorld& w = bench::gameWorld();
-    if (!w.problem.empty()) { st.SkipWithError(w.problem.c_str()); return; }
+    if (!w.problem.empty()) {
+        st.SkipWithError(w.problem.c_str());
+        return;
+    }
     for (auto _ : st) {
         HeadlessPlatform device(w.lib, [](const std::string&) {});
         DisplayList list;

@@ -78,13 +78,20 @@ int main(int argc, char** argv) {
         {"level_select", go("inst"), 1'000'000, holdUs},
         {"room_1", go("s1"), 1'500'000, holdUs},
         {"pause_overlay", [](lk::Stage& s) { s.deactivate(); }, 1'000'000, holdUs},
-        {"rooms", [&](lk::Stage& s) { s.activate(); std::printf("rss after_level_select_and_room_1 %ld\n", residentKb()); }, 0, 0},
+        {"rooms",
+         [&](lk::Stage& s) {
+             s.activate();
+             std::printf("rss after_level_select_and_room_1 %ld\n", residentKb());
+         },
+         0, 0},
     };
     for (int n = 1; n <= rooms; ++n) {
-        steps.push_back({"room " + std::to_string(n), [&, n](lk::Stage& s) {
+        steps.push_back({"room " + std::to_string(n),
+                         [&, n](lk::Stage& s) {
                              go("s" + std::to_string(n))(s);
                              std::printf("room %d %lld\n", n, static_cast<long long>(lk::FrameLog::nowUs()));
-                         }, 400'000, 0});
+                         },
+                         400'000, 0});
         if (n == 2 || n % 10 == 0)
             steps.push_back({"", [n](lk::Stage&) { std::printf("rss after_room_%d %ld\n", n, residentKb()); }, 0, 0});
     }

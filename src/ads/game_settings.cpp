@@ -160,7 +160,8 @@ bool applySettingsFile(const fs::path& file, GameSettings& settings, const Setti
         if (!warn) return;
         for (const auto& [what, wheres] : alike) {
             if (wheres.size() <= kListedAlike) {
-                for (const auto& where : wheres) warn(file.string() + ": " + (where.empty() ? "" : where + ": ") + what);
+                for (const auto& where : wheres)
+                    warn(file.string() + ": " + (where.empty() ? "" : where + ": ") + what);
                 continue;
             }
             std::string some;

@@ -155,8 +155,7 @@ void HouseAds::showRewardedVideo() {
     rewarded_.panel = panel;
     rewarded_.state = State::Showing;
     videoElapsedMs_ = 0;
-    if (Clip* close = panel->child("close_btn"))
-        close->on(EventType::Click, [this](Event&) { closeVideo(); }, "close");
+    if (Clip* close = panel->child("close_btn")) close->on(EventType::Click, [this](Event&) { closeVideo(); }, "close");
     rewarded_.timer = stage_->every(kVideoStepMs, [this] { videoStep(); });
     listeners_.emit(AdEvent::RewardedVideoOpened);
     showProgress();

@@ -18,12 +18,8 @@ struct Row {
     const char* key;
 };
 constexpr Row kStoreButtons[] = {
-    {"Symbol11copy50_145", "game1"},
-    {"Symbol14copy32_174", "game2"},
-    {"Symbol201copy_128", "maker"},
-    {"Symbol7copy41_129", "game3"},
-    {"Symbol8copy32_137", "game4"},
-    {"Symbol9copy49_140", "game5"},
+    {"Symbol11copy50_145", "game1"}, {"Symbol14copy32_174", "game2"}, {"Symbol201copy_128", "maker"},
+    {"Symbol7copy41_129", "game3"},  {"Symbol8copy32_137", "game4"},  {"Symbol9copy49_140", "game5"},
 };
 
 int indexOf(const char* key) {

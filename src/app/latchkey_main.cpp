@@ -120,7 +120,8 @@ int main(int argc, char** argv) {
         if (line.readShared(assetsFlag, dataDir)) {
             if (line.exitCode()) return *line.exitCode();
         } else if (arg == "--ads") {
-            if (!value(ads) || (ads != "house" && ads != "unsupported")) return usageError("--ads takes house or unsupported");
+            if (!value(ads) || (ads != "house" && ads != "unsupported"))
+                return usageError("--ads takes house or unsupported");
         } else if (arg == "--record") {
             if (!value(recordFile) || recordFile.empty()) return usageError("--record needs a file to write");
         } else if (arg == "--showcase") {

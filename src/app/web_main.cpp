@@ -70,7 +70,8 @@ std::vector<std::string> deferredFiles(const lk::Library& lib) {
         }
         std::vector<std::string> found;
         std::error_code ec;
-        for (fs::directory_iterator it(fs::path(lib.root) / rel.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        for (fs::directory_iterator it(fs::path(lib.root) / rel.parent_path(), ec), end; !ec && it != end;
+             it.increment(ec))
             if (matches(pattern, it->path().filename().string()))
                 found.push_back((rel.parent_path() / it->path().filename()).generic_string());
         std::sort(found.begin(), found.end());
@@ -194,7 +195,8 @@ EMSCRIPTEN_KEEPALIVE int lk_group_padding(int item, double pxPerStage) {
 
 EMSCRIPTEN_KEEPALIVE void lk_apply_glows(int item, uint8_t* rgba, int width, int height, double pxPerStage) {
     Game& g = game();
-    if (g.platform) g.platform->compositor().applyGroupGlows(static_cast<size_t>(item), rgba, width, height, pxPerStage);
+    if (g.platform)
+        g.platform->compositor().applyGroupGlows(static_cast<size_t>(item), rgba, width, height, pxPerStage);
 }
 
 EMSCRIPTEN_KEEPALIVE double lk_frames_drawn() {
@@ -241,8 +243,12 @@ EMSCRIPTEN_KEEPALIVE const char* lk_query(const char* path) {
     bool shown = true;
     for (const lk::Clip* a = c; a; a = a->parent()) shown = shown && a->visible();
     const lk::Rect b = c->stageBounds();
-    out = nlohmann::json{{"exists", true}, {"label", c->label()}, {"frame", c->frame()}, {"visible", shown},
-                         {"bounds", {b.x, b.y, b.w, b.h}}}.dump();
+    out = nlohmann::json{{"exists", true},
+                         {"label", c->label()},
+                         {"frame", c->frame()},
+                         {"visible", shown},
+                         {"bounds", {b.x, b.y, b.w, b.h}}}
+              .dump();
     return out.c_str();
 }
 

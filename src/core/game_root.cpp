@@ -65,7 +65,8 @@ void GameRoot::restoreProgress() {
     const auto v = sharedobj_->get("game_level");
     if (!v) return;
     if (!std::holds_alternative<double>(*v) || !std::isfinite(std::get<double>(*v))) {
-        if (auto& w = GameEnvironment::current().warn) w("progress: 'game_level' in " + sharedobj_->file().string() + " is not a number; ignored");
+        if (auto& w = GameEnvironment::current().warn)
+            w("progress: 'game_level' in " + sharedobj_->file().string() + " is not a number; ignored");
         return;
     }
     Data::game_level = std::clamp(std::floor(std::get<double>(*v)), 1.0, 101.0);

@@ -14,7 +14,11 @@ void GameRoot::initAds() {
     adsReady = true;
     ext.init(bta);
     // Keys make a second initialisation subscribe nothing new.
-    struct Row { AdEvent event; const char* key; void (GameRoot::*handler)(); };
+    struct Row {
+        AdEvent event;
+        const char* key;
+        void (GameRoot::*handler)();
+    };
     static const Row kHandlers[] = {
         {AdEvent::FailedReceiveAd, "onFailedReceiveAd", &GameRoot::onFailedReceiveAd},
         {AdEvent::ReceiveAd, "onReceiveAd", &GameRoot::onReceiveAd},
@@ -49,8 +53,7 @@ template <class Load>
 void loadOrDrop(Load load) {
     try {
         load();
-    } catch (const AdError&) {
-    }
+    } catch (const AdError&) {}
 }
 
 }  // namespace

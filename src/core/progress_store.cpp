@@ -34,7 +34,10 @@ const char* kindOf(const nlohmann::json& v) {
 }  // namespace
 
 ProgressStore::ProgressStore(fs::path folder, std::string name, Warn warn, Rules rules, StoreDisk* disk)
-    : folder_(std::move(folder)), name_(std::move(name)), warn_(std::move(warn)), rules_(std::move(rules)),
+    : folder_(std::move(folder)),
+      name_(std::move(name)),
+      warn_(std::move(warn)),
+      rules_(std::move(rules)),
       disk_(disk ? disk : &realDisk()) {
     if (!warn_) warn_ = [](const std::string& m) { std::fprintf(stderr, "warning: %s\n", m.c_str()); };
 }
@@ -44,8 +47,14 @@ std::optional<ProgressStore::Copy> ProgressStore::read(const fs::path& p, std::s
     if (!disk_->read(p, text, kMaxJsonFileBytes, why)) return std::nullopt;
     nlohmann::json json;
     std::string fault;
-    if (!parseJsonText(text, json, fault)) { why = "is not valid JSON (" + fault + ")"; return std::nullopt; }
-    if (!json.is_object()) { why = "does not hold a table of keys"; return std::nullopt; }
+    if (!parseJsonText(text, json, fault)) {
+        why = "is not valid JSON (" + fault + ")";
+        return std::nullopt;
+    }
+    if (!json.is_object()) {
+        why = "does not hold a table of keys";
+        return std::nullopt;
+    }
     Copy out;
     for (const auto& [k, v] : json.items()) {
         Value value;

@@ -27,13 +27,19 @@ public:
     bool read(const fs::path& p, std::string& text, size_t maxBytes, std::string& why) override {
         std::error_code ec;
         const auto size = fs::file_size(p, ec);
-        if (ec) { why = "cannot be opened (" + ec.message() + ")"; return false; }
+        if (ec) {
+            why = "cannot be opened (" + ec.message() + ")";
+            return false;
+        }
         if (size > maxBytes) {
             why = "is " + std::to_string(size) + " bytes, far more than progress ever takes";
             return false;
         }
         std::ifstream in(p, std::ios::binary);
-        if (!in) { why = "cannot be opened"; return false; }
+        if (!in) {
+            why = "cannot be opened";
+            return false;
+        }
         std::ostringstream buf;
         buf << in.rdbuf();
         text = buf.str();
@@ -42,7 +48,10 @@ public:
 
     bool write(const fs::path& p, const std::string& text, std::string& why) override {
         const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) { why = std::strerror(errno); return false; }
+        if (fd < 0) {
+            why = std::strerror(errno);
+            return false;
+        }
         size_t done = 0;
         while (done < text.size()) {
             const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -54,7 +63,10 @@ public:
             }
             done += static_cast<size_t>(n);
         }
-        if (::close(fd) != 0) { why = std::strerror(errno); return false; }
+        if (::close(fd) != 0) {
+            why = std::strerror(errno);
+            return false;
+        }
         return true;
     }
 
@@ -88,7 +100,10 @@ public:
 private:
     static bool syncPath(const fs::path& p, int flags, std::string& why) {
         const int fd = ::open(p.c_str(), flags | O_CLOEXEC);
-        if (fd < 0) { why = std::strerror(errno); return false; }
+        if (fd < 0) {
+            why = std::strerror(errno);
+            return false;
+        }
         const bool ok = ::fsync(fd) == 0;
         const int err = errno;
         if (!ok) why = std::strerror(err);

@@ -81,7 +81,8 @@ void GameMc::on_down(Event& e) {
         close->setHeight(0);
     }
     Stage& stage = self_->stage();
-    stage.tween(*board, {{TweenProp::X, stage.width() / 2.0}, {TweenProp::Y, stage.height() / 2.0 - kZoomCentreAboveMiddle}},
+    stage.tween(*board,
+                {{TweenProp::X, stage.width() / 2.0}, {TweenProp::Y, stage.height() / 2.0 - kZoomCentreAboveMiddle}},
                 kStepSeconds, whileAlive(*self_, [this] { on_zoom(); }));
 }
 
@@ -140,9 +141,12 @@ void CloseControl::attach(Clip& self) {
     Clip* button = self.child("back_btn");
     if (!button) return;
     Stage* stage = &self.stage();
-    button->on(EventType::Click, [stage](Event&) {
-        if (GameMc* g = GameMc::of(*stage)) g->zoom_out();
-    }, "zoom_out");
+    button->on(
+        EventType::Click,
+        [stage](Event&) {
+            if (GameMc* g = GameMc::of(*stage)) g->zoom_out();
+        },
+        "zoom_out");
 }
 
 void registerZoomClasses(ClassRegistry& registry) {

@@ -24,9 +24,12 @@ void GameJumpButton::attach(Clip& self) {
     if (!button) return;
     const std::string target = target_;
     Stage* stage = &self.stage();
-    button->on(EventType::Click, [stage, target](Event&) {
-        if (GameMc* g = GameMc::of(*stage)) g->clip().gotoAndStop(target);
-    }, "jump");
+    button->on(
+        EventType::Click,
+        [stage, target](Event&) {
+            if (GameMc* g = GameMc::of(*stage)) g->clip().gotoAndStop(target);
+        },
+        "jump");
 }
 
 }  // namespace lk

@@ -91,8 +91,11 @@ void GameMc::cl_fun() {
     if (b1) b1->setVisible(true);
     if (b2) b2->setVisible(true);
     if (levelMc) {
-        if (levelMc->x() == kFirstPageX) { if (b1) b1->setVisible(false); }
-        else if (levelMc->x() == kLastPageX) { if (b2) b2->setVisible(false); }
+        if (levelMc->x() == kFirstPageX) {
+            if (b1) b1->setVisible(false);
+        } else if (levelMc->x() == kLastPageX) {
+            if (b2) b2->setVisible(false);
+        }
     }
     Data::enabletrue();
 }

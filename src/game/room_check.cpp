@@ -117,8 +117,8 @@ void checkGates(const Library& lib, const Symbol& game, int level, const ClassRe
     }
 }
 
-void checkLevel(const Library& lib, const Symbol& game, int frame, const std::string& file, const ClassRegistry& classes,
-                AssetReport& report) {
+void checkLevel(const Library& lib, const Symbol& game, int frame, const std::string& file,
+                const ClassRegistry& classes, AssetReport& report) {
     std::map<std::string, const Element*> named;
     for (const Layer& layer : game.layers)
         if (const Keyframe* k = layer.keyframeAt(frame))
@@ -148,8 +148,7 @@ void checkLevel(const Library& lib, const Symbol& game, int frame, const std::st
         }
         if (!zoomReachesLimit(r.w, r.h)) {
             fault(name + " is " + px(r.w) + " x " + px(r.h) + " px, too small to zoom: a board needs at least " +
-                  leastSize(kZoomWidthLimit) + " px of width or " + leastSize(kZoomHeightLimit) +
-                  " px of height");
+                  leastSize(kZoomWidthLimit) + " px of width or " + leastSize(kZoomHeightLimit) + " px of height");
             continue;
         }
         // Grown about the zoom's centre, the board's top must stay below the
@@ -179,14 +178,20 @@ namespace {
 // proxy, and the house ad panels.
 void checkGameWide(const Library& lib, AssetReport& report) {
     const std::string document = shownPath(lib.root, "document.json");
-    struct Sound { const char* name; const char* use; };
+    struct Sound {
+        const char* name;
+        const char* use;
+    };
     static const Sound kSounds[] = {{"door_open", "an opening door"}, {"click_snd", "picking something up"}};
     for (const auto& sound : kSounds)
         if (!lib.sounds.count(sound.name))
-            report.errors.push_back(document + ": no sound '" + sound.name + "' (the game plays it for " + sound.use + ")");
+            report.errors.push_back(document + ": no sound '" + sound.name + "' (the game plays it for " + sound.use +
+                                    ")");
     static const char* const kSymbols[] = {"tweenMc", "house_banner", "house_interstitial", "house_rewarded"};
     for (const char* name : kSymbols)
-        if (!lib.find(name)) report.errors.push_back(document + ": the library has no symbol '" + std::string(name) + "', which the game creates by name");
+        if (!lib.find(name))
+            report.errors.push_back(document + ": the library has no symbol '" + std::string(name) +
+                                    "', which the game creates by name");
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ RoomContents roomContents(const Library& lib, const Symbol& game, int level, con
     }
     std::sort(out.names.begin(), out.names.end());
     out.items.assign(walk.items.begin(), walk.items.end());
-    for (const ItemRule& rule : rulesOfLevel(level)) (ruleFinds(lib, top, rule) ? out.rules : out.unfirable).push_back(&rule);
+    for (const ItemRule& rule : rulesOfLevel(level))
+        (ruleFinds(lib, top, rule) ? out.rules : out.unfirable).push_back(&rule);
     return out;
 }
 

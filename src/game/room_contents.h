@@ -18,7 +18,8 @@ struct ItemRule;
 
 struct PlacedClass {
     std::string className;
-    std::string path;  // where it is first placed: instance names from the game clip ("board1.m1"), '#symbol' where unnamed
+    std::string
+        path;  // where it is first placed: instance names from the game clip ("board1.m1"), '#symbol' where unnamed
 };
 
 struct RoomContents {

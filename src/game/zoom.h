@@ -25,7 +25,8 @@ ZoomGrowth zoomGrowth(double startWidth, double startHeight);
 
 // Whether a board of this start size reaches a limit within the passes.
 constexpr bool zoomReachesLimit(double w, double h) {
-    return w * (1 + (kZoomPasses - 1) / 3.0) >= kZoomWidthLimit || h * (1 + (kZoomPasses - 1) / 3.0) >= kZoomHeightLimit;
+    return w * (1 + (kZoomPasses - 1) / 3.0) >= kZoomWidthLimit ||
+           h * (1 + (kZoomPasses - 1) / 3.0) >= kZoomHeightLimit;
 }
 
 // Symbol399_265, the close control of a zoomed board: a tap on its

@@ -93,7 +93,9 @@ void applyGlow(Image& img, const GlowFilter& f, double pxPerStage) {
             // The glow lies on the contents, inside their coverage only.
             const float k = g * a;
             if (f.knockout) img.pixels[i] = pack(k, f.color.r * k, f.color.g * k, f.color.b * k);
-            else img.pixels[i] = pack(sa, f.color.r * k + sr * (1 - g), f.color.g * k + sg * (1 - g), f.color.b * k + sb * (1 - g));
+            else
+                img.pixels[i] =
+                    pack(sa, f.color.r * k + sr * (1 - g), f.color.g * k + sg * (1 - g), f.color.b * k + sb * (1 - g));
         }
     }
 }

@@ -45,7 +45,8 @@ void HeadlessPlatform::openUrl(const std::string& url) {
 
 std::string HeadlessPlatform::draw(const DisplayList& list) {
     if (list.stageWidth <= 0 || list.stageHeight <= 0)
-        return "stage size " + std::to_string(list.stageWidth) + "x" + std::to_string(list.stageHeight) + " cannot be drawn";
+        return "stage size " + std::to_string(list.stageWidth) + "x" + std::to_string(list.stageHeight) +
+               " cannot be drawn";
     if (!canvas_ || canvas_->width != list.stageWidth || canvas_->height != list.stageHeight) {
         auto c = std::make_unique<Canvas>();
         c->width = list.stageWidth;
@@ -68,7 +69,8 @@ std::string HeadlessPlatform::composite(const DisplayList& list, Image& out) {
     out = Image(s->w, s->h);
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             // The surface holds straight alpha; an Image is premultiplied.
             const uint32_t px = row[x], a = alphaOf(px);

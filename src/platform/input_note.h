@@ -12,9 +12,12 @@ namespace lk {
 
 struct InputNote {
     enum class Kind {
-        Press, Move, Release,  // the pointer, at `at`
+        Press,
+        Move,
+        Release,  // the pointer, at `at`
         Leave,                 // the pointer left the window
-        Deactivate, Activate,  // the window lost or regained the player's attention
+        Deactivate,
+        Activate,  // the window lost or regained the player's attention
         Back,                  // the back key (Escape), before the game acts on it
         Screenshot,            // F12: the player wants this moment kept
     };

@@ -40,7 +40,8 @@ bool encode(PngJob& job, const SDL_Surface* s, std::vector<uint8_t>& row) {
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(job.png, job.info);
     for (int y = 0; y < s->h; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                            static_cast<ptrdiff_t>(y) * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             const uint32_t px = src[x];  // ARGB8888
             row[4 * x + 0] = static_cast<uint8_t>(px >> 16);

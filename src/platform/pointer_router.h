@@ -49,9 +49,21 @@ private:
     // Points go on in hundredths of a stage pixel, finer than any device
     // points: written out as a script, they read back as the same numbers.
     static Point hundredths(Point p) { return {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100}; }
-    void down(Point p) { p = hundredths(p); tell(InputNote::Kind::Press, p); stage_.pointerDown(p); }
-    void move(Point p) { p = hundredths(p); tell(InputNote::Kind::Move, p); stage_.pointerMove(p); }
-    void up(Point p) { p = hundredths(p); tell(InputNote::Kind::Release, p); stage_.pointerUp(p); }
+    void down(Point p) {
+        p = hundredths(p);
+        tell(InputNote::Kind::Press, p);
+        stage_.pointerDown(p);
+    }
+    void move(Point p) {
+        p = hundredths(p);
+        tell(InputNote::Kind::Move, p);
+        stage_.pointerMove(p);
+    }
+    void up(Point p) {
+        p = hundredths(p);
+        tell(InputNote::Kind::Release, p);
+        stage_.pointerUp(p);
+    }
 
     Stage& stage_;
     FingerQuery stillDown_;

@@ -119,8 +119,7 @@ namespace {
 // Sets cr's source to the paint with the tint applied; false when it paints nothing.
 bool setSource(cairo_t* cr, const Paint& paint, const ColorTransform& tint) {
     switch (paint.kind) {
-    case Paint::Kind::None:
-        return false;
+    case Paint::Kind::None: return false;
     case Paint::Kind::Solid: {
         const Color c = tint.apply(paint.color);
         cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
@@ -180,12 +179,8 @@ void polyline(cairo_t* cr, const std::vector<Point>& pts, bool closed) {
 void pathCommands(cairo_t* cr, const std::vector<PathCommand>& path) {
     for (const PathCommand& c : path) {
         switch (c.op) {
-        case PathCommand::Op::Move:
-            cairo_move_to(cr, c.p[0].x, c.p[0].y);
-            break;
-        case PathCommand::Op::Line:
-            cairo_line_to(cr, c.p[0].x, c.p[0].y);
-            break;
+        case PathCommand::Op::Move: cairo_move_to(cr, c.p[0].x, c.p[0].y); break;
+        case PathCommand::Op::Line: cairo_line_to(cr, c.p[0].x, c.p[0].y); break;
         case PathCommand::Op::Quad: {
             // cairo has cubics only; a quadratic is the cubic with controls
             // two thirds of the way from each end to its one control.
@@ -200,9 +195,7 @@ void pathCommands(cairo_t* cr, const std::vector<PathCommand>& path) {
         case PathCommand::Op::Cubic:
             cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
             break;
-        case PathCommand::Op::Close:
-            cairo_close_path(cr);
-            break;
+        case PathCommand::Op::Close: cairo_close_path(cr); break;
         }
     }
 }
@@ -257,8 +250,10 @@ Rect Rasterizer::drawnBounds(const Shape& shape, const std::string* textOverride
     Rect out;
     bool first = true;
     auto add = [&](const Rect& r) {
-        if (first) { out = r; first = false; }
-        else out = out.united(r);
+        if (first) {
+            out = r;
+            first = false;
+        } else out = out.united(r);
     };
     for (const Primitive& p : shape.primitives) {
         if (p.kind != Primitive::Kind::Text) {
@@ -289,19 +284,20 @@ void Rasterizer::draw(cairo_t* cr, const Shape& shape, const std::string* textOv
         if (p.kind == Primitive::Kind::Text) {
             const std::string& text = textOf(p, textOverride);
             if (text.empty() || !selectFont(cr, p, fonts_->face(p.bold), fonts_->options)) continue;
-            layoutText(cr, p, text, [&](const std::string& line, double x, double baseline, const cairo_text_extents_t&) {
-                if (setSource(cr, p.fill, tint)) {
-                    cairo_move_to(cr, x, baseline);
-                    cairo_show_text(cr, line.c_str());
-                }
-                if (stroked && setSource(cr, p.stroke.paint, tint)) {
-                    cairo_new_path(cr);
-                    cairo_move_to(cr, x, baseline);
-                    cairo_text_path(cr, line.c_str());
-                    cairo_set_line_width(cr, p.stroke.width);
-                    cairo_stroke(cr);
-                }
-            });
+            layoutText(cr, p, text,
+                       [&](const std::string& line, double x, double baseline, const cairo_text_extents_t&) {
+                           if (setSource(cr, p.fill, tint)) {
+                               cairo_move_to(cr, x, baseline);
+                               cairo_show_text(cr, line.c_str());
+                           }
+                           if (stroked && setSource(cr, p.stroke.paint, tint)) {
+                               cairo_new_path(cr);
+                               cairo_move_to(cr, x, baseline);
+                               cairo_text_path(cr, line.c_str());
+                               cairo_set_line_width(cr, p.stroke.width);
+                               cairo_stroke(cr);
+                           }
+                       });
             continue;
         }
         switch (p.kind) {
@@ -326,7 +322,7 @@ void Rasterizer::draw(cairo_t* cr, const Shape& shape, const std::string* textOv
 // ---- Rasterising ------------------------------------------------------------
 
 Rasterizer::Raster Rasterizer::rasterise(const Shape& shape, const std::string* textOverride,
-                                          const ColorTransform& tint, const Matrix& toPixels) const {
+                                         const ColorTransform& tint, const Matrix& toPixels) const {
     Raster out;
     if (shape.primitives.empty() || std::abs(toPixels.determinant()) < 1e-12) return out;
     const Rect local = drawnBounds(shape, textOverride);

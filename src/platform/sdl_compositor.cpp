@@ -37,9 +37,7 @@ constexpr size_t kEmptyEntryBytes = 64;
 // The scale a drawing is rasterised at: the on-screen scale rounded up to a
 // quarter octave. Rounding up keeps the texture at least as sharp as the
 // screen; 1:1 drawings land exactly on bucket 0.
-int bucketOf(double scale) {
-    return static_cast<int>(std::ceil(std::log2(scale) * kBucketsPerOctave - 1e-6));
-}
+int bucketOf(double scale) { return static_cast<int>(std::ceil(std::log2(scale) * kBucketsPerOctave - 1e-6)); }
 double scaleOfBucket(int bucket) { return std::exp2(double(bucket) / kBucketsPerOctave); }
 
 // ---- Cache keys -------------------------------------------------------------
@@ -136,9 +134,15 @@ bool toStraightAlpha(Image& img) {
                 if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
                 const uint32_t q = out[static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)];
                 if (alphaOf(q) == 0) return;  // a pixel filled just before is still clear: it does not spread
-                r += redOf(q); g += greenOf(q); b += blueOf(q); ++n;
+                r += redOf(q);
+                g += greenOf(q);
+                b += blueOf(q);
+                ++n;
             };
-            take(x - 1, y); take(x + 1, y); take(x, y - 1); take(x, y + 1);
+            take(x - 1, y);
+            take(x + 1, y);
+            take(x, y - 1);
+            take(x, y + 1);
             if (n) out[i] = (r / n) << 16 | (g / n) << 8 | (b / n);
         }
     }
@@ -241,11 +245,11 @@ Placement SdlCompositor::Impl::placement(const Matrix& screen) const {
     const double fx = std::floor(screen.tx), fy = std::floor(screen.ty);
     p.wholeX = static_cast<int>(fx);
     p.wholeY = static_cast<int>(fy);
-    p.form = {std::llround(screen.a * kLinear), std::llround(screen.b * kLinear), std::llround(screen.c * kLinear),
-              std::llround(screen.d * kLinear), std::llround((screen.tx - fx) * kPhase),
-              std::llround((screen.ty - fy) * kPhase)};
+    p.form = {std::llround(screen.a * kLinear),        std::llround(screen.b * kLinear),
+              std::llround(screen.c * kLinear),        std::llround(screen.d * kLinear),
+              std::llround((screen.tx - fx) * kPhase), std::llround((screen.ty - fy) * kPhase)};
     p.toPixels = {double(p.form[0]) / kLinear, double(p.form[1]) / kLinear, double(p.form[2]) / kLinear,
-                  double(p.form[3]) / kLinear, double(p.form[4]) / kPhase, double(p.form[5]) / kPhase};
+                  double(p.form[3]) / kLinear, double(p.form[4]) / kPhase,  double(p.form[5]) / kPhase};
     return p;
 }
 
@@ -256,8 +260,8 @@ CachedTexture SdlCompositor::Impl::upload(Rasterizer::Raster& r, const Placement
     e.origin = exact ? Point{double(r.left), double(r.top)} : Point{r.left / e.kx, r.top / e.ky};
     e.bytes = kEmptyEntryBytes;
     if (r.image.empty() || !toStraightAlpha(r.image)) return e;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.image.width,
-                                       r.image.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.image.width, r.image.height);
     if (!t) {
         warnOnce("cannot make a texture of " + std::to_string(r.image.width) + "x" + std::to_string(r.image.height) +
                  ": " + SDL_GetError());
@@ -426,17 +430,14 @@ void SdlCompositor::render(const DisplayList& list) {
     for (size_t i = 0; i < list.items.size(); ++i) {
         const DrawItem& item = list.items[i];
         switch (item.kind) {
-        case DrawItem::Kind::Shape:
-            m.drawShape(item);
-            break;
+        case DrawItem::Kind::Shape: m.drawShape(item); break;
         case DrawItem::Kind::BeginGroup:
             // A group without glows is only a bracket: its drawings are drawn one by one.
             if (item.filterCount == 0) break;
             m.drawGroup(list, i);
             i = matchingGroupEnd(list, i);
             break;
-        case DrawItem::Kind::EndGroup:
-            break;
+        case DrawItem::Kind::EndGroup: break;
         }
     }
     SDL_RenderSetClipRect(m.renderer, nullptr);

@@ -41,8 +41,7 @@ bool displayAvailable() {
 
 // ---- Services -------------------------------------------------------------------
 
-SdlPlatform::SdlPlatform(const Library& library, WarningSink warn)
-    : library_(library), warn_(std::move(warn)) {}
+SdlPlatform::SdlPlatform(const Library& library, WarningSink warn) : library_(library), warn_(std::move(warn)) {}
 
 SdlPlatform::~SdlPlatform() {
     sound_.reset();
@@ -167,8 +166,8 @@ std::string Session::open(const WindowOptions& o) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
     const WindowSize size = fitToScreen(wanted, {usable.w, usable.h});
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return std::string("cannot open the window: ") + SDL_GetError();
     windowed_ = size;
     title_ = o.title;
@@ -244,12 +243,8 @@ void Session::handleKey(const SDL_KeyboardEvent& k, const WindowOptions& o) {
 
 void Session::handle(const SDL_Event& e, const WindowOptions& o) {
     switch (e.type) {
-    case SDL_QUIT:
-        quit_ = true;
-        break;
-    case SDL_KEYDOWN:
-        handleKey(e.key, o);
-        break;
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_KEYDOWN: handleKey(e.key, o); break;
     // Touch screens report each touch twice, as a finger and as a mouse
     // event marked SDL_TOUCH_MOUSEID; the router keeps the finger.
     case SDL_MOUSEBUTTONDOWN:
@@ -302,8 +297,7 @@ void Session::handle(const SDL_Event& e, const WindowOptions& o) {
         pacer_.redrawNext();
         pointer_.setActive(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -389,7 +383,8 @@ int SdlPlatform::run(Stage& stage, const WindowOptions& options) {
     // one; a game running there would play to nobody and never be closed.
     if (!options.hiddenDisplayOk && !realVideoDriver()) {
         const char* driver = SDL_GetCurrentVideoDriver();
-        report(warn_, std::string("no display to open a window on (video driver '") + (driver ? driver : "none") + "')");
+        report(warn_,
+               std::string("no display to open a window on (video driver '") + (driver ? driver : "none") + "')");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }

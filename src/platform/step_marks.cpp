@@ -63,14 +63,19 @@ struct Box {
 // the picture; the least covered place when each covers something.
 Box placeLabel(Point p, double tagW, double tagH, const std::vector<Box>& taken, double w, double h) {
     const double d = kRingRadius * 0.8;
-    const Point kPlaces[] = {{d, -d - tagH}, {-d - tagW, -d - tagH}, {d, d}, {-d - tagW, d},
-                             {-tagW / 2, -kRingRadius - tagH - 3}, {-tagW / 2, kRingRadius + 3},
-                             {kRingRadius + 3, -tagH / 2}, {-kRingRadius - 3 - tagW, -tagH / 2}};
+    const Point kPlaces[] = {{d, -d - tagH},
+                             {-d - tagW, -d - tagH},
+                             {d, d},
+                             {-d - tagW, d},
+                             {-tagW / 2, -kRingRadius - tagH - 3},
+                             {-tagW / 2, kRingRadius + 3},
+                             {kRingRadius + 3, -tagH / 2},
+                             {-kRingRadius - 3 - tagW, -tagH / 2}};
     Box best;
     double bestCover = -1;
     for (const Point& o : kPlaces) {
-        Box b{std::clamp(p.x + o.x, 1.0, std::max(1.0, w - tagW - 1)), std::clamp(p.y + o.y, 1.0, std::max(1.0, h - tagH - 1)),
-              tagW, tagH};
+        Box b{std::clamp(p.x + o.x, 1.0, std::max(1.0, w - tagW - 1)),
+              std::clamp(p.y + o.y, 1.0, std::max(1.0, h - tagH - 1)), tagW, tagH};
         double cover = 0;
         for (const Box& t : taken) cover += b.overlap(t);
         if (bestCover < 0 || cover < bestCover) best = b, bestCover = cover;
@@ -155,9 +160,9 @@ std::string drawStepPicture(const Image& shot, const std::vector<StepMark>& mark
     }
 
     Image pixels = shot;  // cairo draws from it; the caller's picture stays as it was
-    cairo_surface_t* src = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.pixels.data()),
-                                                               CAIRO_FORMAT_ARGB32, pixels.width, pixels.height,
-                                                               pixels.width * 4);
+    cairo_surface_t* src =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            pixels.width, pixels.height, pixels.width * 4);
     const int w = std::max(1, static_cast<int>(std::lround(pixels.width * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(pixels.height * scale)));
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -182,7 +187,8 @@ std::string drawStepPicture(const Image& shot, const std::vector<StepMark>& mark
         const Point a = at(m.from), b = at(m.to);
         taken.push_back({std::min(a.x, b.x) - kRingRadius, std::min(a.y, b.y) - kRingRadius,
                          std::abs(a.x - b.x) + 2 * kRingRadius, std::abs(a.y - b.y) + 2 * kRingRadius});
-        if (m.kind == StepMark::Kind::Arrow) taken.back() = {a.x - kRingRadius, a.y - kRingRadius, 2 * kRingRadius, 2 * kRingRadius};
+        if (m.kind == StepMark::Kind::Arrow)
+            taken.back() = {a.x - kRingRadius, a.y - kRingRadius, 2 * kRingRadius, 2 * kRingRadius};
     }
     if (font.face) cairo_set_font_face(cr, font.face);
     for (const StepMark& m : marks) {
@@ -212,12 +218,13 @@ std::string drawStepPicture(const Image& shot, const std::vector<StepMark>& mark
 std::string writeImagePng(const Image& image, const std::string& path) {
     if (image.empty()) return path + ": no picture to write";
     Image pixels = image;
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.pixels.data()),
-                                                             CAIRO_FORMAT_ARGB32, pixels.width, pixels.height,
-                                                             pixels.width * 4);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            pixels.width, pixels.height, pixels.width * 4);
     const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
-    if (status != CAIRO_STATUS_SUCCESS) return path + ": cannot write the picture (" + cairo_status_to_string(status) + ")";
+    if (status != CAIRO_STATUS_SUCCESS)
+        return path + ": cannot write the picture (" + cairo_status_to_string(status) + ")";
     return {};
 }
 

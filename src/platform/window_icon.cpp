@@ -30,7 +30,11 @@ Image renderIcon(const Library& library, const std::string& symbolName, int size
     Rasterizer raster;
     raster.loadFonts(library);  // an icon with text in it draws without when fonts are missing
     const double scale = size / std::max(bounds.w, bounds.h);
-    const Matrix fit{scale, 0, 0, scale, (size - bounds.w * scale) / 2 - bounds.x * scale,
+    const Matrix fit{scale,
+                     0,
+                     0,
+                     scale,
+                     (size - bounds.w * scale) / 2 - bounds.x * scale,
                      (size - bounds.h * scale) / 2 - bounds.y * scale};
     Image icon(size, size);
     for (const Element* e : drawings) {
@@ -55,7 +59,9 @@ Image renderIcon(const Library& library, const std::string& symbolName, int size
     for (uint32_t& px : icon.pixels) {
         const uint32_t a = alphaOf(px);
         if (a == 0 || a == 255) continue;
-        auto un = [&](int shift) { return std::min<uint32_t>((((px >> shift) & 0xff) * 255 + a / 2) / a, 255) << shift; };
+        auto un = [&](int shift) {
+            return std::min<uint32_t>((((px >> shift) & 0xff) * 255 + a / 2) / a, 255) << shift;
+        };
         px = (a << 24) | un(16) | un(8) | un(0);
     }
     return icon;
@@ -64,8 +70,8 @@ Image renderIcon(const Library& library, const std::string& symbolName, int size
 void setWindowIcon(SDL_Window* window, const Library& library, const std::string& symbol) {
     Image icon = renderIcon(library, symbol, 64);
     if (icon.empty()) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
-                                                        icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;
     SDL_SetWindowIcon(window, s);
     SDL_FreeSurface(s);

@@ -25,8 +25,8 @@ struct ClassContract {
     std::vector<ChildRequirement> children;  // must be placed on some frame of the symbol
     int minFrames = 1;                       // the largest frame number the class goes to
     std::vector<std::string> labels;         // frame labels the class goes to
-    std::vector<std::string> sets;           // the game's flags the class raises, by name (the game's room checks read them)
-    std::string gate;                        // the game's gate a tap on the class waits for, by name ("" for none)
+    std::vector<std::string> sets;  // the game's flags the class raises, by name (the game's room checks read them)
+    std::string gate;  // the game's gate a tap on the class waits for, by name ("" for none)
 };
 
 using BehaviourFactory = std::function<std::unique_ptr<Behaviour>()>;

@@ -80,7 +80,8 @@ std::shared_ptr<Clip> Clip::Internal::build(Stage& stage, const Symbol* symbol, 
             c->behaviour_ = entry->factory();
             if (c->behaviour_) c->behaviour_->attach(*c);
         } else {
-            stage.warn("symbol " + symbol->name + ": class '" + symbol->className + "' is not known; shown as plain art");
+            stage.warn("symbol " + symbol->name + ": class '" + symbol->className +
+                       "' is not known; shown as plain art");
         }
     }
     return c;
@@ -214,13 +215,19 @@ void Clip::gotoAndPlay(int f) { Internal::enterFrame(*this, f, true); }
 
 void Clip::gotoAndStop(const std::string& l) {
     const int f = frameOf(l);
-    if (f == 0) { stage_->warn("clip " + name_ + ": no frame labelled '" + l + "'"); return; }
+    if (f == 0) {
+        stage_->warn("clip " + name_ + ": no frame labelled '" + l + "'");
+        return;
+    }
     gotoAndStop(f);
 }
 
 void Clip::gotoAndPlay(const std::string& l) {
     const int f = frameOf(l);
-    if (f == 0) { stage_->warn("clip " + name_ + ": no frame labelled '" + l + "'"); return; }
+    if (f == 0) {
+        stage_->warn("clip " + name_ + ": no frame labelled '" + l + "'");
+        return;
+    }
     gotoAndPlay(f);
 }
 
@@ -231,7 +238,10 @@ void Clip::setFrameAction(int f, std::function<void()> action) { frameActions_[f
 
 void Clip::setFrameAction(const std::string& l, std::function<void()> action) {
     const int f = frameOf(l);
-    if (f == 0) { stage_->warn("symbol " + (symbol_ ? symbol_->name : name_) + ": no frame labelled '" + l + "'"); return; }
+    if (f == 0) {
+        stage_->warn("symbol " + (symbol_ ? symbol_->name : name_) + ": no frame labelled '" + l + "'");
+        return;
+    }
     setFrameAction(f, std::move(action));
 }
 
@@ -319,7 +329,8 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
         double t = 0;
         if (kf && kf->motion) {
             const auto idx = kf - layer.keyframes.data();
-            if (idx + 1 < static_cast<long>(layer.keyframes.size()) && layer.keyframes[idx + 1].frame == kf->frame + kf->span) {
+            if (idx + 1 < static_cast<long>(layer.keyframes.size()) &&
+                layer.keyframes[idx + 1].frame == kf->frame + kf->span) {
                 next = &layer.keyframes[idx + 1];
                 t = double(c.frame_ - kf->frame) / double(next->frame - kf->frame);
             }
@@ -346,7 +357,10 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
                 const std::string key = elementKey(li, ei, e);
                 std::shared_ptr<Clip> ch;
                 for (const auto& existing : c.children_)
-                    if (existing->tlLayer_ == li && existing->tlKey_ == key) { ch = existing; break; }
+                    if (existing->tlLayer_ == li && existing->tlKey_ == key) {
+                        ch = existing;
+                        break;
+                    }
                 const bool isNew = !ch;
                 if (isNew) {
                     if (e.kind == Element::Kind::Drawing) {
@@ -354,8 +368,9 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
                         ch->shape_ = e.shape.get();
                     } else {
                         const Symbol* sym = c.stage_->findSymbol(e.symbol);
-                        if (!sym) c.stage_->warn("symbol " + c.symbol_->name + ", frame " + std::to_string(c.frame_) +
-                                                 ": unknown symbol '" + e.symbol + "'");
+                        if (!sym)
+                            c.stage_->warn("symbol " + c.symbol_->name + ", frame " + std::to_string(c.frame_) +
+                                           ": unknown symbol '" + e.symbol + "'");
                         ch = build(*c.stage_, sym, e.name);
                     }
                     ch->name_ = e.name;
@@ -411,7 +426,10 @@ void Clip::setScaleY(double v) { setPlacement(scaleY_, v); }
 void Clip::setRotation(double deg) {
     setPlacement(rotation_, (deg > -180.0 && deg <= 180.0) ? deg : normaliseRotation(deg));
 }
-void Clip::setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0); tlTransform_ = false; }
+void Clip::setAlpha(double v) {
+    alpha_ = std::clamp(v, 0.0, 1.0);
+    tlTransform_ = false;
+}
 
 void Clip::setText(std::string t) { text_ = std::move(t); }
 
@@ -458,8 +476,10 @@ void accumulateBounds(const Clip& c, const Matrix& m, Rect& out, bool& any) {
         const Matrix cm = m * ch->localMatrix();
         if (ch->isDrawing()) {
             const Rect r = cm.mapRect(ch->ownBounds());
-            if (!any) { out = r; any = true; }
-            else out = out.united(r);
+            if (!any) {
+                out = r;
+                any = true;
+            } else out = out.united(r);
         } else {
             accumulateBounds(*ch, cm, out, any);
         }

@@ -122,7 +122,10 @@ public:
     void setWidth(double w);   // scales about the origin
     void setHeight(double h);
     const ColorTransform& tint() const { return tint_; }
-    void setTint(const ColorTransform& t) { tint_ = t; hasTint_ = !t.isIdentity(); }
+    void setTint(const ColorTransform& t) {
+        tint_ = t;
+        hasTint_ = !t.isIdentity();
+    }
     bool hasTint() const { return hasTint_; }
     const std::vector<GlowFilter>& filters() const { return filters_; }
     void setFilters(std::vector<GlowFilter> f) { filters_ = std::move(f); }
@@ -162,7 +165,10 @@ public:
     const std::map<std::string, Value>* fields() const { return fields_.get(); }
 
     Behaviour* behaviour() const { return behaviour_.get(); }
-    template <class T> T* as() const { return dynamic_cast<T*>(behaviour_.get()); }
+    template <class T>
+    T* as() const {
+        return dynamic_cast<T*>(behaviour_.get());
+    }
 
     // Internal to the runtime (Stage and the timeline builder).
     struct Internal;

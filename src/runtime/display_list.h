@@ -57,7 +57,10 @@ struct DisplayList {
     // Stage::newScene): a back end may then forget every cached image that
     // the first frame of the new scene does not draw.
     uint64_t scene = 0;
-    void clear() { items.clear(); filters.clear(); }
+    void clear() {
+        items.clear();
+        filters.clear();
+    }
 };
 
 // A drawing back end. Called once per displayed frame with the whole list.

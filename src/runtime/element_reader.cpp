@@ -36,12 +36,12 @@ std::string inQuotes(const std::string& s) { return "'" + clipQuoted(s) + "'"; }
 
 const char* kindOf(const Json& v) {
     switch (v.type()) {
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::boolean: return "true or false";
-        case Json::value_t::null: return "null";
-        default: return "a number";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::string: return "a text";
+    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::null: return "null";
+    default: return "a number";
     }
 }
 
@@ -97,8 +97,9 @@ bool parseColour(const std::string& s, Color& out) {
 
 bool readColour(const Json& v, Color& out, const Place& at, const std::string& what) {
     if (v.is_string() && parseColour(v.get<std::string>(), out)) return true;
-    at.fault(v.is_string() ? "bad colour " + inQuotes(v.get<std::string>()) + " in " + what + " (use #rrggbb or #rrggbbaa)"
-                           : inQuotes(what) + " must be a colour text such as \"#ff8800\"");
+    at.fault(v.is_string()
+                 ? "bad colour " + inQuotes(v.get<std::string>()) + " in " + what + " (use #rrggbb or #rrggbbaa)"
+                 : inQuotes(what) + " must be a colour text such as \"#ff8800\"");
     return false;
 }
 
@@ -202,9 +203,8 @@ std::optional<Primitive> readPrimitive(const Json& v, const Place& at) {
     }
     if (p.kind == Primitive::Kind::Text) {
         std::string align = "centre";
-        ok = ok && needs(v, {"text"}, at) && readField(v, "text", p.text, at) &&
-             readField(v, "size", p.fontSize, at) && readField(v, "bold", p.bold, at) &&
-             readField(v, "align", align, at);
+        ok = ok && needs(v, {"text"}, at) && readField(v, "text", p.text, at) && readField(v, "size", p.fontSize, at) &&
+             readField(v, "bold", p.bold, at) && readField(v, "align", align, at);
         if (ok && align == "left") p.align = TextAlign::Left;
         else if (ok && align == "right") p.align = TextAlign::Right;
         else if (ok && align != "centre" && align != "center") {

@@ -28,7 +28,11 @@ struct Place {
     std::string item;    // "layer 'art', element 3", ... may be empty
 
     void fault(const std::string& what) const;
-    Place at(int f) const { Place p = *this; p.frame = f; return p; }
+    Place at(int f) const {
+        Place p = *this;
+        p.frame = f;
+        return p;
+    }
     Place in(const std::string& what) const {
         Place p = *this;
         p.item = item.empty() ? what : item + ", " + what;

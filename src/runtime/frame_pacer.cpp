@@ -63,8 +63,7 @@ int64_t FramePacer::sleepUs() const {
 
 bool FramePacer::pass(PacerHost& host, int64_t extraWakeUs) {
     // Nothing on screen yet (or the window lost it): draw before any sleep.
-    const int64_t asked =
-        drawn_.empty() && host.visible() ? 0 : std::min(sleepUs(), std::max<int64_t>(0, extraWakeUs));
+    const int64_t asked = drawn_.empty() && host.visible() ? 0 : std::min(sleepUs(), std::max<int64_t>(0, extraWakeUs));
     const int64_t slept = std::max<int64_t>(0, host.waitForInput(asked));
     // The clock first, then input: a tap after a long still stretch lands at
     // its own moment, and what it starts is not advanced by the stretch.

@@ -20,7 +20,7 @@ Color ColorTransform::apply(Color c) const {
 }
 
 ColorTransform ColorTransform::concat(const ColorTransform& in) const {
-    return {in.rMul * rMul, in.gMul * gMul, in.bMul * bMul, in.aMul * aMul,
+    return {in.rMul * rMul,        in.gMul * gMul,        in.bMul * bMul,        in.aMul * aMul,
             in.rAdd * rMul + rAdd, in.gAdd * gMul + gAdd, in.bAdd * bMul + bAdd, in.aAdd * aMul + aAdd};
 }
 
@@ -58,8 +58,8 @@ void flattenPath(const std::vector<PathCommand>& path, std::vector<std::vector<P
             const Point p0 = cur, c = cmd.p[0], e = cmd.p[1];
             for (int i = 1; i <= kCurveSegments; ++i) {
                 const double t = double(i) / kCurveSegments, u = 1 - t;
-                out.back().push_back({u * u * p0.x + 2 * u * t * c.x + t * t * e.x,
-                                      u * u * p0.y + 2 * u * t * c.y + t * t * e.y});
+                out.back().push_back(
+                    {u * u * p0.x + 2 * u * t * c.x + t * t * e.x, u * u * p0.y + 2 * u * t * c.y + t * t * e.y});
             }
             cur = e;
             break;
@@ -70,8 +70,8 @@ void flattenPath(const std::vector<PathCommand>& path, std::vector<std::vector<P
             for (int i = 1; i <= kCurveSegments; ++i) {
                 const double t = double(i) / kCurveSegments, u = 1 - t;
                 const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-                out.back().push_back({a * p0.x + b * c1.x + c * c2.x + d * e.x,
-                                      a * p0.y + b * c1.y + c * c2.y + d * e.y});
+                out.back().push_back(
+                    {a * p0.x + b * c1.x + c * c2.x + d * e.x, a * p0.y + b * c1.y + c * c2.y + d * e.y});
             }
             cur = e;
             break;
@@ -121,8 +121,10 @@ Rect boundsOfPoints(const std::vector<Point>& pts) {
     if (pts.empty()) return {};
     double l = pts[0].x, t = pts[0].y, r = l, b = t;
     for (const auto& q : pts) {
-        l = std::min(l, q.x); t = std::min(t, q.y);
-        r = std::max(r, q.x); b = std::max(b, q.y);
+        l = std::min(l, q.x);
+        t = std::min(t, q.y);
+        r = std::max(r, q.x);
+        b = std::max(b, q.y);
     }
     return {l, t, r - l, b - t};
 }
@@ -136,11 +138,9 @@ Rect Primitive::bounds() const {
     switch (kind) {
     case Kind::Rect:
     case Kind::Ellipse:
-    case Kind::Text:
-        return inflate(box, kind == Kind::Text ? 0 : half);
+    case Kind::Text: return inflate(box, kind == Kind::Text ? 0 : half);
     case Kind::Polygon:
-    case Kind::Line:
-        return inflate(boundsOfPoints(points), half);
+    case Kind::Line: return inflate(boundsOfPoints(points), half);
     case Kind::Path: {
         std::vector<std::vector<Point>> rings;
         flattenPath(path, rings);
@@ -150,7 +150,11 @@ Rect Primitive::bounds() const {
             const Rect br = boundsOfPoints(ring);
             // A ring of collinear points still has extent; union by hand so a
             // zero-height ring is not dropped as "empty".
-            if (first) { r = br; first = false; continue; }
+            if (first) {
+                r = br;
+                first = false;
+                continue;
+            }
             const double l = std::min(r.x, br.x), t = std::min(r.y, br.y);
             r = {l, t, std::max(r.right(), br.right()) - l, std::max(r.bottom(), br.bottom()) - t};
         }
@@ -163,8 +167,7 @@ Rect Primitive::bounds() const {
 bool Primitive::covers(Point p) const {
     const double half = stroke.paint.visible() ? stroke.width / 2 : 0;
     switch (kind) {
-    case Kind::Text:
-        return box.contains(p);
+    case Kind::Text: return box.contains(p);
     case Kind::Rect: {
         const Rect outer = inflate(box, half);
         if (!outer.contains(p)) return false;
@@ -182,11 +185,9 @@ bool Primitive::covers(Point p) const {
         return dx * dx + dy * dy <= 1.0;
     }
     case Kind::Polygon:
-        return (fill.visible() && insideRings({points}, p)) ||
-               (half > 0 && nearPolyline(points, p, half)) ||
+        return (fill.visible() && insideRings({points}, p)) || (half > 0 && nearPolyline(points, p, half)) ||
                (!fill.visible() && half == 0 && insideRings({points}, p));
-    case Kind::Line:
-        return nearPolyline(points, p, std::max(half, 1.0));
+    case Kind::Line: return nearPolyline(points, p, std::max(half, 1.0));
     case Kind::Path: {
         std::vector<std::vector<Point>> rings;
         flattenPath(path, rings);
@@ -206,8 +207,10 @@ void Shape::finalise() {
     bool first = true;
     for (const auto& pr : primitives) {
         const Rect b = pr.bounds();
-        if (first) { bounds = b; first = false; }
-        else bounds = bounds.united(b);
+        if (first) {
+            bounds = b;
+            first = false;
+        } else bounds = bounds.united(b);
     }
 }
 
@@ -284,7 +287,8 @@ void Library::shareShapes(std::vector<Element>& elements) {
         if (!e.shape) continue;
         const size_t h = quickHash(*e.shape);
         auto [from, to] = shapes_.equal_range(h);
-        auto same = std::find_if(from, to, [&](const auto& kv) { return kv.second->primitives == e.shape->primitives; });
+        auto same =
+            std::find_if(from, to, [&](const auto& kv) { return kv.second->primitives == e.shape->primitives; });
         if (same != to) e.shape = same->second;
         else shapes_.emplace(h, e.shape);
     }

@@ -162,7 +162,8 @@ int frameKey(const std::string& key, const Place& at, const char* what) {
 void finishLayers(Symbol& s, const Place& at) {
     for (auto& layer : s.layers) {
         auto& kfs = layer.keyframes;
-        std::stable_sort(kfs.begin(), kfs.end(), [](const Keyframe& a, const Keyframe& b) { return a.frame < b.frame; });
+        std::stable_sort(kfs.begin(), kfs.end(),
+                         [](const Keyframe& a, const Keyframe& b) { return a.frame < b.frame; });
         std::vector<Keyframe> kept;
         const Place named = at.in("layer " + inQuotes(layer.name));
         for (auto& k : kfs) {
@@ -170,8 +171,7 @@ void finishLayers(Symbol& s, const Place& at) {
                 named.at(k.frame).fault("keyframe is beyond the last frame (" + std::to_string(s.frameCount) + ")");
             else if (!kept.empty() && kept.back().frame == k.frame)
                 named.at(k.frame).fault("two keyframes on this frame; the first is kept");
-            else
-                kept.push_back(std::move(k));
+            else kept.push_back(std::move(k));
         }
         for (size_t i = 0; i < kept.size(); ++i)
             kept[i].span = (i + 1 < kept.size() ? kept[i + 1].frame : s.frameCount + 1) - kept[i].frame;
@@ -343,7 +343,8 @@ std::vector<std::string> readStringList(const Json& doc, const char* key, const 
     for (const auto& v : *it) {
         if (!v.is_string()) at.fault(inQuotes(key) + ": " + assets::kindOf(v) + " is not a file name");
         else if (!staysInside(v.get<std::string>()))
-            at.fault(inQuotes(key) + ": " + inQuotes(v.get<std::string>()) + " must be a path inside the assets folder");
+            at.fault(inQuotes(key) + ": " + inQuotes(v.get<std::string>()) +
+                     " must be a path inside the assets folder");
         else out.push_back(v.get<std::string>());
     }
     return out;
@@ -383,7 +384,8 @@ void readDocument(const Json& doc, Library& lib, const Place& at) {
         else if (!isFile(lib.root, file.get<std::string>()))
             at.fault("sound " + inQuotes(name) + ": missing file " + inQuotes(file.get<std::string>()));
         else if (!resolvesInside(lib.root, file.get<std::string>()))
-            at.fault("sound " + inQuotes(name) + ": " + inQuotes(file.get<std::string>()) + " leads out of the assets folder");
+            at.fault("sound " + inQuotes(name) + ": " + inQuotes(file.get<std::string>()) +
+                     " leads out of the assets folder");
         else lib.sounds[name] = SoundAsset{name, file.get<std::string>()};
     }
 }
@@ -408,9 +410,7 @@ void loadLibraryFiles(const std::vector<std::string>& entries, Library& out, con
             // Whatever stops one file is that file's fault; the next file is read all the same.
             try {
                 if (auto lib = readJson(assetsRoot, rel, docAt, fileAt)) addSymbols(*lib, true, out, fileAt);
-            } catch (const std::exception& e) {
-                fileAt.fault(std::string("reading stopped: ") + clipQuoted(e.what()));
-            }
+            } catch (const std::exception& e) { fileAt.fault(std::string("reading stopped: ") + clipQuoted(e.what())); }
         }
     }
 }
@@ -432,9 +432,7 @@ AssetReport loadLibrary(const std::string& assetsRoot, Library& out) {
         out.deferredLibraries = readStringList(*doc, "deferredLibraries", docAt);
         if (!out.document.rootSymbol.empty() && !out.find(out.document.rootSymbol))
             docAt.fault("root symbol " + inQuotes(out.document.rootSymbol) + " is in no library file");
-    } catch (const std::exception& e) {
-        docAt.fault(std::string("loading stopped: ") + clipQuoted(e.what()));
-    }
+    } catch (const std::exception& e) { docAt.fault(std::string("loading stopped: ") + clipQuoted(e.what())); }
     assets::foldFaults(report);
     return report;
 }
@@ -447,9 +445,7 @@ AssetReport loadDeferredLibraries(Library& lib) {
     lib.deferredLibraries.clear();
     try {
         loadLibraryFiles(entries, lib, docAt);
-    } catch (const std::exception& e) {
-        docAt.fault(std::string("loading stopped: ") + clipQuoted(e.what()));
-    }
+    } catch (const std::exception& e) { docAt.fault(std::string("loading stopped: ") + clipQuoted(e.what())); }
     assets::foldFaults(report);
     return report;
 }
@@ -515,14 +511,15 @@ void readExternalFrame(Library& lib, const std::string& symbolName, int frame, A
         lib.shareShapes(k.elements);
 
         // `host` is still good: symbols live in a map, and a level may not redefine one.
-        auto layer = std::find_if(host->layers.begin(), host->layers.end(),
-                                  [&](const Layer& l) { return l.name == layerName; });
+        auto layer =
+            std::find_if(host->layers.begin(), host->layers.end(), [&](const Layer& l) { return l.name == layerName; });
         if (layer == host->layers.end()) {
             host->layers.push_back(Layer{layerName, {}});
             layer = std::prev(host->layers.end());
         }
         auto& kfs = layer->keyframes;
-        auto pos = std::lower_bound(kfs.begin(), kfs.end(), frame, [](const Keyframe& a, int f) { return a.frame < f; });
+        auto pos =
+            std::lower_bound(kfs.begin(), kfs.end(), frame, [](const Keyframe& a, int f) { return a.frame < f; });
         if (pos != kfs.end() && pos->frame == frame) {
             levelAt.fault("layer " + inQuotes(layerName) + " already has a keyframe on this frame");
             return;

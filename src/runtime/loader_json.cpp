@@ -29,9 +29,15 @@ public:
     bool binary(Json::binary_t& v) { return dom_.binary(v); }
     bool start_object(std::size_t n) { return enter() && dom_.start_object(n); }
     bool key(Json::string_t& k) { return dom_.key(k); }
-    bool end_object() { --depth_; return dom_.end_object(); }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
     bool start_array(std::size_t n) { return enter() && dom_.start_array(n); }
-    bool end_array() { --depth_; return dom_.end_array(); }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
     template <class Exception>
     bool parse_error(std::size_t pos, const std::string& token, const Exception& ex) {
         return dom_.parse_error(pos, token, ex);  // throws ex

@@ -10,11 +10,11 @@ namespace lk {
 class Services {
 public:
     virtual ~Services() = default;
-    virtual void playSound(const std::string& name) = 0;   // a library sound by name; unknown names are reported once
+    virtual void playSound(const std::string& name) = 0;  // a library sound by name; unknown names are reported once
     virtual void stopAllSounds() = 0;
-    virtual void openUrl(const std::string& url) = 0;      // in the device's browser
-    virtual void setKeepAwake(bool keepAwake) = 0;         // true: the screen does not dim while playing
-    virtual bool soundAvailable() const { return true; }   // false: the device has no sound to play on
+    virtual void openUrl(const std::string& url) = 0;  // in the device's browser
+    virtual void setKeepAwake(bool keepAwake) = 0;  // true: the screen does not dim while playing
+    virtual bool soundAvailable() const { return true; }  // false: the device has no sound to play on
 };
 
 // Does nothing; for tools that build clips without a device (the validator, benchmarks).

@@ -33,8 +33,7 @@ public:
     explicit PathReader(std::string_view d) : d_(d) {}
 
     void skipSeparators() {
-        while (pos_ < d_.size() && (std::isspace(static_cast<unsigned char>(d_[pos_])) || d_[pos_] == ','))
-            ++pos_;
+        while (pos_ < d_.size() && (std::isspace(static_cast<unsigned char>(d_[pos_])) || d_[pos_] == ',')) ++pos_;
     }
     bool atEnd() {
         skipSeparators();
@@ -87,8 +86,10 @@ private:
 // How many numbers each command takes per repetition.
 int argumentCount(char upper) {
     switch (upper) {
-    case 'M': case 'L': return 2;
-    case 'H': case 'V': return 1;
+    case 'M':
+    case 'L': return 2;
+    case 'H':
+    case 'V': return 1;
     case 'Q': return 4;
     case 'C': return 6;
     case 'Z': return 0;

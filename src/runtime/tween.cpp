@@ -17,8 +17,14 @@ double ease(Easing e, double t) {
     case Easing::QuadIn: return t * t;
     case Easing::QuadOut: return t * (2 - t);
     case Easing::QuadInOut: return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Easing::CubicOut: { const double u = t - 1; return u * u * u + 1; }
-    case Easing::BackOut: { const double s = 1.70158, u = t - 1; return u * u * ((s + 1) * u + s) + 1; }
+    case Easing::CubicOut: {
+        const double u = t - 1;
+        return u * u * u + 1;
+    }
+    case Easing::BackOut: {
+        const double s = 1.70158, u = t - 1;
+        return u * u * ((s + 1) * u + s) + 1;
+    }
     }
     return t;
 }
@@ -98,7 +104,10 @@ void TweenEngine::update(int64_t nowUs) {
     for (auto& t : running) {
         if (t->dead) continue;
         auto clip = t->clip.lock();
-        if (!clip) { t->dead = true; continue; }
+        if (!clip) {
+            t->dead = true;
+            continue;
+        }
         const bool done = nowUs >= t->startUs + t->durationUs;
         const double k = done ? 1.0 : ease(t->easing, double(nowUs - t->startUs) / double(t->durationUs));
         for (const auto& ch : t->channels)

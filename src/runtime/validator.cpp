@@ -150,8 +150,9 @@ void checkContract(const Symbol& s, const ClassRegistry::Entry& cls, const Libra
         const Element& e = *wrong->element;
         const Symbol* child = e.kind == Element::Kind::Instance ? lib.find(e.symbol) : nullptr;
         std::string is = !child ? "a drawing"
-                         : child->className.empty() ? "symbol " + inQuotes(child->name) + ", bound to no class"
-                                                    : "symbol " + inQuotes(child->name) + " of class " + child->className;
+                         : child->className.empty()
+                             ? "symbol " + inQuotes(child->name) + ", bound to no class"
+                             : "symbol " + inQuotes(child->name) + " of class " + child->className;
         faults.add(s.sourceFile, s.name, wrong->frame,
                    needs + inQuotes(req.name) + " of class " + req.className + ", but it is " + is);
     }
@@ -243,9 +244,9 @@ void checkLoops(const Library& lib, const LevelOrigins& origins, Faults& faults)
                     loop += clipQuoted(syms[c->first]->name) + " -> ";
                 }
                 loop += clipQuoted(syms[e.to]->name);
-                faults.add(*e.file, syms[v]->name, e.frame,
-                           e.to == v ? "places itself"
-                                     : "placing " + inQuotes(syms[e.to]->name) + " makes a loop: " + loop);
+                faults.add(
+                    *e.file, syms[v]->name, e.frame,
+                    e.to == v ? "places itself" : "placing " + inQuotes(syms[e.to]->name) + " makes a loop: " + loop);
             }
         }
     }

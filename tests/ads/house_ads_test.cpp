@@ -27,9 +27,9 @@ struct EventLog {
         for (int e = 0; e < kAdEventCount; ++e)
             if (e != int(AdEvent::ReceiveAd) && e != int(AdEvent::FailedReceiveAd))
                 ads.subscribe(static_cast<AdEvent>(e), "test", [this](const AdEventInfo& info) {
-                events.push_back(info.kind);
-                if (info.kind == AdEvent::RewardedVideoRewarded) rewardAmount = info.rewardAmount;
-            });
+                    events.push_back(info.kind);
+                    if (info.kind == AdEvent::RewardedVideoRewarded) rewardAmount = info.rewardAmount;
+                });
     }
 };
 

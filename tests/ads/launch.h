@@ -28,7 +28,7 @@ class Launch {
 public:
     explicit Launch(LaunchSettings::Ads ads, const std::string& playerSettings = {}) {
         data_ = fs::temp_directory_path() / ("latchkey-ads-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(data_);
         fs::create_directories(data_);
         if (!playerSettings.empty()) std::ofstream(data_ / "settings.json") << playerSettings;

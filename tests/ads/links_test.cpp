@@ -40,11 +40,17 @@ TEST(WalkthroughLinks, EachRoomOpensTheLinkOfItsBand) {
         const char* link;
     } kCases[] = {
         // Band edges: the last room of one band and the first of the next.
-        {"s1", "https://example.org/w/1"},  {"s10", "https://example.org/w/1"}, {"s11", "https://example.org/w/2"},
-        {"s30", "https://example.org/w/3"}, {"s31", "https://example.org/w/4"}, {"s55", "https://example.org/w/6"},
-        {"s61", "https://example.org/w/7"}, {"s70", "https://example.org/w/7"},
+        {"s1", "https://example.org/w/1"},
+        {"s10", "https://example.org/w/1"},
+        {"s11", "https://example.org/w/2"},
+        {"s30", "https://example.org/w/3"},
+        {"s31", "https://example.org/w/4"},
+        {"s55", "https://example.org/w/6"},
+        {"s61", "https://example.org/w/7"},
+        {"s70", "https://example.org/w/7"},
         // Rooms past 70 have no walkthrough.
-        {"s71", ""}, {"s100", ""},
+        {"s71", ""},
+        {"s100", ""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.room);

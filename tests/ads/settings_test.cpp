@@ -71,7 +71,7 @@ struct SettingsDir {
     std::vector<std::string> warnings;
     SettingsDir() {
         dir = fs::temp_directory_path() / ("latchkey-settings-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -138,7 +138,8 @@ TEST(SettingsFile, AFloodOfFaultsIsOneLineEach) {
     ASSERT_EQ(d.warnings.size(), 2u);  // every unknown key and group, then the bad link
     for (const auto& w : d.warnings) EXPECT_LT(w.size(), file.string().size() + 600) << w.substr(0, 300);
     // Keys come in name order; the first few of them are named.
-    EXPECT_NE(d.warnings[0].find(": 200001 settings: unknown setting; ignored (ggg"), std::string::npos) << d.warnings[0];
+    EXPECT_NE(d.warnings[0].find(": 200001 settings: unknown setting; ignored (ggg"), std::string::npos)
+        << d.warnings[0];
     EXPECT_NE(d.warnings[0].find("..., store.k0, store.k1, ...)"), std::string::npos) << d.warnings[0];
     EXPECT_NE(d.warnings[1].find("store.maker: 'https://hhh"), std::string::npos) << d.warnings[1];
 }

@@ -67,7 +67,8 @@ protected:
 
     // Starts the game on the windowed platform as the game's main does.
     void startGame(uint64_t seed) {
-        platform_ = std::make_unique<SdlPlatform>(app_->library(), [this](const std::string& m) { warnings_.push_back(m); });
+        platform_ =
+            std::make_unique<SdlPlatform>(app_->library(), [this](const std::string& m) { warnings_.push_back(m); });
         stage_ = app_->makeStage(*platform_);
         stage_->random().seed(seed);
         bridge_->onStart(*stage_);
@@ -205,13 +206,14 @@ TEST_F(DesktopGame, ARecordingOfPlayInTheWindowPlaysTheSameHeadless) {
         EXPECT_NE(text.find(line), std::string::npos) << line << " missing from:\n" << text;
 
     // What the window's game ended as, for the headless game to match.
-    std::ofstream(script, std::ios::app)
-        << "expect gameMc.label == \"" << clip("gameMc").label() << "\"\n"
-        << "expect gameMc.level_mc.x == " << clip("gameMc.level_mc").x() << "\n"
-        << "expect gameMc.level_mc.playing == " << (clip("gameMc.level_mc").playing() ? "true" : "false") << "\n"
-        << "expect pauseMclip.frame == " << clip("pauseMclip").frame() << "\n"
-        << "expect input == " << (bridge_->inputOn().value_or(false) ? "on" : "off") << "\n"
-        << "screenshot final.png\n";
+    std::ofstream(script, std::ios::app) << "expect gameMc.label == \"" << clip("gameMc").label() << "\"\n"
+                                         << "expect gameMc.level_mc.x == " << clip("gameMc.level_mc").x() << "\n"
+                                         << "expect gameMc.level_mc.playing == "
+                                         << (clip("gameMc.level_mc").playing() ? "true" : "false") << "\n"
+                                         << "expect pauseMclip.frame == " << clip("pauseMclip").frame() << "\n"
+                                         << "expect input == " << (bridge_->inputOn().value_or(false) ? "on" : "off")
+                                         << "\n"
+                                         << "screenshot final.png\n";
     HeadlessPlatform painter(app_->library());
     ASSERT_EQ(painter.screenshot(*stage_, (dir_ / "window.png").string()), "");
 
@@ -256,9 +258,7 @@ TEST_F(DesktopGame, EscapeStepsBackToTheMenuThenClosesAndTheWindowSizeIsKept) {
             EXPECT_TRUE(full);
             key(w, SDLK_RETURN, KMOD_LALT);
         }
-        if (pass == 5) {
-            EXPECT_FALSE(full);
-        }
+        if (pass == 5) { EXPECT_FALSE(full); }
         if (pass % 4 == 2) {
             labels.push_back(clip("gameMc").label());
             titles.push_back(SDL_GetWindowTitle(w));

@@ -150,8 +150,8 @@ struct Start {
 
 Start startOn(PowerCutDisk& disk) {
     Start s;
-    ProgressStore store(kFolder, "progress", [&](const std::string& w) { s.warnings.push_back(w); },
-                        GameRoot::progressRules(), &disk);
+    ProgressStore store(
+        kFolder, "progress", [&](const std::string& w) { s.warnings.push_back(w); }, GameRoot::progressRules(), &disk);
     store.open();
     if (auto v = store.get("game_level"); v && std::holds_alternative<double>(*v)) s.level = std::get<double>(*v);
     return s;
@@ -197,12 +197,23 @@ TEST(PowerCut, EveryStepOfAWriteLeavesTheOldLevelOrTheNew) {
     const CutCase kCases[] = {
         {"the first level ever written",
          [](PowerCutDisk&, ProgressStore&) {},
-         [](ProgressStore& s) { s.open(); return s.set("game_level", 2.0); },
-         {std::nullopt, 2.0}, 2},
+         [](ProgressStore& s) {
+             s.open();
+             return s.set("game_level", 2.0);
+         },
+         {std::nullopt, 2.0},
+         2},
         {"a level after others, with a backup beside it",
-         [](PowerCutDisk&, ProgressStore& s) { s.set("game_level", 11.0); s.set("game_level", 12.0); },
-         [](ProgressStore& s) { s.open(); return s.set("game_level", 13.0); },
-         {12.0, 13.0}, 13},
+         [](PowerCutDisk&, ProgressStore& s) {
+             s.set("game_level", 11.0);
+             s.set("game_level", 12.0);
+         },
+         [](ProgressStore& s) {
+             s.open();
+             return s.set("game_level", 13.0);
+         },
+         {12.0, 13.0},
+         13},
         {"a start that mends a damaged copy from the backup, then a new level",
          [](PowerCutDisk& disk, ProgressStore& s) {
              s.set("game_level", 8.0);
@@ -213,8 +224,12 @@ TEST(PowerCut, EveryStepOfAWriteLeavesTheOldLevelOrTheNew) {
              disk.sync(main, why);
              disk.syncFolder(kFolder, why);
          },
-         [](ProgressStore& s) { s.open(); return s.set("game_level", 10.0); },
-         {8.0, 10.0}, 10},
+         [](ProgressStore& s) {
+             s.open();
+             return s.set("game_level", 10.0);
+         },
+         {8.0, 10.0},
+         10},
     };
     int cuts = 0;
     for (const auto& c : kCases) {
@@ -238,17 +253,14 @@ TEST(PowerCut, EveryStepOfAWriteLeavesTheOldLevelOrTheNew) {
                     const Start next = startOn(disk);
                     EXPECT_TRUE(c.allowed.count(next.level))
                         << "found " << (next.level ? std::to_string(*next.level) : "nothing");
-                    if (played.said) {
-                        EXPECT_EQ(next.level, c.promised);
-                    }
-                    if (cut == whole.steps) {
-                        EXPECT_TRUE(played.said);
-                    }
+                    if (played.said) { EXPECT_EQ(next.level, c.promised); }
+                    if (cut == whole.steps) { EXPECT_TRUE(played.said); }
                     // The store works as before afterwards: a new level is kept.
                     {
                         std::vector<std::string> w;
-                        ProgressStore store(kFolder, "progress", [&](const std::string& m) { w.push_back(m); },
-                                            GameRoot::progressRules(), &disk);
+                        ProgressStore store(
+                            kFolder, "progress", [&](const std::string& m) { w.push_back(m); },
+                            GameRoot::progressRules(), &disk);
                         store.open();
                         EXPECT_TRUE(store.set("game_level", 50.0));
                     }
@@ -266,7 +278,11 @@ TEST(PowerCut, OnlyAChangeIsWritten) {
     PowerCutDisk disk;
     ProgressStore store(kFolder, "progress", nullptr, GameRoot::progressRules(), &disk);
     store.open();
-    struct Step { const char* key; Value value; int writes; } kSteps[] = {
+    struct Step {
+        const char* key;
+        Value value;
+        int writes;
+    } kSteps[] = {
         {"saved", std::string("saved"), 1},
         {"saved", std::string("saved"), 0},
         {"game_level", 4.0, 1},
@@ -285,8 +301,8 @@ TEST(PowerCut, OnlyAChangeIsWritten) {
 TEST(PowerCut, ARefusedWriteIsTriedAgain) {
     PowerCutDisk disk;
     std::vector<std::string> warnings;
-    ProgressStore store(kFolder, "progress", [&](const std::string& w) { warnings.push_back(w); },
-                        GameRoot::progressRules(), &disk);
+    ProgressStore store(
+        kFolder, "progress", [&](const std::string& w) { warnings.push_back(w); }, GameRoot::progressRules(), &disk);
     store.open();
     disk.powerFailsAfter(0);
     EXPECT_FALSE(store.set("game_level", 6.0));

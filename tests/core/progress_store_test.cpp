@@ -21,7 +21,7 @@ struct StoreDir {
     std::vector<std::string> warnings;
     StoreDir() {
         dir = fs::temp_directory_path() / ("latchkey-store-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

@@ -32,7 +32,7 @@ struct GameStart {
 
     GameStart() {
         dir = fs::temp_directory_path() / ("latchkey-damaged-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         registerGameClasses(classes);
@@ -92,11 +92,14 @@ TEST(DamagedStore, BrokenFileFallsBackToTheBackup) {
 // must not open rooms the player has not reached: the backup's level is
 // used, else room 1, each time with a warning; other keys are kept.
 TEST(DamagedStore, ALevelTheGameNeverWritesFallsBackToTheBackupElseRoomOne) {
-    struct Case { const char* stored; const char* backup; double level; } cases[] = {
-        {"500", nullptr, 1},       {"1e308", nullptr, 1}, {"-7", nullptr, 1},  {"0", nullptr, 1},
-        {"\"twelve\"", nullptr, 1}, {"true", nullptr, 1},  {"[3]", nullptr, 1}, {"{}", nullptr, 1},
-        {"500", "12", 12},         {"1e308", "12", 12},   {"-7", "9", 9},      {"[3]", "9", 9},
-        {"500", "500", 1},  // a backup as bad as the file is no help
+    struct Case {
+        const char* stored;
+        const char* backup;
+        double level;
+    } cases[] = {
+        {"500", nullptr, 1},  {"1e308", nullptr, 1}, {"-7", nullptr, 1}, {"0", nullptr, 1}, {"\"twelve\"", nullptr, 1},
+        {"true", nullptr, 1}, {"[3]", nullptr, 1},   {"{}", nullptr, 1}, {"500", "12", 12}, {"1e308", "12", 12},
+        {"-7", "9", 9},       {"[3]", "9", 9},       {"500", "500", 1},  // a backup as bad as the file is no help
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("stored ") + c.stored + ", backup " + (c.backup ? c.backup : "none"));

@@ -25,14 +25,14 @@ namespace fs = std::filesystem;
 
 struct FileId {
     ino_t inode = 0;
-    struct timespec mtime {};
+    struct timespec mtime{};
     bool operator==(const FileId& o) const {
         return inode == o.inode && mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec;
     }
 };
 
 FileId idOf(const fs::path& p) {
-    struct stat st {};
+    struct stat st{};
     EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
     return {st.st_ino, st.st_mtim};
 }

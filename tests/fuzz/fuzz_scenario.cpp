@@ -21,9 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!r) continue;
             const std::string shown = formatReading(*r);
             auto again = splitScript(shown, error);
-            if (again.size() != 1 || again[0].words.size() != 1) fuzz::broken("'" + shown + "' does not read as one word");
+            if (again.size() != 1 || again[0].words.size() != 1)
+                fuzz::broken("'" + shown + "' does not read as one word");
             const auto back = parseValue(again[0].words[0]);
-            if (!back || back->value.index() != r->value.index()) fuzz::broken("'" + shown + "' reads back as another kind");
+            if (!back || back->value.index() != r->value.index())
+                fuzz::broken("'" + shown + "' reads back as another kind");
             if (std::holds_alternative<double>(r->value)) {
                 const double a = std::get<double>(r->value), b = std::get<double>(back->value);
                 if (std::fabs(a) < 1e15 && std::fabs(a - b) > 0.01)

@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> warnings;
     applySettingsFile(file, s, [&](const std::string& w) { warnings.push_back(w); });
     fuzz::checkMessages(warnings, 1000 + file.string().size());
-    auto linkOk = [](const std::string& l) { return l.empty() || l.rfind("https://", 0) == 0 || l.rfind("file:///", 0) == 0; };
+    auto linkOk = [](const std::string& l) {
+        return l.empty() || l.rfind("https://", 0) == 0 || l.rfind("file:///", 0) == 0;
+    };
     for (const auto& l : s.walkthroughLinks)
         if (!linkOk(l)) fuzz::broken("a walkthrough link kept as " + l.substr(0, 200));
     for (const auto& l : s.storeLinks)

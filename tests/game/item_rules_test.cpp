@@ -152,12 +152,14 @@ std::string describe(const ItemRule& r) {
         if (i) items.push_back(i);
     std::string cond = "always";
     if (!r.when.clip.empty())
-        cond = std::string(r.when.clip) + (r.when.frame ? " frame " + std::to_string(r.when.frame)
-                                                         : " label " + std::string(r.when.label));
+        cond = std::string(r.when.clip) +
+               (r.when.frame ? " frame " + std::to_string(r.when.frame) : " label " + std::string(r.when.label));
     std::vector<std::string> effects;
     for (const auto& e : r.effects) {
         if (e.clip.empty()) continue;
-        const char* what = e.action == RuleAction::PlayFrom2 ? "play2" : e.action == RuleAction::Switch2 ? "stop2" : "playOn";
+        const char* what = e.action == RuleAction::PlayFrom2 ? "play2"
+                           : e.action == RuleAction::Switch2 ? "stop2"
+                                                             : "playOn";
         effects.push_back(std::string(e.clip) + ":" + what);
     }
     return describe(r.level, items, std::string(r.target), cond, effects);
@@ -174,8 +176,7 @@ std::string describeRow(const std::vector<std::string>& c) {
             cond = chain(c[3].substr(0, at)) + " frame " + c[3].substr(at + 10);
         else if (const auto lab = c[3].find(" at label "); lab != std::string::npos)
             cond = chain(c[3].substr(0, lab)) + " label " + c[3].substr(lab + 11, c[3].size() - lab - 12);
-        else
-            ADD_FAILURE() << "unreadable precondition: " << c[3];
+        else ADD_FAILURE() << "unreadable precondition: " << c[3];
     }
     std::vector<std::string> effects;
     std::stringstream parts(c[4]);

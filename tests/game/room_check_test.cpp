@@ -42,12 +42,14 @@ std::vector<std::string> levelFaults(const std::string& dir, const std::string& 
 }
 
 TEST(RoomCheck, NamesEveryLevelFaultAtItsFile) {
-    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/rooms").string();
+    const std::string dir =
+        (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/rooms").string();
     const std::string small = " px, too small to zoom: a board needs at least 12.36 px of width or 16.18 px of height";
     const std::string overBar = " px, over the top bar: a zoomed board may be 472 px high, so make it wider or shorter";
     std::vector<std::string> expected = {
         dir + "/levels/s1.json: symbol fx_game, frame 4: a level with boards needs 'black_mc'",
-        dir + "/levels/s1.json: symbol fx_game, frame 4: back_mc (symbol 'back_bare') needs a child 'close_btn' of class Symbol399_265",
+        dir +
+            "/levels/s1.json: symbol fx_game, frame 4: back_mc (symbol 'back_bare') needs a child 'close_btn' of class Symbol399_265",
         dir + "/levels/s1.json: symbol fx_game, frame 4: board1 is 10.0 x 12.0" + small,
         dir + "/levels/s1.json: symbol fx_game, frame 4: board2 is 10.0 x 10.0" + small,
         dir + "/levels/s1.json: symbol fx_game, frame 4: board3 is 5.0 x 200.0 px and zooms to 15.0 x 600.0" + overBar,
@@ -76,7 +78,8 @@ TEST(RoomCheck, SoundsAndNamedClipsTheGameNeeds) {
         std::sort(out.begin(), out.end());
         return out;
     };
-    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/rooms").string();
+    const std::string dir =
+        (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/rooms").string();
     const std::vector<std::string> expected = {
         "no sound 'click_snd' (the game plays it for picking something up)",
         "no sound 'door_open' (the game plays it for an opening door)",
@@ -90,20 +93,29 @@ TEST(RoomCheck, SoundsAndNamedClipsTheGameNeeds) {
 }
 
 TEST(RoomCheck, GatedLocksNeedTheirFlagOrBoardInTheRoom) {
-    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
+    const std::string dir =
+        (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
     std::vector<std::string> gates;
     for (const auto& e : levelFaults(dir, "fx_game"))
         if (e.find(" is gated on ") != std::string::npos) gates.push_back(e);
     const std::string never = ", so it never opens";
     std::vector<std::string> expected = {
-        dir + "/levels/s1.json: symbol fx_game, frame 4: Tween28copy7_992 (at lock) is gated on seen_c1, but no class "
-              "placed in the room sets seen_c1" + never,
-        dir + "/levels/s1.json: symbol fx_game, frame 4: Symbol14copy2_1851 (at keypad) is gated on board3, but the "
-              "room has no board3" + never,
-        dir + "/levels/s3.json: symbol fx_game, frame 6: Tween28copy12_1719 (at lock) is gated on seen_c2, but no "
-              "class placed in the room sets seen_c2" + never,
-        dir + "/levels/s3.json: symbol fx_game, frame 6: Tween28copy2_1087 (at board2.lock) is gated on board1, but "
-              "the room has no board1" + never,
+        dir +
+            "/levels/s1.json: symbol fx_game, frame 4: Tween28copy7_992 (at lock) is gated on seen_c1, but no class "
+            "placed in the room sets seen_c1" +
+            never,
+        dir +
+            "/levels/s1.json: symbol fx_game, frame 4: Symbol14copy2_1851 (at keypad) is gated on board3, but the "
+            "room has no board3" +
+            never,
+        dir +
+            "/levels/s3.json: symbol fx_game, frame 6: Tween28copy12_1719 (at lock) is gated on seen_c2, but no "
+            "class placed in the room sets seen_c2" +
+            never,
+        dir +
+            "/levels/s3.json: symbol fx_game, frame 6: Tween28copy2_1087 (at board2.lock) is gated on board1, but "
+            "the room has no board1" +
+            never,
     };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(gates, expected);
@@ -112,7 +124,8 @@ TEST(RoomCheck, GatedLocksNeedTheirFlagOrBoardInTheRoom) {
 // A lock class names its gate in its contract; a name no gate has is a fault
 // of the room the lock stands in, not a lock that takes every tap.
 TEST(RoomCheck, AGateTheGameDoesNotHaveIsAFault) {
-    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
+    const std::string dir =
+        (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
     ClassRegistry classes;
     registerGameClasses(classes);
     const ClassRegistry::Entry* lock = classes.find("Tween28copy7_992");
@@ -137,14 +150,17 @@ TEST(RoomCheck, AGateTheGameDoesNotHaveIsAFault) {
 // lacks board3 for its rule too, but has no pick-up yet: a room still being
 // built is left alone. s2 has what its rule needs.
 TEST(RoomCheck, BuiltRoomsHoldTheClipsTheirRulesName) {
-    const std::string dir = (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
+    const std::string dir =
+        (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
     std::vector<std::string> lacks;
     for (const auto& e : levelFaults(dir, "fx_game"))
         if (e.find(" the room lacks ") != std::string::npos) lacks.push_back(e);
     const std::string back = "), so the item only comes back";
     const std::vector<std::string> expected = {
-        dir + "/levels/s1.json: symbol fx_game, frame 4: item 1 is used on board1, but the room lacks one of the "
-              "clips its rule needs (board1" + back,
+        dir +
+            "/levels/s1.json: symbol fx_game, frame 4: item 1 is used on board1, but the room lacks one of the "
+            "clips its rule needs (board1" +
+            back,
     };
     EXPECT_EQ(lacks, expected);
 }

@@ -138,7 +138,11 @@ TEST_F(Compositing, DrawingsLandWhereTheirMatrixPutsThem) {
         {"mirrored left to right", Matrix::fromTransform(240, 400, -1, 1, 0), {235, 405}, {205, 405}, {245, 405}},
         {"mirrored top to bottom", Matrix::fromTransform(240, 400, 1, -1, 0), {245, 395}, {275, 395}, {245, 405}},
         {"doubled", Matrix::fromTransform(240, 400, 2, 2, 0), {245, 415}, {305, 415}, {245, 425}},
-        {"at a fractional position", Matrix::fromTransform(240.5, 400.25, 1, 1, 0), {241.5, 405}, {275, 405}, {239, 405}},
+        {"at a fractional position",
+         Matrix::fromTransform(240.5, 400.25, 1, 1, 0),
+         {241.5, 405},
+         {275, 405},
+         {239, 405}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,10 +164,10 @@ TEST_F(Compositing, FractionalPositionsAreDrawnBetweenPixels) {
 TEST_F(Compositing, AlphaAndTintsAreThoseOfEachItem) {
     // One drawing three times: plain, half transparent, tinted green. Each
     // needs its own texture or its own alpha, whatever the cache holds.
-    const Image img = composite(listOf({shapeItem(red.get(), Matrix::fromTransform(10, 10, 1, 1, 0)),
-                                        shapeItem(red.get(), Matrix::fromTransform(40, 10, 1, 1, 0), 0.5f),
-                                        shapeItem(red.get(), Matrix::fromTransform(70, 10, 1, 1, 0), 1,
-                                                  ColorTransform::tint({0, 1, 0, 1}, 1))}));
+    const Image img = composite(listOf(
+        {shapeItem(red.get(), Matrix::fromTransform(10, 10, 1, 1, 0)),
+         shapeItem(red.get(), Matrix::fromTransform(40, 10, 1, 1, 0), 0.5f),
+         shapeItem(red.get(), Matrix::fromTransform(70, 10, 1, 1, 0), 1, ColorTransform::tint({0, 1, 0, 1}, 1))}));
     EXPECT_EQ(img.at(20, 20), 0xffff0000u);
     EXPECT_NEAR(redOf(img.at(50, 20)), 128, 2);
     EXPECT_EQ(img.at(80, 20), 0xff00ff00u);

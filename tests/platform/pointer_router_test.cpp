@@ -14,7 +14,20 @@ namespace lk {
 namespace {
 
 struct Step {
-    enum Op { MouseDown, MouseMove, MouseUp, TouchMouseDown, TouchMouseUp, FingerDown, FingerMove, FingerUp, Lift, Leave, Focus, Blur } op;
+    enum Op {
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        TouchMouseDown,
+        TouchMouseUp,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        Lift,
+        Leave,
+        Focus,
+        Blur
+    } op;
     int finger = 0;  // FingerDown/Move/Up; Lift: the device forgets this finger without telling
     double x = 0, y = 0;
 };
@@ -30,8 +43,8 @@ protected:
     void SetUp() override {
         stage.start();
         const std::pair<EventType, const char*> names[] = {
-            {EventType::Press, "press"},  {EventType::Release, "release"},       {EventType::Move, "move"},
-            {EventType::Leave, "leave"},  {EventType::Activate, "activate"},     {EventType::Deactivate, "deactivate"},
+            {EventType::Press, "press"}, {EventType::Release, "release"},   {EventType::Move, "move"},
+            {EventType::Leave, "leave"}, {EventType::Activate, "activate"}, {EventType::Deactivate, "deactivate"},
         };
         for (auto [type, name] : names)
             stage.on(type, [this, n = std::string(name)](Event& e) {
@@ -53,9 +66,15 @@ protected:
             case Step::MouseUp: router.mouseUp(p, false); break;
             case Step::TouchMouseDown: router.mouseDown(p, true); break;
             case Step::TouchMouseUp: router.mouseUp(p, true); break;
-            case Step::FingerDown: down.insert(s.finger); router.fingerDown(id, p); break;
+            case Step::FingerDown:
+                down.insert(s.finger);
+                router.fingerDown(id, p);
+                break;
             case Step::FingerMove: router.fingerMove(id, p); break;
-            case Step::FingerUp: down.erase(s.finger); router.fingerUp(id, p); break;
+            case Step::FingerUp:
+                down.erase(s.finger);
+                router.fingerUp(id, p);
+                break;
             case Step::Lift: down.erase(s.finger); break;
             case Step::Leave: router.leave(); break;
             case Step::Focus: router.setActive(true); break;
@@ -79,14 +98,24 @@ TEST_F(PointerRouting, DeviceEventsBecomeOnePointer) {
          {{S::MouseDown, 0, 10, 20}, {S::MouseMove, 0, 15, 20}, {S::MouseUp, 0, 15, 25}},
          "press@10,20 move@15,20 release@15,25"},
         {"a touch counts once, as its finger, not again as its mouse echo",
-         {{S::FingerDown, 7, 10, 20}, {S::TouchMouseDown, 0, 10, 20}, {S::FingerUp, 7, 10, 20}, {S::TouchMouseUp, 0, 10, 20}},
+         {{S::FingerDown, 7, 10, 20},
+          {S::TouchMouseDown, 0, 10, 20},
+          {S::FingerUp, 7, 10, 20},
+          {S::TouchMouseUp, 0, 10, 20}},
          "press@10,20 release@10,20"},
         {"a second finger is ignored while the first is down",
-         {{S::FingerDown, 1, 10, 10}, {S::FingerDown, 2, 90, 90}, {S::FingerMove, 2, 95, 95}, {S::FingerUp, 2, 95, 95},
-          {S::FingerMove, 1, 12, 10}, {S::FingerUp, 1, 12, 10}},
+         {{S::FingerDown, 1, 10, 10},
+          {S::FingerDown, 2, 90, 90},
+          {S::FingerMove, 2, 95, 95},
+          {S::FingerUp, 2, 95, 95},
+          {S::FingerMove, 1, 12, 10},
+          {S::FingerUp, 1, 12, 10}},
          "press@10,10 move@12,10 release@12,10"},
         {"a finger whose lift was lost gives way to the next touch, which ends the lost press first",
-         {{S::FingerDown, 1, 10, 10}, {S::Lift, 1}, {S::FingerDown, 2, 50, 60}, {S::FingerUp, 1, 10, 10},
+         {{S::FingerDown, 1, 10, 10},
+          {S::Lift, 1},
+          {S::FingerDown, 2, 50, 60},
+          {S::FingerUp, 1, 10, 10},
           {S::FingerUp, 2, 50, 60}},
          "press@10,10 release@10,10 press@50,60 release@50,60"},
         {"the same finger down again without a lift restarts the press",

@@ -73,24 +73,39 @@ Primitive pathOf(std::vector<PathCommand> cmds) {
 std::vector<CoverageCase> coverageCases() {
     using Op = PathCommand::Op;
     std::vector<CoverageCase> cases;
-    cases.push_back({"a square rect fills to its corners", rect({10, 10, 40, 20}, 0), {{10.5, 10.5}, {49.5, 29.5}, {30, 20}}, {{9.5, 9.5}, {50.5, 20}}});
-    cases.push_back({"a rounded rect leaves its corners empty", rect({10, 10, 40, 20}, 10), {{30, 20}, {12.5, 20}}, {{10.5, 10.5}, {49.5, 29.5}}});
+    cases.push_back({"a square rect fills to its corners",
+                     rect({10, 10, 40, 20}, 0),
+                     {{10.5, 10.5}, {49.5, 29.5}, {30, 20}},
+                     {{9.5, 9.5}, {50.5, 20}}});
+    cases.push_back({"a rounded rect leaves its corners empty",
+                     rect({10, 10, 40, 20}, 10),
+                     {{30, 20}, {12.5, 20}},
+                     {{10.5, 10.5}, {49.5, 29.5}}});
     Primitive ell;
     ell.kind = Primitive::Kind::Ellipse;
     ell.box = {0, 0, 40, 20};
     ell.fill = solid(1, 0, 0);
-    cases.push_back({"an ellipse fills its box but not the box's corners", ell, {{20, 10}, {1.5, 10}, {38.5, 10}}, {{3, 2}, {37, 18}}});
+    cases.push_back({"an ellipse fills its box but not the box's corners",
+                     ell,
+                     {{20, 10}, {1.5, 10}, {38.5, 10}},
+                     {{3, 2}, {37, 18}}});
     Primitive tri;
     tri.kind = Primitive::Kind::Polygon;
     tri.points = {{0, 0}, {40, 0}, {0, 40}};
     tri.fill = solid(1, 0, 0);
     cases.push_back({"a polygon is closed and filled", tri, {{5, 5}, {30, 5}}, {{30, 20}, {35, 35}}});
-    cases.push_back({"a quadratic curve bulges towards its control",
-                     pathOf({{Op::Move, {{0, 0}}}, {Op::Line, {{40, 0}}}, {Op::Quad, {{40, 40}, {0, 40}}}, {Op::Close, {}}}),
-                     {{5, 5}, {27, 27}}, {{33, 33}}});
+    cases.push_back(
+        {"a quadratic curve bulges towards its control",
+         pathOf({{Op::Move, {{0, 0}}}, {Op::Line, {{40, 0}}}, {Op::Quad, {{40, 40}, {0, 40}}}, {Op::Close, {}}}),
+         {{5, 5}, {27, 27}},
+         {{33, 33}}});
     cases.push_back({"a cubic curve bulges towards its controls",
-                     pathOf({{Op::Move, {{0, 0}}}, {Op::Line, {{40, 0}}}, {Op::Cubic, {{40, 40}, {40, 40}, {0, 40}}}, {Op::Close, {}}}),
-                     {{5, 5}, {32, 32}}, {{37.5, 37.5}}});
+                     pathOf({{Op::Move, {{0, 0}}},
+                             {Op::Line, {{40, 0}}},
+                             {Op::Cubic, {{40, 40}, {40, 40}, {0, 40}}},
+                             {Op::Close, {}}}),
+                     {{5, 5}, {32, 32}},
+                     {{37.5, 37.5}}});
     Primitive vee;
     vee.kind = Primitive::Kind::Line;
     vee.points = {{0, 0}, {20, 20}, {40, 0}};
@@ -102,7 +117,10 @@ std::vector<CoverageCase> coverageCases() {
     frame.fill = {};
     frame.stroke.paint = solid(1, 0, 0);
     frame.stroke.width = 4;
-    cases.push_back({"a stroke straddles the outline and leaves the inside", frame, {{-1.5, 20}, {1.5, 20}}, {{20, 20}, {-2.5, 20}}});
+    cases.push_back({"a stroke straddles the outline and leaves the inside",
+                     frame,
+                     {{-1.5, 20}, {1.5, 20}},
+                     {{20, 20}, {-2.5, 20}}});
     return cases;
 }
 
@@ -300,9 +318,7 @@ TEST(Glow, EachKindPutsTheGlowAndTheContentsWhereItSays) {
         applyGlow(img, redGlow(c.inner, c.knockout), 1);
         const uint32_t centre = img.at(30, 30), edgeIn = img.at(20, 30), outside = img.at(18, 30);
         EXPECT_EQ(alphaOf(centre), c.centreShows ? 255 : 0);
-        if (c.centreShows) {
-            EXPECT_EQ(greenOf(centre), 255);
-        }
+        if (c.centreShows) { EXPECT_EQ(greenOf(centre), 255); }
         if (c.edgeInsideRed) {
             EXPECT_GT(alphaOf(edgeIn), 0);
             EXPECT_GT(redOf(edgeIn), greenOf(edgeIn) + 40);

@@ -59,13 +59,15 @@ TEST(StepMarks, ArrowFromTheStartToTheEnd) {
 
 TEST(StepMarks, LabelBesideItsMark) {
     Image out;
-    ASSERT_EQ(drawStepPicture(stage(), {{StepMark::Kind::Ring, {240, 400}, {240, 400}, "\u00d75"}}, 0.5, kFont, out), "");
+    ASSERT_EQ(drawStepPicture(stage(), {{StepMark::Kind::Ring, {240, 400}, {240, 400}, "\u00d75"}}, 0.5, kFont, out),
+              "");
     EXPECT_GT(count(out, 120 - 60, 200 - 60, 120 + 60, 200 + 60, isWhite), 10);
     EXPECT_EQ(count(out, 0, 0, 240, 120, isWhite), 0) << "the label stays by its ring";
 
-    EXPECT_NE(drawStepPicture(stage(), {{StepMark::Kind::Ring, {240, 400}, {240, 400}, "1"}}, 0.5, "no/such/font.ttf", out)
-                  .find("cannot read the label font 'no/such/font.ttf'"),
-              std::string::npos);
+    EXPECT_NE(
+        drawStepPicture(stage(), {{StepMark::Kind::Ring, {240, 400}, {240, 400}, "1"}}, 0.5, "no/such/font.ttf", out)
+            .find("cannot read the label font 'no/such/font.ttf'"),
+        std::string::npos);
 }
 
 TEST(StepMarks, NoMarksIsThePictureScaled) {
@@ -73,7 +75,8 @@ TEST(StepMarks, NoMarksIsThePictureScaled) {
     ASSERT_EQ(drawStepPicture(stage(), {}, 0.5, "", out), "");
     EXPECT_EQ(count(out, 0, 0, 240, 400, [](uint32_t px) { return px != kGrey; }), 0);
     EXPECT_NE(drawStepPicture(Image(), {}, 0.5, "", out), "");
-    EXPECT_NE(writeImagePng(stage(), "no_such_folder/sub/step.png").find("no_such_folder/sub/step.png"), std::string::npos);
+    EXPECT_NE(writeImagePng(stage(), "no_such_folder/sub/step.png").find("no_such_folder/sub/step.png"),
+              std::string::npos);
 }
 
 }  // namespace

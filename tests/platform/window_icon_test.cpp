@@ -16,9 +16,11 @@ TEST(WindowIcon, TheKeyTileFillsTheSquareWithClearCorners) {
     const Image icon = renderIcon(app.library(), "app_icon", 64);
     ASSERT_EQ(icon.width, 64);
     ASSERT_EQ(icon.height, 64);
-    for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}}) EXPECT_EQ(alphaOf(icon.at(x, y)), 0) << x << "," << y;
+    for (auto [x, y] : {std::pair{0, 0}, {63, 0}, {0, 63}, {63, 63}})
+        EXPECT_EQ(alphaOf(icon.at(x, y)), 0) << x << "," << y;
     // The tile's edges and middle are solid.
-    for (auto [x, y] : {std::pair{32, 1}, {1, 32}, {32, 62}, {62, 32}, {32, 32}}) EXPECT_EQ(alphaOf(icon.at(x, y)), 255) << x << "," << y;
+    for (auto [x, y] : {std::pair{32, 1}, {1, 32}, {32, 62}, {62, 32}, {32, 32}})
+        EXPECT_EQ(alphaOf(icon.at(x, y)), 255) << x << "," << y;
     // The key's brass is there: a warm pixel, red well above blue.
     bool brass = false;
     for (uint32_t px : icon.pixels) brass = brass || (alphaOf(px) == 255 && redOf(px) > 180 && blueOf(px) < 120);

@@ -48,7 +48,8 @@ struct AssetFolder {
     fs::path outside;  // beside the folder, for files it must not reach
     AssetFolder() {
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        const fs::path base = fs::temp_directory_path() / ("latchkey-hostile-" + std::to_string(::getpid()) + "-" + test);
+        const fs::path base =
+            fs::temp_directory_path() / ("latchkey-hostile-" + std::to_string(::getpid()) + "-" + test);
         fs::remove_all(base);
         dir = base / "assets";
         outside = base / "elsewhere";
@@ -71,7 +72,8 @@ struct AssetFolder {
 };
 
 bool namesFile(const AssetReport& r, const std::string& file) {
-    return std::all_of(r.errors.begin(), r.errors.end(), [&](const std::string& e) { return e.rfind(file + ": ", 0) == 0; });
+    return std::all_of(r.errors.begin(), r.errors.end(),
+                       [&](const std::string& e) { return e.rfind(file + ": ", 0) == 0; });
 }
 
 // One broken b.json between two good libraries: exactly one fault, at b.json,
@@ -82,7 +84,8 @@ TEST(HostileAssets, ABrokenLibraryIsBlamedAloneAndTheOthersAreRead) {
         std::string text;
         const char* says;
     } kCases[] = {
-        {"a frame count past a double", R"({"symbols": [{"name": "s", "frames": 1e999}]})", "number overflow parsing '1e999'"},
+        {"a frame count past a double", R"({"symbols": [{"name": "s", "frames": 1e999}]})",
+         "number overflow parsing '1e999'"},
         {"a number past a double at the top", "9e363", "number overflow parsing '9e363'"},
         {"100,000 nested lists in actions",
          R"({"symbols": [{"name": "s", "actions": {"1": )" + nested("[", "]", 100000) + "}}]}", "nested too deep"},
@@ -98,12 +101,19 @@ TEST(HostileAssets, ABrokenLibraryIsBlamedAloneAndTheOthersAreRead) {
          "an action is a text, not a list"},
         {"10,001 elements on a frame",
          R"({"symbols": [{"name": "s", "layers": [{"name": "art", "keyframes": [{"frame": 1, "elements": [)" +
-             [] { std::string s = "{}"; for (int i = 0; i < 10000; ++i) s += ",{}"; return s; }() + "]}]}]}]}",
+             [] {
+                 std::string s = "{}";
+                 for (int i = 0; i < 10000; ++i) s += ",{}";
+                 return s;
+             }() +
+             "]}]}]}]}",
          "has 10001 elements, more than the 10000 a frame may hold"},
         {"a line of junk a megabyte long", "{\"symbols\": " + std::string(1 << 20, 'x'), "syntax error"},
-        {"a symbol name a megabyte long", R"({"symbols": [{"name": ")" + std::string(1 << 20, 'n') + R"(", "frames": "x"}]})",
+        {"a symbol name a megabyte long",
+         R"({"symbols": [{"name": ")" + std::string(1 << 20, 'n') + R"(", "frames": "x"}]})",
          "nnn...: 'frames' must be a whole number"},
-        {"a quoted name a megabyte long", R"({"symbols": [{"name": "s", "actions": {"1": ")" + std::string(1 << 20, 'q') + R"("}}]})",
+        {"a quoted name a megabyte long",
+         R"({"symbols": [{"name": "s", "actions": {"1": ")" + std::string(1 << 20, 'q') + R"("}}]})",
          "unknown action 'qqqq"},
     };
     for (const auto& c : kCases) {
@@ -199,7 +209,8 @@ TEST(HostileAssets, ALevelFilesFaultNamesTheLevelFile) {
     } kCases[] = {
         {"a number past a double", R"({"layer": "art", "elements": [{"symbol": "probe", "x": 1e999}]})",
          "number overflow parsing '1e999'"},
-        {"nesting 100,000 deep", R"({"layer": "art", "elements": )" + nested("[", "]", 100000) + "}", "nested too deep"},
+        {"nesting 100,000 deep", R"({"layer": "art", "elements": )" + nested("[", "]", 100000) + "}",
+         "nested too deep"},
         {"a level linked in from outside", "", "leads out of the assets folder"},
     };
     for (const auto& c : kCases) {
@@ -255,7 +266,8 @@ std::string chainOfSymbols(int n, bool onFrame2 = false) {
     for (int i = 0; i < n; ++i) {
         symbols += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", )" +
                    (onFrame2 ? R"("frames": 2, "actions": {"2": "stop"}, )" : "") +
-                   R"("layers": [{"name": "a", "keyframes": [{"frame": )" + (onFrame2 ? "2" : "1") + R"(, "elements": [)";
+                   R"("layers": [{"name": "a", "keyframes": [{"frame": )" + (onFrame2 ? "2" : "1") +
+                   R"(, "elements": [)";
         if (i + 1 < n) symbols += R"({"symbol": "s)" + std::to_string(i + 1) + R"("})";
         symbols += "]}]}]}";
     }
@@ -278,8 +290,8 @@ TEST(HostileAssets, SymbolsNestedTooDeepAreReportedAndNotBuilt) {
                                    ": symbol s49, frame 1: placing 's50' nests symbols more than 100 deep; the game "
                                    "builds no deeper");
     }
-    for (const auto& [what, symbols, frames] : {std::tuple{"built at once", 100000, 2},
-                                                std::tuple{"growing a level a frame", 300, 300}}) {
+    for (const auto& [what, symbols, frames] :
+         {std::tuple{"built at once", 100000, 2}, std::tuple{"growing a level a frame", 300, 300}}) {
         SCOPED_TRACE(what);
         AssetFolder f;
         f.put("document.json", R"({"root": "s0", "libraries": ["lib.json"]})");
@@ -306,7 +318,8 @@ TEST(HostileAssets, AFloodOfFaultsIsFoldedIntoACount) {
     AssetFolder f;
     f.put("document.json", R"({"libraries": ["lib.json"]})");
     std::string symbols;
-    for (int i = 0; i < 250; ++i) symbols += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "frames": "x"})";
+    for (int i = 0; i < 250; ++i)
+        symbols += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "frames": "x"})";
     f.put("lib.json", R"({"symbols": [)" + symbols + "]}");
     Library lib;
     const AssetReport r = loadLibrary(f.dir.string(), lib);

@@ -61,7 +61,8 @@ const BrokenCase kBrokenCases[] = {
     {"bad_tint", "lib.json: symbol tinted, frame 1: layer 'art', element 1: tint 'amount' must be between 0 and 1"},
     {"unknown_primitive",
      "lib.json: symbol star_shape, frame 1: layer 'art', element 1, primitive 1: unknown primitive type 'star'"},
-    {"bad_colour", "lib.json: symbol painted, frame 1: layer 'art', element 1, primitive 1: bad colour '#12345' in fill"},
+    {"bad_colour",
+     "lib.json: symbol painted, frame 1: layer 'art', element 1, primitive 1: bad colour '#12345' in fill"},
     {"bad_path",
      "lib.json: symbol curve, frame 1: layer 'art', element 1, primitive 1: bad path data at character 11: 'L' needs 2 numbers"},
     {"short_polygon", "primitive 1: 'points' must be a list [x0, y0, x1, y1, ...] of at least 3 points"},
@@ -98,12 +99,13 @@ TEST(Loader, AFaultDropsOnlyTheBrokenPieceAndLoadingGoesOn) {
     const std::string root = kFixtures + "/broken/many_faults";
     Library lib;
     const AssetReport r = loadLibrary(root, lib);
-    EXPECT_EQ(withoutRoot(r, root), (std::vector<std::string>{
-        "lib.json: symbol #2: a symbol needs a 'name'",
-        "lib.json: symbol kept, frame 1: layer 'art', element 'bad': 'scaleX' must be a number",
-        "lib.json: symbol kept, frame 1: layer 'art', element 1, primitive 1: unknown primitive type 'blob'",
-        "lib.json: symbol kept, frame 5: layer 'art': keyframe is beyond the last frame (3)",
-    }));
+    EXPECT_EQ(withoutRoot(r, root),
+              (std::vector<std::string>{
+                  "lib.json: symbol #2: a symbol needs a 'name'",
+                  "lib.json: symbol kept, frame 1: layer 'art', element 'bad': 'scaleX' must be a number",
+                  "lib.json: symbol kept, frame 1: layer 'art', element 1, primitive 1: unknown primitive type 'blob'",
+                  "lib.json: symbol kept, frame 5: layer 'art': keyframe is beyond the last frame (3)",
+              }));
     const Symbol* kept = lib.find("kept");
     ASSERT_TRUE(kept);
     ASSERT_EQ(kept->layers.size(), 1u);
@@ -179,8 +181,7 @@ TEST_F(GoodLibrary, TimelinesFramesLabelsAndSpans) {
     EXPECT_EQ(knob.layers[0].keyframes[0].span, 3);
     EXPECT_EQ(knob.layers[0].keyframes[1].span, 1);
     EXPECT_EQ(sym("bolt").frameCount, 1);
-    EXPECT_EQ(sym("host").externalFrames,
-              (std::map<int, std::string>{{3, "levels/l3.json"}, {4, "levels/l4.json"}}));
+    EXPECT_EQ(sym("host").externalFrames, (std::map<int, std::string>{{3, "levels/l3.json"}, {4, "levels/l4.json"}}));
 }
 
 TEST_F(GoodLibrary, InstancesAndTints) {

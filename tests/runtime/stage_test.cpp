@@ -87,10 +87,12 @@ struct Fixture {
         lib.add(symbol("box", 1, {layer({key(1, {drawing(square())})})}));
         lib.add(symbol("leaf", 1, {layer({key(1, {drawing(square(20))})})}, "Logger"));
         // host: frame 1 empty, frames 2-3 hold two Logger children; frame 4 holds "box".
-        lib.add(symbol("host", 4, {layer({key(1, {}), key(2, {instance("leaf", "a"), instance("leaf", "b", 50)}),
-                                          key(4, {instance("box", "c")})})}));
+        lib.add(symbol("host", 4,
+                       {layer({key(1, {}), key(2, {instance("leaf", "a"), instance("leaf", "b", 50)}),
+                               key(4, {instance("box", "c")})})}));
         // mover: "box" moves from x 0 to x 90 over frames 1..10 by motion.
-        lib.add(symbol("mover", 10, {layer({key(1, {instance("box", "m", 0)}, true), key(10, {instance("box", "m", 90)})})}));
+        lib.add(symbol("mover", 10,
+                       {layer({key(1, {instance("box", "m", 0)}, true), key(10, {instance("box", "m", 90)})})}));
         stage = std::make_unique<Stage>(lib, classes, services);
         stage->start();
     }
@@ -177,7 +179,9 @@ TEST(Timeline, MotionInterpolatesUntilCodeMovesTheChild) {
 }
 
 TEST(Display, RotationStaysInHalfOpenRange) {
-    struct Case { double in, out; } cases[] = {{190, -170}, {180, 180}, {-180, 180}, {-190, 170}, {540, 180}, {0, 0}, {-360, 0}};
+    struct Case {
+        double in, out;
+    } cases[] = {{190, -170}, {180, 180}, {-180, 180}, {-190, 170}, {540, 180}, {0, 0}, {-360, 0}};
     Fixture f;
     Clip& c = f.spawn("box", "b");
     for (auto [in, out] : cases) {
@@ -292,7 +296,10 @@ TEST(Input, TheHandShowsOverWhatTakesTaps) {
     host.gotoAndStop(2);  // a at x 0, b at x 50
     host.child("a")->on(EventType::Click, [](Event&) {});
     host.child("b")->setButtonMode(true);
-    struct Case { Point at; bool hand; } cases[] = {{{0, 0}, true}, {{50, 0}, true}, {{300, 300}, false}};
+    struct Case {
+        Point at;
+        bool hand;
+    } cases[] = {{{0, 0}, true}, {{50, 0}, true}, {{300, 300}, false}};
     for (const auto& c : cases) {
         f.stage->pointerMove(c.at);
         EXPECT_EQ(f.stage->pointerOverButton(), c.hand) << c.at.x << "," << c.at.y;

@@ -21,7 +21,10 @@ struct PageLog final : CanvasCompositor::Page {
     std::vector<std::string> shapeJson;
     std::vector<std::vector<double>> frames;
     bool complete = true;
-    void defineShape(int id, const std::string& json) override { shapes.push_back(id); shapeJson.push_back(json); }
+    void defineShape(int id, const std::string& json) override {
+        shapes.push_back(id);
+        shapeJson.push_back(json);
+    }
     void defineText(int id, const std::string&) override { texts.push_back(id); }
     bool drawFrame(const double* b, size_t n) override {
         frames.emplace_back(b, b + n);
@@ -70,7 +73,14 @@ TEST(CanvasCompositor, DrawsOnlyWhenThePictureChanges) {
     EXPECT_EQ(f[kHeaderSize + 7], 5);   // tx
     EXPECT_EQ(f[kHeaderSize + 9], 1);   // alpha
 
-    struct Case { const char* what; double x; const std::string* text; bool invalidate; bool complete; size_t frames; };
+    struct Case {
+        const char* what;
+        double x;
+        const std::string* text;
+        bool invalidate;
+        bool complete;
+        size_t frames;
+    };
     const std::string same = "12", other = "13";
     const Case cases[] = {
         {"the same picture again: no redraw", 5, &same, false, true, 1},
@@ -197,7 +207,10 @@ TEST(CanvasCompositor, GlowsThePagesPixelsWithTheSharedGlow) {
 }
 
 TEST(WebLinks, OnlyHttpsAndTheGamesOwnPagesOpen) {
-    struct Case { const char* url; const char* address; };
+    struct Case {
+        const char* url;
+        const char* address;
+    };
     const Case cases[] = {
         {"https://store.example.com/apps/game", "https://store.example.com/apps/game"},
         {"file:///assets/walkthrough/band-1.html", "walkthrough/band-1.html"},

@@ -53,9 +53,9 @@ public:
         scripted_.newLaunch();
         house_.newLaunch(stage);
         switch (settings_.ads) {
-            case LaunchSettings::Ads::Scripted: env.ads = &scripted_; break;
-            case LaunchSettings::Ads::House: env.ads = &house_; break;
-            case LaunchSettings::Ads::Unsupported: env.ads = &unsupported_; break;
+        case LaunchSettings::Ads::Scripted: env.ads = &scripted_; break;
+        case LaunchSettings::Ads::House: env.ads = &house_; break;
+        case LaunchSettings::Ads::Unsupported: env.ads = &unsupported_; break;
         }
     }
 

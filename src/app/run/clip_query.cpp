@@ -64,7 +64,8 @@ std::string setPlaying(Clip& c, const Reading& r, const char* n) {
 
 std::string setGlow(Clip& c, const Reading& r, const char* n) {
     std::string e = expectKind(r, n, false);
-    if (e.empty()) c.setFilters(std::get<bool>(r.value) ? std::vector<GlowFilter>{highlightGlow()} : std::vector<GlowFilter>{});
+    if (e.empty())
+        c.setFilters(std::get<bool>(r.value) ? std::vector<GlowFilter>{highlightGlow()} : std::vector<GlowFilter>{});
     return e;
 }
 
@@ -190,8 +191,9 @@ QueryResult ClipQuery::read(const std::string& lhs) const {
     if (lhs == "link.count") return {num(platform_.linkCount()), {}};
     if (startsWith(lhs, "ads.")) {
         if (auto v = bridge_.adValue(lhs.substr(4))) return {Reading{*v}, {}};
-        return {std::nullopt, "no ad reading '" + lhs + "' (ads.interstitial.loads, .shows, ads.rewarded.loads, "
-                              ".shows, ads.banner.visible)"};
+        return {std::nullopt, "no ad reading '" + lhs +
+                                  "' (ads.interstitial.loads, .shows, ads.rewarded.loads, "
+                                  ".shows, ads.banner.visible)"};
     }
     const size_t dot = lhs.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == lhs.size())

@@ -32,8 +32,9 @@ constexpr size_t kReplayLines = 5000;             // actions kept to replay a fi
 char gWhere[256] = "monkey: before the first screen\n";
 
 void onCrash(int sig) {
-    const char* what = sig == SIGSEGV ? "monkey: crashed (SIGSEGV) " : sig == SIGABRT ? "monkey: crashed (SIGABRT) "
-                                                                                      : "monkey: crashed ";
+    const char* what = sig == SIGSEGV   ? "monkey: crashed (SIGSEGV) "
+                       : sig == SIGABRT ? "monkey: crashed (SIGABRT) "
+                                        : "monkey: crashed ";
     [[maybe_unused]] ssize_t n = ::write(2, what, std::strlen(what));
     n = ::write(2, gWhere, std::strlen(gWhere));
     std::signal(sig, SIG_DFL);
@@ -41,8 +42,7 @@ void onCrash(int sig) {
 }
 
 bool isRoom(const std::string& label) {
-    return label.size() > 1 && label[0] == 's' &&
-           label.find_first_not_of("0123456789", 1) == std::string::npos;
+    return label.size() > 1 && label[0] == 's' && label.find_first_not_of("0123456789", 1) == std::string::npos;
 }
 
 class Monkey {
@@ -315,20 +315,19 @@ int runMonkey(const RunOptions& options, uint64_t seed, int actionsPerScreen) {
         std::string finding;
         try {
             finding = monkey.screen(label, actionsPerScreen);
-        } catch (const std::exception& e) {
-            finding = std::string("an exception escaped: ") + e.what();
-        }
+        } catch (const std::exception& e) { finding = std::string("an exception escaped: ") + e.what(); }
         if (finding.empty()) continue;
         ++findings;
         std::fprintf(stderr, "monkey: seed %llu, %s: %s; the last actions, as a script (from the start):\n%s",
                      static_cast<unsigned long long>(seed), label.c_str(), finding.c_str(), monkey.replay().c_str());
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("monkey: seed %llu: %llu actions on %zu screens in %.1f s (%.0f actions/s), %llu moves between "
-                "screens, %d finding(s)\n",
-                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(monkey.actionsDone()),
-                screens.size(), s, monkey.actionsDone() / std::max(s, 1e-9),
-                static_cast<unsigned long long>(monkey.screenChanges() - screens.size()), findings);
+    std::printf(
+        "monkey: seed %llu: %llu actions on %zu screens in %.1f s (%.0f actions/s), %llu moves between "
+        "screens, %d finding(s)\n",
+        static_cast<unsigned long long>(seed), static_cast<unsigned long long>(monkey.actionsDone()), screens.size(), s,
+        monkey.actionsDone() / std::max(s, 1e-9),
+        static_cast<unsigned long long>(monkey.screenChanges() - screens.size()), findings);
     return findings;
 }
 

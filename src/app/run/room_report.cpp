@@ -49,7 +49,8 @@ int printRoomReport(const std::string& assetsDir, const std::filesystem::path& t
     }
     for (const auto& e : loaded.errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!game) {
-        std::fprintf(stderr, "latchkey-run: %s has no symbol of the game clip's class %s\n", assetsDir.c_str(), kGameClass);
+        std::fprintf(stderr, "latchkey-run: %s has no symbol of the game clip's class %s\n", assetsDir.c_str(),
+                     kGameClass);
         return 1;
     }
 

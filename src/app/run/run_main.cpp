@@ -154,10 +154,13 @@ int main(int argc, char** argv) {
             return usageError("--monkey takes a whole-number SEED and N from 1 to 10000000");
         lk::RunOptions options;
         options.assetsDir = assetsDir;
-        options.dataDir = dataDir.empty() ? std::filesystem::path(outDir) / "monkey-data" : std::filesystem::path(dataDir);
+        options.dataDir =
+            dataDir.empty() ? std::filesystem::path(outDir) / "monkey-data" : std::filesystem::path(dataDir);
         return lk::runMonkey(options, monkey, static_cast<int>(actions)) == 0 ? 0 : 1;
     }
-    if (validateSteps) return scripts.empty() ? usageError("--validate-walkthroughs needs the walkthroughs") : validateWalkthroughs(scripts);
+    if (validateSteps)
+        return scripts.empty() ? usageError("--validate-walkthroughs needs the walkthroughs")
+                               : validateWalkthroughs(scripts);
     if (roomReport) {
         // The tests folder sits beside the assets folder in the source tree.
         std::filesystem::path assets = std::filesystem::absolute(assetsDir).lexically_normal();

@@ -24,7 +24,8 @@ using Check = std::string (*)(const ScriptLine&);
 
 std::string checkNumber(const Word& w, const char* what) {
     if (std::string e = valueError(w); !e.empty()) return std::string(what) + ": " + e;
-    if (!std::holds_alternative<double>(parseValue(w)->value)) return std::string(what) + ": '" + w.text + "' is not a number";
+    if (!std::holds_alternative<double>(parseValue(w)->value))
+        return std::string(what) + ": '" + w.text + "' is not a number";
     return {};
 }
 
@@ -72,7 +73,8 @@ std::string checkPlay(const ScriptLine& l) {
 }
 
 std::string checkExpect(const ScriptLine& l) {
-    if (l.words[2].text != "==" && l.words[2].text != "!=") return "expect takes == or !=, not '" + l.words[2].text + "'";
+    if (l.words[2].text != "==" && l.words[2].text != "!=")
+        return "expect takes == or !=, not '" + l.words[2].text + "'";
     const std::string e = valueError(l.words[3]);
     return e.empty() ? e : "expect " + l.words[1].text + ": " + e;
 }
@@ -187,7 +189,9 @@ std::string Scenario::run() {
         const std::string& at = line.words[2].text;
         const std::string& text = line.words[4].text;
         const std::string want = "stop at line " + at + " with \"" + text + "\"";
-        if (failure.empty()) return file_ + ":" + std::to_string(line.number) + ": expected the script to " + want + ", but every line passed";
+        if (failure.empty())
+            return file_ + ":" + std::to_string(line.number) + ": expected the script to " + want +
+                   ", but every line passed";
         if (failure.rfind(file_ + ":" + at + ":", 0) == 0 && failure.find(text) != std::string::npos) return {};
         return file_ + ":" + std::to_string(line.number) + ": expected the script to " + want + ", got: " + failure;
     }
@@ -211,7 +215,8 @@ std::string Scenario::parse(const std::string& source, std::vector<ScriptLine>& 
             const auto n = parseWhole(line.words.size() > 1 ? line.words[1].text : "");
             if (line.words.size() < 3) return refuse("usage: repeat N COMMAND...");
             if (!n || *n < 1 || *n > static_cast<uint64_t>(kMaxRepeat))
-                return refuse("repeat takes a count from 1 to " + std::to_string(kMaxRepeat) + ", not '" + line.words[1].text + "'");
+                return refuse("repeat takes a count from 1 to " + std::to_string(kMaxRepeat) + ", not '" +
+                              line.words[1].text + "'");
             if (line.words[2].text == "repeat") return refuse("repeat cannot repeat a repeat: multiply the counts");
             line.repeat = static_cast<int>(*n);
             line.words.erase(line.words.begin(), line.words.begin() + 2);
@@ -245,7 +250,9 @@ std::string Scenario::play(const std::vector<ScriptLine>& lines) {
             if (std::string e = watcher_->beforeLine(*this, line); !e.empty()) return where + e;
         for (repetition_ = 1; repetition_ <= line.repeat; ++repetition_) {
             if (std::string e = (this->*cmd->run)(args); !e.empty()) {
-                if (line.repeat > 1) return where + "repeat " + std::to_string(repetition_) + " of " + std::to_string(line.repeat) + ": " + e;
+                if (line.repeat > 1)
+                    return where + "repeat " + std::to_string(repetition_) + " of " + std::to_string(line.repeat) +
+                           ": " + e;
                 return where + e;
             }
         }
@@ -414,7 +421,8 @@ std::string Scenario::cmdSpawn(const Args& a) {
 
 std::string Scenario::cmdSet(const Args& a) {
     const auto v = parseValue(a[1]);
-    if (!v) return "set " + a[0].text + ": '" + a[1].text + "' is not a value (a number, true/false, on/off or \"text\")";
+    if (!v)
+        return "set " + a[0].text + ": '" + a[1].text + "' is not a value (a number, true/false, on/off or \"text\")";
     return ClipQuery(stage_.get(), *bridge_, *platform_).set(a[0].text, *v);
 }
 
@@ -429,7 +437,8 @@ std::string Scenario::cmdPlay(const Args& a) {
     const auto v = parseValue(a[1]);
     const double f = v && std::holds_alternative<double>(v->value) ? std::get<double>(v->value) : 0;
     if (f < 1 || f > c->totalFrames() || f != std::floor(f))
-        return "play " + a[0].text + ": '" + a[1].text + "' is not one of its frames 1.." + std::to_string(c->totalFrames());
+        return "play " + a[0].text + ": '" + a[1].text + "' is not one of its frames 1.." +
+               std::to_string(c->totalFrames());
     c->gotoAndPlay(static_cast<int>(f));
     return {};
 }
@@ -448,7 +457,8 @@ std::string Scenario::cmdExpect(const Args& a) {
     const std::string& op = a[1].text;
     if (op != "==" && op != "!=") return "expect takes == or !=, not '" + op + "'";
     const auto want = parseValue(a[2]);
-    if (!want) return "expect " + lhs + ": '" + a[2].text + "' is not a value (a number, true/false, on/off or \"text\")";
+    if (!want)
+        return "expect " + lhs + ": '" + a[2].text + "' is not a value (a number, true/false, on/off or \"text\")";
     const QueryResult got = ClipQuery(stage_.get(), *bridge_, *platform_).read(lhs);
     if (!got.reading) return got.error;
     const std::string expectation = "expected " + lhs + " " + op + " " + formatReading(*want);

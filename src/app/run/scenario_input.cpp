@@ -129,7 +129,8 @@ std::string Scenario::cmdSwipe(const Args& a) {
     Point from{stage_->width() / 2.0, stage_->height() / 2.0};
     if (a.size() == 2)
         if (std::string e = centreOf(a[1].text, true, from); !e.empty()) return "swipe: " + e;
-    const double endX = std::clamp(from.x + (dir == "left" ? -kSwipeLength : kSwipeLength), 0.0, double(stage_->width()));
+    const double endX =
+        std::clamp(from.x + (dir == "left" ? -kSwipeLength : kSwipeLength), 0.0, double(stage_->width()));
     const Point to{endX, from.y};
     stage_->pointerDown(from);
     for (int i = 1; i <= kSwipeSteps; ++i) {

@@ -12,15 +12,27 @@ bool validUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) { ++i; continue; }
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
         // Lead byte: how many continuation bytes follow, and the smallest code
         // point that length may carry (so no overlong forms).
         int more = 0;
         uint32_t cp = 0, least = 0;
-        if ((c & 0xE0) == 0xC0) { more = 1; cp = c & 0x1F; least = 0x80; }
-        else if ((c & 0xF0) == 0xE0) { more = 2; cp = c & 0x0F; least = 0x800; }
-        else if ((c & 0xF8) == 0xF0) { more = 3; cp = c & 0x07; least = 0x10000; }
-        else return false;
+        if ((c & 0xE0) == 0xC0) {
+            more = 1;
+            cp = c & 0x1F;
+            least = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2;
+            cp = c & 0x0F;
+            least = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3;
+            cp = c & 0x07;
+            least = 0x10000;
+        } else return false;
         if (i + static_cast<size_t>(more) >= text.size()) return false;
         for (int k = 1; k <= more; ++k) {
             const auto cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
@@ -53,10 +65,13 @@ std::vector<ScriptLine> splitScript(const std::string& source, std::string& erro
         size_t i = 0;
         while (i < text.size()) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
-            if (std::isspace(c)) { ++i; continue; }
+            if (std::isspace(c)) {
+                ++i;
+                continue;
+            }
             // A comment: '#' opening the line, or a '#' standing alone as a word.
-            if (c == '#' && (line.words.empty() || i + 1 == text.size() ||
-                             std::isspace(static_cast<unsigned char>(text[i + 1]))))
+            if (c == '#' &&
+                (line.words.empty() || i + 1 == text.size() || std::isspace(static_cast<unsigned char>(text[i + 1]))))
                 break;
             Word w;
             if (c == '"') {
@@ -65,8 +80,14 @@ std::vector<ScriptLine> splitScript(const std::string& source, std::string& erro
                 bool closed = false;
                 while (i < text.size()) {
                     char ch = text[i++];
-                    if (ch == '\\' && i < text.size()) { w.text += text[i++]; continue; }
-                    if (ch == '"') { closed = true; break; }
+                    if (ch == '\\' && i < text.size()) {
+                        w.text += text[i++];
+                        continue;
+                    }
+                    if (ch == '"') {
+                        closed = true;
+                        break;
+                    }
                     w.text += ch;
                 }
                 if (!closed) {

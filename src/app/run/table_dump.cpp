@@ -272,7 +272,10 @@ Json rules() {
         Json effects = Json::array();
         for (const RuleEffect& e : r.effects)
             if (!e.clip.empty()) effects.push_back({{"clip", std::string(e.clip)}, {"action", name(e.action)}});
-        out.push_back({{"level", r.level}, {"items", items}, {"target", std::string(r.target)}, {"when", when},
+        out.push_back({{"level", r.level},
+                       {"items", items},
+                       {"target", std::string(r.target)},
+                       {"when", when},
                        {"effects", effects}});
     }
     return out;
@@ -289,8 +292,10 @@ Json contracts() {
             if (!c.className.empty()) child["class"] = c.className;
             children.push_back(child);
         }
-        out[cls] = {{"children", children}, {"minFrames", entry.contract.minFrames},
-                    {"labels", entry.contract.labels}, {"sets", entry.contract.sets}};
+        out[cls] = {{"children", children},
+                    {"minFrames", entry.contract.minFrames},
+                    {"labels", entry.contract.labels},
+                    {"sets", entry.contract.sets}};
     }
     return out;
 }
@@ -298,15 +303,22 @@ Json contracts() {
 Json dialLocks() {
     Json out = Json::array();
     for (const DialLockRow& r : dialLockTable())
-        out.push_back({{"class", r.className}, {"targets", r.frame_arr}, {"gate", name(r.gate)}, {"outcome", name(r.outcome)}});
+        out.push_back(
+            {{"class", r.className}, {"targets", r.frame_arr}, {"gate", name(r.gate)}, {"outcome", name(r.outcome)}});
     return out;
 }
 
 Json keypads() {
     Json out = Json::array();
     for (const KeypadRow& r : keypadTable())
-        out.push_back({{"class", r.className}, {"keys", r.keys}, {"sequence", r.ans_arr}, {"gate", name(r.gate)},
-                       {"look", name(r.look)}, {"wrong", name(r.wrong)}, {"success", name(r.success)}, {"flag", r.flag}});
+        out.push_back({{"class", r.className},
+                       {"keys", r.keys},
+                       {"sequence", r.ans_arr},
+                       {"gate", name(r.gate)},
+                       {"look", name(r.look)},
+                       {"wrong", name(r.wrong)},
+                       {"success", name(r.success)},
+                       {"flag", r.flag}});
     return out;
 }
 
@@ -331,7 +343,8 @@ Json effects(const std::vector<FrameEffect>& list) {
 Json animations() {
     Json out = Json::array();
     for (const AnimationRow& r : animationTable())
-        out.push_back({{"class", r.className}, {"stages", stages(r.stages)}, {"atEnd", name(r.atEnd)}, {"waits", r.waits}});
+        out.push_back(
+            {{"class", r.className}, {"stages", stages(r.stages)}, {"atEnd", name(r.atEnd)}, {"waits", r.waits}});
     return out;
 }
 
@@ -352,8 +365,12 @@ Json plainClips() {
 Json tapClips() {
     Json out = Json::array();
     for (const TapRow& r : tapTable())
-        out.push_back({{"class", r.className}, {"on", name(r.on)}, {"does", name(r.does)}, {"stops", r.script.stops},
-                       {"stages", stages(r.script.stages)}, {"effects", effects(r.script.effects)},
+        out.push_back({{"class", r.className},
+                       {"on", name(r.on)},
+                       {"does", name(r.does)},
+                       {"stops", r.script.stops},
+                       {"stages", stages(r.script.stages)},
+                       {"effects", effects(r.script.effects)},
                        {"listenAt", r.listenAt}});
     return out;
 }
@@ -371,7 +388,10 @@ Json directionPath() {
 Json tileSwaps() {
     Json out = Json::array();
     for (const TileSwapRow& r : tileSwapTable())
-        out.push_back({{"class", r.name}, {"tiles", r.tiles}, {"goal", name(r.goal)}, {"values", r.values},
+        out.push_back({{"class", r.name},
+                       {"tiles", r.tiles},
+                       {"goal", name(r.goal)},
+                       {"values", r.values},
                        {"targets", r.targets}});
     return out;
 }
@@ -379,16 +399,25 @@ Json tileSwaps() {
 Json tokenGraphs() {
     Json out = Json::array();
     for (const TokenGraphRow& r : tokenGraphTable())
-        out.push_back({{"class", r.name}, {"kind", name(r.kind)}, {"tokens", r.tokens}, {"neighbours", r.arr},
-                       {"goals", r.chArr}, {"success", name(r.success)}, {"stopFrame", r.stopFrame}});
+        out.push_back({{"class", r.name},
+                       {"kind", name(r.kind)},
+                       {"tokens", r.tokens},
+                       {"neighbours", r.arr},
+                       {"goals", r.chArr},
+                       {"success", name(r.success)},
+                       {"stopFrame", r.stopFrame}});
     return out;
 }
 
 Json slidings() {
     Json out = Json::array();
     for (const SlidingRow& r : slidingTable())
-        out.push_back({{"class", r.name}, {"pieces", r.pieces}, {"neighbours", r.arrlist}, {"goals", r.ans_arr},
-                       {"success", name(r.success)}, {"onSolved", name(r.onSolved)}});
+        out.push_back({{"class", r.name},
+                       {"pieces", r.pieces},
+                       {"neighbours", r.arrlist},
+                       {"goals", r.ans_arr},
+                       {"success", name(r.success)},
+                       {"onSolved", name(r.onSolved)}});
     return out;
 }
 
@@ -397,8 +426,8 @@ Json rotations() {
     for (const RotationRow& r : rotationTable()) {
         Json swaps = Json::array();
         for (const auto& [a, b] : r.movepos) swaps.push_back({a, b});
-        out.push_back({{"class", r.name}, {"kind", name(r.kind)}, {"steps", r.angleArr}, {"goals", r.AnsArr1},
-                       {"swaps", swaps}});
+        out.push_back(
+            {{"class", r.name}, {"kind", name(r.kind)}, {"steps", r.angleArr}, {"goals", r.AnsArr1}, {"swaps", swaps}});
     }
     return out;
 }
@@ -408,10 +437,20 @@ Json cyclicShifts() {
     for (const special::CyclicShiftRow& r : special::CyclicShift::table()) {
         Json goals = Json::array();
         for (const special::ShiftGoal& g : r.goals) goals.push_back({g.piece, g.zone});
-        out.push_back({{"class", r.className}, {"kind", name(r.kind)}, {"piece", r.piece}, {"button", r.button},
-                       {"zone", r.zone}, {"pieces", r.pieces}, {"buttons", r.buttons}, {"zones", r.zones},
-                       {"cycles", r.cycles}, {"limit", r.limit}, {"seconds", r.seconds}, {"turn", r.turn},
-                       {"shapeOverlap", r.shapeOverlap}, {"goals", goals}});
+        out.push_back({{"class", r.className},
+                       {"kind", name(r.kind)},
+                       {"piece", r.piece},
+                       {"button", r.button},
+                       {"zone", r.zone},
+                       {"pieces", r.pieces},
+                       {"buttons", r.buttons},
+                       {"zones", r.zones},
+                       {"cycles", r.cycles},
+                       {"limit", r.limit},
+                       {"seconds", r.seconds},
+                       {"turn", r.turn},
+                       {"shapeOverlap", r.shapeOverlap},
+                       {"goals", goals}});
     }
     return out;
 }
@@ -434,8 +473,10 @@ Json specialLayouts() {
     }
     const auto [first, second] = pairSwapHalves();
     return {
-        {"ballTrack", {{"class", BallTrack::kClass}, {"moves", fromOne(ballTrackMoves())},
-                       {"carried", fromOne(ballTrackCarried())}}},
+        {"ballTrack",
+         {{"class", BallTrack::kClass},
+          {"moves", fromOne(ballTrackMoves())},
+          {"carried", fromOne(ballTrackCarried())}}},
         {"ringSort", {{"class", RingSort::kClass}, {"spokes", spokes}, {"turns", turns}}},
         {"linkedSliders", {{"class", LinkedSliders::kClass}, {"links", fromOne(sliderLinks())}}},
         {"tileBoard", {{"class", TileBoard::kClass}, {"targets", fromOne(tileBoardTargets())}}},
@@ -447,11 +488,14 @@ Json specialLayouts() {
 
 std::string tablesJson() {
     Json j;
-    j["about"] = "The game's tables, written by `latchkey-run --dump-tables`; do not edit (tools/art/tables.py reads it).";
+    j["about"] =
+        "The game's tables, written by `latchkey-run --dump-tables`; do not edit (tools/art/tables.py reads it).";
     j["items"] = items();
     j["rules"] = rules();
     j["dialLocks"] = dialLocks();
-    j["countingDial"] = {{"class", CountingDial::kClass}, {"dial", "m1"}, {"target", CountingDial::kTarget},
+    j["countingDial"] = {{"class", CountingDial::kClass},
+                         {"dial", "m1"},
+                         {"target", CountingDial::kTarget},
                          {"gate", name(CountingDial::kGate)}};
     j["padLocks"] = padLocks();
     j["keypads"] = keypads();

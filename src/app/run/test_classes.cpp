@@ -29,12 +29,13 @@ public:
     void attach(Clip& self) override {
         openLog(self.stage());
         Clip* me = &self;
-        struct Row { EventType type; const char* what; };
+        struct Row {
+            EventType type;
+            const char* what;
+        };
         static const Row kEvents[] = {
-            {EventType::Press, "press"},
-            {EventType::Release, "release"},
-            {EventType::Click, "click"},
-            {EventType::ReleaseOutside, "outside"},
+            {EventType::Press, "press"}, {EventType::Release, "release"},
+            {EventType::Click, "click"}, {EventType::ReleaseOutside, "outside"},
             {EventType::Swipe, "swipe"},
         };
         for (const auto& row : kEvents) {
@@ -77,8 +78,9 @@ public:
             }
             Stage& stage = me->stage();
             const std::string done = me->name() + ":done-" + prop;
-            stage.tween(*me, {{which, me->number("to")}}, me->number("secs", 1),
-                        [&stage, done] { appendLog(stage, done); }, Easing::Linear);
+            stage.tween(
+                *me, {{which, me->number("to")}}, me->number("secs", 1), [&stage, done] { appendLog(stage, done); },
+                Easing::Linear);
         });
     }
 };

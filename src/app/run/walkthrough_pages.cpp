@@ -55,11 +55,11 @@ std::string escapeHtml(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
         }
     }
     return out;
@@ -92,7 +92,8 @@ public:
     std::string write(size_t k, const fs::path& file) const {
         if (pictures_[k].empty()) return file.string() + ": the step was never reached";
         Image marked;
-        if (std::string e = drawStepPicture(pictures_[k], marksFor(touches_[k]), kPictureScale, font_, marked); !e.empty())
+        if (std::string e = drawStepPicture(pictures_[k], marksFor(touches_[k]), kPictureScale, font_, marked);
+            !e.empty())
             return file.string() + ": " + e;
         return writeImagePng(marked, file.string());
     }
@@ -176,9 +177,10 @@ std::string bandTitle(int band) {
 }
 
 std::string pageHead(const std::string& title, int currentBand) {
-    std::string h = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Latchkey: " +
-                    escapeHtml(title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<header><h1>Latchkey: " +
-                    escapeHtml(title) + "</h1><p>Walkthroughs of the rooms, step by step.</p></header>\n<nav>";
+    std::string h =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Latchkey: " + escapeHtml(title) +
+        "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<header><h1>Latchkey: " + escapeHtml(title) +
+        "</h1><p>Walkthroughs of the rooms, step by step.</p></header>\n<nav>";
     h += std::string("<a href=\"index.html\"") + (currentBand < 0 ? " class=\"here\"" : "") + ">All bands</a>";
     for (int b = 0; b < kBands; ++b)
         h += "<a href=\"band-" + std::to_string(b + 1) + ".html\"" + (b == currentBand ? " class=\"here\"" : "") + ">" +
@@ -203,8 +205,8 @@ std::string bandPage(int band, const std::map<int, Room>& rooms) {
         for (const Step& s : it->second.steps) {
             const std::string number = std::to_string(++k);
             page += "<li><img src=\"" + escapeHtml(s.image) + "\" width=\"240\" height=\"400\" alt=\"Room " +
-                    std::to_string(n) + " before step " + number + "\" loading=\"lazy\"><p><b>" +
-                    number + ".</b> " + escapeHtml(s.caption) + "</p></li>\n";
+                    std::to_string(n) + " before step " + number + "\" loading=\"lazy\"><p><b>" + number + ".</b> " +
+                    escapeHtml(s.caption) + "</p></li>\n";
         }
         page += "</ol>\n</section>\n";
     }
@@ -249,7 +251,8 @@ int writeWalkthroughPages(RunOptions options, const fs::path& dir, const std::ve
     for (const auto& s : scripts) {
         const int room = roomOf(s);
         if (room == 0) {
-            std::fprintf(stderr, "latchkey-run: %s: not a room walkthrough (s001.scn to s070.scn); skipped\n", s.c_str());
+            std::fprintf(stderr, "latchkey-run: %s: not a room walkthrough (s001.scn to s070.scn); skipped\n",
+                         s.c_str());
             continue;
         }
         Room r;

@@ -20,8 +20,8 @@ std::string trimmed(const std::string& s) {
 }  // namespace
 
 bool isPlayerAction(const std::string& command) {
-    static const char* kActions[] = {"tap",       "press",  "release", "move", "tapxy",
-                                     "pressxy",   "releasexy", "movexy", "drag", "swipe"};
+    static const char* kActions[] = {"tap",     "press",     "release", "move", "tapxy",
+                                     "pressxy", "releasexy", "movexy",  "drag", "swipe"};
     for (const char* c : kActions)
         if (command == c) return true;
     return false;
@@ -68,15 +68,17 @@ WalkthroughSteps findSteps(const std::string& source) {
             }
             if (inStep) out.steps.back().actions.push_back(number);
             else
-                out.problems.push_back(std::to_string(number) + ": '" + text +
-                                       "' is a player action in no step: say what the player does in a comment right above it");
+                out.problems.push_back(
+                    std::to_string(number) + ": '" + text +
+                    "' is a player action in no step: say what the player does in a comment right above it");
         } else if (blockLine != 0) {
             inStep = false;  // a comment on a check or a set-up line, not a step
         }
         blockLine = 0;
         block.clear();
     }
-    if (out.steps.empty() && out.problems.empty()) out.problems.push_back(std::to_string(std::max(number, 1)) + ": the walkthrough has no step a player takes");
+    if (out.steps.empty() && out.problems.empty())
+        out.problems.push_back(std::to_string(std::max(number, 1)) + ": the walkthrough has no step a player takes");
     return out;
 }
 
@@ -96,24 +98,23 @@ std::vector<StepMark> marksFor(const std::vector<StepTouch>& touches) {
     for (const StepTouch& t : touches) {
         const Touch& k = t.touch;
         switch (k.kind) {
-            case Touch::Kind::Tap: add(StepMark::Kind::Ring, k.from, k.from, t.repeat); break;
-            case Touch::Kind::Drag:
-            case Touch::Kind::Swipe: add(StepMark::Kind::Arrow, k.from, k.to, t.repeat); break;
-            case Touch::Kind::Press:
-                if (held) add(StepMark::Kind::Ring, pressedAt, pressedAt, pressRepeat);
-                held = true;
-                pressedAt = lastAt = k.from;
-                pressRepeat = t.repeat;
-                break;
-            case Touch::Kind::Move: lastAt = k.from; break;
-            case Touch::Kind::Release:
-                if (!held) break;  // a release with no press in this step ends the press of the step before
-                held = false;
-                if (std::hypot(k.from.x - pressedAt.x, k.from.y - pressedAt.y) < kHeldStill)
-                    add(StepMark::Kind::Ring, pressedAt, pressedAt, pressRepeat);
-                else
-                    add(StepMark::Kind::Arrow, pressedAt, k.from, pressRepeat);
-                break;
+        case Touch::Kind::Tap: add(StepMark::Kind::Ring, k.from, k.from, t.repeat); break;
+        case Touch::Kind::Drag:
+        case Touch::Kind::Swipe: add(StepMark::Kind::Arrow, k.from, k.to, t.repeat); break;
+        case Touch::Kind::Press:
+            if (held) add(StepMark::Kind::Ring, pressedAt, pressedAt, pressRepeat);
+            held = true;
+            pressedAt = lastAt = k.from;
+            pressRepeat = t.repeat;
+            break;
+        case Touch::Kind::Move: lastAt = k.from; break;
+        case Touch::Kind::Release:
+            if (!held) break;  // a release with no press in this step ends the press of the step before
+            held = false;
+            if (std::hypot(k.from.x - pressedAt.x, k.from.y - pressedAt.y) < kHeldStill)
+                add(StepMark::Kind::Ring, pressedAt, pressedAt, pressRepeat);
+            else add(StepMark::Kind::Arrow, pressedAt, k.from, pressRepeat);
+            break;
         }
     }
     // A press the step leaves held: where it went, if it moved.

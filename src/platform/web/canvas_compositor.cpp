@@ -64,7 +64,9 @@ std::string CanvasCompositor::shapeJson(const Shape& shape) {
     static const char* const kAlign[] = {"left", "centre", "right"};
     Json prims = Json::array();
     for (const Primitive& p : shape.primitives) {
-        Json j = {{"k", kKinds[static_cast<int>(p.kind)]}, {"box", rect(p.box)}, {"bounds", rect(p.bounds())},
+        Json j = {{"k", kKinds[static_cast<int>(p.kind)]},
+                  {"box", rect(p.box)},
+                  {"bounds", rect(p.bounds())},
                   {"fill", paint(p.fill)}};
         if (p.stroke.paint.visible() && p.stroke.width > 0) {
             j["stroke"] = paint(p.stroke.paint);
@@ -75,7 +77,10 @@ std::string CanvasCompositor::shapeJson(const Shape& shape) {
         case Primitive::Kind::Polygon:
         case Primitive::Kind::Line: {
             Json pts = Json::array();
-            for (const Point& q : p.points) { pts.push_back(q.x); pts.push_back(q.y); }
+            for (const Point& q : p.points) {
+                pts.push_back(q.x);
+                pts.push_back(q.y);
+            }
             j["pts"] = std::move(pts);
             break;
         }
@@ -86,7 +91,10 @@ std::string CanvasCompositor::shapeJson(const Shape& shape) {
             Json cmds = Json::array();
             for (const PathCommand& c : p.path) {
                 Json cmd = Json::array({kOps[static_cast<int>(c.op)]});
-                for (int i = 0; i < kPoints[static_cast<int>(c.op)]; ++i) { cmd.push_back(c.p[i].x); cmd.push_back(c.p[i].y); }
+                for (int i = 0; i < kPoints[static_cast<int>(c.op)]; ++i) {
+                    cmd.push_back(c.p[i].x);
+                    cmd.push_back(c.p[i].y);
+                }
                 cmds.push_back(std::move(cmd));
             }
             j["path"] = std::move(cmds);
@@ -134,9 +142,25 @@ void CanvasCompositor::encode(const DisplayList& list) {
         const int text = shape ? textId(it.textOverride) : -1;
         const Matrix& m = it.world;
         const ColorTransform& t = it.tint;
-        buffer_.insert(buffer_.end(), {double(static_cast<int>(it.kind)), double(id), double(text), m.a, m.b, m.c, m.d,
-                                       m.tx, m.ty, it.alpha, t.rMul, t.gMul, t.bMul, t.aMul, t.rAdd, t.gAdd, t.bAdd,
-                                       t.aAdd, double(it.filterCount),
+        buffer_.insert(buffer_.end(), {double(static_cast<int>(it.kind)),
+                                       double(id),
+                                       double(text),
+                                       m.a,
+                                       m.b,
+                                       m.c,
+                                       m.d,
+                                       m.tx,
+                                       m.ty,
+                                       it.alpha,
+                                       t.rMul,
+                                       t.gMul,
+                                       t.bMul,
+                                       t.aMul,
+                                       t.rAdd,
+                                       t.gAdd,
+                                       t.bAdd,
+                                       t.aAdd,
+                                       double(it.filterCount),
                                        it.kind == DrawItem::Kind::BeginGroup ? glowsHash(list, it) : 0.0});
     }
 }
@@ -180,7 +204,9 @@ void CanvasCompositor::applyGroupGlows(size_t item, uint8_t* rgba, int width, in
         const uint32_t px = img.pixels[i];
         const uint32_t a = alphaOf(px);
         uint8_t* p = rgba + i * 4;
-        auto un = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0); };
+        auto un = [a](uint32_t c) {
+            return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0);
+        };
         p[0] = un(redOf(px));
         p[1] = un(greenOf(px));
         p[2] = un(blueOf(px));

@@ -12,7 +12,8 @@ namespace lk {
 
 EM_JS(void, lkPageDefineShape, (int id, const char* json), { LK.renderer.defineShape(id, UTF8ToString(json)); });
 EM_JS(void, lkPageDefineText, (int id, const char* text), { LK.renderer.defineText(id, UTF8ToString(text)); });
-EM_JS(int, lkPageDraw, (const double* buffer, int count), { return LK.renderer.draw(HEAPF64.subarray(buffer >> 3, (buffer >> 3) + count)) ? 1 : 0; });
+EM_JS(int, lkPageDraw, (const double* buffer, int count),
+      { return LK.renderer.draw(HEAPF64.subarray(buffer >> 3, (buffer >> 3) + count)) ? 1 : 0; });
 EM_JS(void, lkPagePlaySound, (const char* name), { LK.sound.play(UTF8ToString(name)); });
 EM_JS(void, lkPageStopSounds, (), { LK.sound.stopAll(); });
 EM_JS(void, lkPageOpen, (const char* address), { LK.openLink(UTF8ToString(address)); });
@@ -41,7 +42,9 @@ void WebPlatform::setKeepAwake(bool keepAwake) { lkPageKeepAwake(keepAwake); }
 
 void WebPlatform::defineShape(int id, const std::string& json) { lkPageDefineShape(id, json.c_str()); }
 void WebPlatform::defineText(int id, const std::string& text) { lkPageDefineText(id, text.c_str()); }
-bool WebPlatform::drawFrame(const double* buffer, size_t count) { return lkPageDraw(buffer, static_cast<int>(count)) != 0; }
+bool WebPlatform::drawFrame(const double* buffer, size_t count) {
+    return lkPageDraw(buffer, static_cast<int>(count)) != 0;
+}
 
 // ---- Input ----------------------------------------------------------------------
 

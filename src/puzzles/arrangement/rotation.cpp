@@ -77,13 +77,16 @@ void RotationPuzzle::setUpKeyDial() {
     Clip* dial = self_->child("m1");
     Clip* key = self_->child("key_mc");
     if (dial) {
-        dial->on(EventType::Click, whileAlive(*self_, [this] {
-            Clip* d = self_->child("m1");
-            if (!d) return;
-            placed::lockInput();
-            turnTo(*d, d->rotation() + row_.angleArr[0], kTurnSeconds);
-            self_->stage().after(kTurnUnlockMs, whileAlive(*self_, [] { placed::unlockInput(); }));
-        }), kInputKey);
+        dial->on(EventType::Click,
+                 whileAlive(*self_,
+                            [this] {
+                                Clip* d = self_->child("m1");
+                                if (!d) return;
+                                placed::lockInput();
+                                turnTo(*d, d->rotation() + row_.angleArr[0], kTurnSeconds);
+                                self_->stage().after(kTurnUnlockMs, whileAlive(*self_, [] { placed::unlockInput(); }));
+                            }),
+                 kInputKey);
     }
     if (key) key->on(EventType::Click, whileAlive(*self_, [this] { tapKey(); }), kInputKey);
 }
@@ -162,13 +165,13 @@ void RotationPuzzle::tapThreeDial(int k) {
     placed::lockInput();
     turnTo(*d, d->rotation() + row_.angleArr[k - 1], kTurnSeconds);
     self_->stage().after(kTurnUnlockMs, whileAlive(*self_, [this] {
-        placed::unlockInput();
-        for (int j = 1; j <= count(row_.AnsArr1); ++j) {
-            Clip* dial = placed::numbered(*self_, "b", j);
-            if (!dial || dial->rotation() != row_.AnsArr1[j - 1]) return;
-        }
-        placed::openParent(*self_);
-    }));
+                             placed::unlockInput();
+                             for (int j = 1; j <= count(row_.AnsArr1); ++j) {
+                                 Clip* dial = placed::numbered(*self_, "b", j);
+                                 if (!dial || dial->rotation() != row_.AnsArr1[j - 1]) return;
+                             }
+                             placed::openParent(*self_);
+                         }));
 }
 
 // ---- Pointer ----------------------------------------------------------------
@@ -180,16 +183,19 @@ void RotationPuzzle::setUpPointer() {
         if (!button) continue;
         const double angle = row_.angleArr[k - 1];
         button->setField("angle", angle);
-        button->on(EventType::Click, whileAlive(*self_, [this, angle] {
-            Clip* pointer = self_->child("mc");
-            if (!pointer) return;
-            placed::lockInput();
-            turnTo(*pointer, angle, kTurnSeconds);
-            self_->stage().after(kTurnUnlockMs, whileAlive(*self_, [] {
-                Data::seen_c[1] = true;
-                placed::unlockInput();
-            }));
-        }), kInputKey);
+        button->on(EventType::Click,
+                   whileAlive(*self_,
+                              [this, angle] {
+                                  Clip* pointer = self_->child("mc");
+                                  if (!pointer) return;
+                                  placed::lockInput();
+                                  turnTo(*pointer, angle, kTurnSeconds);
+                                  self_->stage().after(kTurnUnlockMs, whileAlive(*self_, [] {
+                                                           Data::seen_c[1] = true;
+                                                           placed::unlockInput();
+                                                       }));
+                              }),
+                   kInputKey);
     }
 }
 
@@ -210,12 +216,14 @@ void RotationPuzzle::travel(Clip& token, double viaX, double viaY, double toX, d
     Stage& stage = self_->stage();
     const double half = kTravelSeconds / 2;
     Clip* t = &token;
-    stage.tween(token, {{TweenProp::X, viaX}}, half,
-                whileAlive(token, [t, toX, half] { t->stage().tween(*t, {{TweenProp::X, toX}}, half, {}, Easing::Linear); }),
-                Easing::Linear);
-    stage.tween(token, {{TweenProp::Y, viaY}}, half,
-                whileAlive(token, [t, toY, half] { t->stage().tween(*t, {{TweenProp::Y, toY}}, half, {}, Easing::QuadIn); }),
-                Easing::QuadOut);
+    stage.tween(
+        token, {{TweenProp::X, viaX}}, half,
+        whileAlive(token, [t, toX, half] { t->stage().tween(*t, {{TweenProp::X, toX}}, half, {}, Easing::Linear); }),
+        Easing::Linear);
+    stage.tween(
+        token, {{TweenProp::Y, viaY}}, half,
+        whileAlive(token, [t, toY, half] { t->stage().tween(*t, {{TweenProp::Y, toY}}, half, {}, Easing::QuadIn); }),
+        Easing::QuadOut);
 }
 
 void RotationPuzzle::pressTurntable(int k) {
@@ -228,9 +236,9 @@ void RotationPuzzle::pressTurntable(int k) {
     table->setFilters({glow_});
     Stage& stage = self_->stage();
     stage.after(kTurntableFreeMs, whileAlive(*self_, [this, k] {
-        if (Clip* t = placed::numbered(*self_, "b", k)) t->setFilters({});
-        busy_ = false;
-    }));
+                    if (Clip* t = placed::numbered(*self_, "b", k)) t->setFilters({});
+                    busy_ = false;
+                }));
     stage.after(kTurntableTestMs, whileAlive(*self_, [this] { turntableTest(); }));
 
     // Both sets are judged before anything moves.
@@ -268,7 +276,10 @@ void registerRotationClasses(ClassRegistry& registry) {
         ClassContract c;
         switch (row.kind) {
         case RotationKind::KeyDial: c.children = {{"m1"}, {"key_mc"}}; break;
-        case RotationKind::StepDials: placed::addNumbered(c, "b", count(row.angleArr)); c.minFrames = 2; break;
+        case RotationKind::StepDials:
+            placed::addNumbered(c, "b", count(row.angleArr));
+            c.minFrames = 2;
+            break;
         case RotationKind::ThreeDials: placed::addNumbered(c, "b", count(row.angleArr)); break;
         case RotationKind::Pointer:
             c.children = {{"mc"}};

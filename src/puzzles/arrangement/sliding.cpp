@@ -12,17 +12,26 @@ namespace {
 
 const std::vector<SlidingRow> kSlidingRows = {
     // Slot 6 is the hub; 1, 3, 8, 7, 5, 2, 4, 9 ring round it.
-    {"Symbol61_501", 9,
+    {"Symbol61_501",
+     9,
      {{9, 6, 3}, {4, 6, 5}, {1, 6, 8}, {2, 6, 9}, {2, 6, 7}, {1, 2, 3, 4, 5, 7, 8, 9}, {5, 6, 8}, {3, 6, 7}, {1, 6, 4}},
-     {4, 2, 5, 7, 8, 3, 1, 9, 6}, SlideSuccess::OwnFrame2, SlideOnSolved::SwitchParent},
+     {4, 2, 5, 7, 8, 3, 1, 9, 6},
+     SlideSuccess::OwnFrame2,
+     SlideOnSolved::SwitchParent},
     // Slot 7 is the hub of the ring 1..6.
-    {"Tween53_1818", 7,
+    {"Tween53_1818",
+     7,
      {{7, 6, 2}, {1, 7, 3}, {2, 4, 7}, {3, 5, 7}, {7, 6, 4}, {1, 5, 7}, {1, 2, 3, 4, 5, 6}},
-     {2, 1, 4, 6, 3, 5, 7}, SlideSuccess::OpenParent, SlideOnSolved::Nothing},
+     {2, 1, 4, 6, 3, 5, 7},
+     SlideSuccess::OpenParent,
+     SlideOnSolved::Nothing},
     // Slot 5 lists 3 and 7, which do not list 5: those two links run one way.
-    {"Tween55_800", 9,
+    {"Tween55_800",
+     9,
      {{7, 6, 2}, {1, 6, 3}, {2, 4, 6}, {3, 5, 9}, {7, 6, 3, 4, 8, 9}, {1, 2, 3, 5, 7}, {1, 6, 8}, {5, 7, 9}, {5, 4, 8}},
-     {1, 2, 3, 4, 5, 9, 7, 8, 6}, SlideSuccess::OpenParent, SlideOnSolved::SwitchParent},
+     {1, 2, 3, 4, 5, 9, 7, 8, 6},
+     SlideSuccess::OpenParent,
+     SlideOnSolved::SwitchParent},
 };
 
 constexpr double kSlideSeconds = 0.5;
@@ -99,10 +108,10 @@ void Sliding::goalTest() {
     // The blank keeps its handler; boo stays false, so it does nothing.
     for (int k = 1; k < n; ++k) piece(k)->off(EventType::Press, kPressKey);
     self_->stage().after(kSolvedDelayMs, whileAlive(*self_, [this] {
-        placed::markPuzzleSolved();
-        if (row_.success == SlideSuccess::OwnFrame2) self_->gotoAndStop(2);
-        else placed::openParent(*self_);
-    }));
+                             placed::markPuzzleSolved();
+                             if (row_.success == SlideSuccess::OwnFrame2) self_->gotoAndStop(2);
+                             else placed::openParent(*self_);
+                         }));
 }
 
 void registerSlidingClasses(ClassRegistry& registry) {

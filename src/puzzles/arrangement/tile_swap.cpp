@@ -16,7 +16,9 @@ namespace {
 const std::vector<TileSwapRow> kTileSwapRows = {
     {"Symbol134copy_1387", 20, TileGoal::Markers, {}, {}},
     {"Symbol29_2027", 20, TileGoal::Markers, {}, {}},
-    {"Symbol45copy5_827", 16, TileGoal::Sums,
+    {"Symbol45copy5_827",
+     16,
+     TileGoal::Sums,
      {11, 2, 5, 10, 5, 6, 9, 12, 3, 8, 4, 13, 7, 2, 1, 3},
      {20, 18, 25, 38, 28, 32, 28, 13}},
 };
@@ -156,9 +158,9 @@ void TileSwap::successTest() {
     if (!solved) return;
     placed::markPuzzleSolved();
     self_->stage().after(kSolvedDelayMs, whileAlive(*self_, [this] {
-        if (row_.goal == TileGoal::Markers) self_->gotoAndStop(2);
-        else placed::openParent(*self_);
-    }));
+                             if (row_.goal == TileGoal::Markers) self_->gotoAndStop(2);
+                             else placed::openParent(*self_);
+                         }));
 }
 
 void registerTileSwapClasses(ClassRegistry& registry) {

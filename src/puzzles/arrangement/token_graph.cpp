@@ -11,24 +11,41 @@ namespace lk {
 namespace {
 
 const std::vector<TokenGraphRow> kTokenGraphRows = {
-    {"Symbol14copy_597", GraphKind::Arrangement, 8,
+    {"Symbol14copy_597",
+     GraphKind::Arrangement,
+     8,
      {{2, 8}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 1}},
-     {8, 1, 7, 3, 4, 5, 2, 6}, GraphSuccess::PlayOwn, 20},
-    {"Symbol285_1341", GraphKind::Arrangement, 4,
+     {8, 1, 7, 3, 4, 5, 2, 6},
+     GraphSuccess::PlayOwn,
+     20},
+    {"Symbol285_1341",
+     GraphKind::Arrangement,
+     4,
      {{2, 3}, {1, 4}, {1, 4}, {2, 3}},
-     {4, 3, 2, 1}, GraphSuccess::PlayOwn, 15},
-    {"Tween1copy11_2183", GraphKind::Arrangement, 5,
+     {4, 3, 2, 1},
+     GraphSuccess::PlayOwn,
+     15},
+    {"Tween1copy11_2183",
+     GraphKind::Arrangement,
+     5,
      {{2}, {1, 3}, {2, 4}, {3, 5}, {4}},
-     {3, 5, 2, 4, 1}, GraphSuccess::OpenParent},
-    {"Symbol220copy_1096", GraphKind::Tour, 7,
+     {3, 5, 2, 4, 1},
+     GraphSuccess::OpenParent},
+    {"Symbol220copy_1096",
+     GraphKind::Tour,
+     7,
      {{3, 4, 5}, {4, 5, 6}, {5, 1, 6, 7}, {1, 2, 6, 7}, {2, 3, 1, 7}, {2, 3, 4}, {3, 4, 5}},
-     {}, GraphSuccess::SwitchParent},
-    {"Symbol90copy2_2161", GraphKind::LightPath, 26,
-     {{}, {11, 3, 12}, {11, 12, 2}, {13, 14, 15}, {6, 16, 17}, {5, 16, 17}, {18, 19, 20}, {21, 22, 23},
-      {24, 25, 26}, {}, {12, 2, 3}, {11, 2, 3}, {4, 14, 15}, {13, 4, 15}, {14, 13, 4}, {5, 6, 17},
-      {5, 6, 16}, {7, 19, 20}, {7, 18, 20}, {7, 18, 19}, {22, 23, 8}, {21, 23, 8}, {21, 22, 8},
-      {9, 25, 26}, {9, 24, 26}, {9, 24, 25}},
-     {}, GraphSuccess::OpenParent},
+     {},
+     GraphSuccess::SwitchParent},
+    {"Symbol90copy2_2161",
+     GraphKind::LightPath,
+     26,
+     {{},           {11, 3, 12},  {11, 12, 2}, {13, 14, 15}, {6, 16, 17}, {5, 16, 17}, {18, 19, 20},
+      {21, 22, 23}, {24, 25, 26}, {},          {12, 2, 3},   {11, 2, 3},  {4, 14, 15}, {13, 4, 15},
+      {14, 13, 4},  {5, 6, 17},   {5, 6, 16},  {7, 19, 20},  {7, 18, 20}, {7, 18, 19}, {22, 23, 8},
+      {21, 23, 8},  {21, 22, 8},  {9, 25, 26}, {9, 24, 26},  {9, 24, 25}},
+     {},
+     GraphSuccess::OpenParent},
 };
 
 constexpr double kMoveSeconds = 0.5;
@@ -84,13 +101,16 @@ void TokenGraph::setUp() {
         Clip* t = token(k);
         if (!t) continue;
         t->setField("pro", static_cast<double>(k));
-        t->on(EventType::Press, whileAlive(*self_, [this, k] {
-            switch (row_.kind) {
-            case GraphKind::Arrangement: pressPair(k); break;
-            case GraphKind::Tour: pressTour(k); break;
-            case GraphKind::LightPath: pressLight(k); break;
-            }
-        }), kPressKey);
+        t->on(EventType::Press,
+              whileAlive(*self_,
+                         [this, k] {
+                             switch (row_.kind) {
+                             case GraphKind::Arrangement: pressPair(k); break;
+                             case GraphKind::Tour: pressTour(k); break;
+                             case GraphKind::LightPath: pressLight(k); break;
+                             }
+                         }),
+              kPressKey);
     }
 }
 
@@ -182,10 +202,9 @@ void TokenGraph::startMove(int a, int b) {
     Stage& stage = self_->stage();
     const int gen = generation_;
     stage.tween(*second, {{TweenProp::X, ax}, {TweenProp::Y, ay}}, kMoveSeconds);
-    stage.tween(*first, {{TweenProp::X, bx}, {TweenProp::Y, by}}, kMoveSeconds,
-                whileAlive(*self_, [this, a, b, gen] {
-                    if (gen == generation_) moveEnded(a, b);
-                }));
+    stage.tween(*first, {{TweenProp::X, bx}, {TweenProp::Y, by}}, kMoveSeconds, whileAlive(*self_, [this, a, b, gen] {
+        if (gen == generation_) moveEnded(a, b);
+    }));
 }
 
 void TokenGraph::moveEnded(int a, int b) {
@@ -195,13 +214,13 @@ void TokenGraph::moveEnded(int a, int b) {
     if (Clip* t = token(b)) t->setFilters({});
     const int gen = generation_;
     self_->stage().after(kTestDelayMs, whileAlive(*self_, [this, gen] {
-        if (gen != generation_) return;
-        switch (row_.kind) {
-        case GraphKind::Arrangement: goalTest(); break;
-        case GraphKind::Tour: tourTest(); break;
-        case GraphKind::LightPath: lightTest(); break;
-        }
-    }));
+                             if (gen != generation_) return;
+                             switch (row_.kind) {
+                             case GraphKind::Arrangement: goalTest(); break;
+                             case GraphKind::Tour: tourTest(); break;
+                             case GraphKind::LightPath: lightTest(); break;
+                             }
+                         }));
 }
 
 void TokenGraph::goalTest() {

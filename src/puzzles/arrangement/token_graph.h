@@ -43,7 +43,8 @@ private:
     void pressLight(int k);
     // Walks the neighbour list of slot `from` in order; on a match with `to`
     // starts the move of tokens a and b, otherwise runs `miss` per entry.
-    template <class Miss> bool walk(int from, int to, int a, int b, Miss miss);
+    template <class Miss>
+    bool walk(int from, int to, int a, int b, Miss miss);
     void startMove(int a, int b);
     void moveEnded(int a, int b);
     void goalTest();

@@ -189,8 +189,7 @@ void CountingDial::onclk() {
     m1->nextFrame();
     if (m1->frame() != kTarget) return;
     placed::lockInput();
-    self_->stage().after(DialLock::kOpenDelayMs,
-                         whileAlive(*self_, [this] { self_->gotoAndPlay(2); }));
+    self_->stage().after(DialLock::kOpenDelayMs, whileAlive(*self_, [this] { self_->gotoAndPlay(2); }));
 }
 
 // ---- Pad lock and clue pads -------------------------------------------------------
@@ -209,7 +208,8 @@ void PadLock::attach(Clip& self) {
         self_->stop();
         frame_arr = {1, 2, 3, 4};  // fixes the number of pads; never compared
         for (int a = 1; a <= kPads; ++a)
-            if (Clip* pad = self_->child(dialName(a))) pad->on(EventType::Click, [this, a](Event&) { onclk1(a); }, "onclk1");
+            if (Clip* pad = self_->child(dialName(a)))
+                pad->on(EventType::Click, [this, a](Event&) { onclk1(a); }, "onclk1");
     });
 }
 

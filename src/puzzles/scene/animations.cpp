@@ -33,20 +33,20 @@ struct FrameStep {
 
 void runEffect(Clip& self, Effect effect, const std::function<void()>& listen) {
     switch (effect) {
-        case Effect::None: break;
-        case Effect::SeenC1: Data::seen_c[1] = true; break;
-        case Effect::SeenC2: Data::seen_c[2] = true; break;
-        case Effect::SwitchParent: placed::switchParent(self); break;
-        case Effect::Unlock: placed::unlockInput(); break;
-        case Effect::StartAncestor3: placed::openAncestor(self, 3); break;
-        case Effect::Rewind: self.gotoAndStop(1); break;
-        case Effect::BackToFrame2: self.gotoAndStop(2); break;
-        case Effect::TapTransparent:  // only the clip's own drawings: a button drawn inside it stays live
-            self.setMouseEnabled(false);
-            break;
-        case Effect::Listen:
-            if (listen) listen();
-            break;
+    case Effect::None: break;
+    case Effect::SeenC1: Data::seen_c[1] = true; break;
+    case Effect::SeenC2: Data::seen_c[2] = true; break;
+    case Effect::SwitchParent: placed::switchParent(self); break;
+    case Effect::Unlock: placed::unlockInput(); break;
+    case Effect::StartAncestor3: placed::openAncestor(self, 3); break;
+    case Effect::Rewind: self.gotoAndStop(1); break;
+    case Effect::BackToFrame2: self.gotoAndStop(2); break;
+    case Effect::TapTransparent:  // only the clip's own drawings: a button drawn inside it stays live
+        self.setMouseEnabled(false);
+        break;
+    case Effect::Listen:
+        if (listen) listen();
+        break;
     }
 }
 
@@ -162,7 +162,6 @@ FrameScript scriptOf(const AnimationRow& row) {
 }
 
 // ---- Nested animations ------------------------------------------------------
-
 
 }  // namespace
 

@@ -42,11 +42,14 @@ void DirectionPath::setUp(Clip& self) {
         Clip* button = self.child("b" + std::to_string(d));
         if (!button) continue;
         button->setField("pos", static_cast<double>(d));
-        button->on(EventType::Click, [this, w = self.weak(), bw = button->weak()](Event&) {
-            auto me = w.lock();
-            auto b = bw.lock();
-            if (me && b && me->behaviour() == this) onButton(*me, static_cast<int>(b->number("pos")));
-        }, kTapKey);
+        button->on(
+            EventType::Click,
+            [this, w = self.weak(), bw = button->weak()](Event&) {
+                auto me = w.lock();
+                auto b = bw.lock();
+                if (me && b && me->behaviour() == this) onButton(*me, static_cast<int>(b->number("pos")));
+            },
+            kTapKey);
     }
 }
 

@@ -41,7 +41,10 @@ const std::vector<TapRow>& tapTable() {
         {"Symbol299copy3_1696", On::EachB, Does::PlayTapped, {{1}, {}, {}}},
         {"Symbol311_1611", On::M1, Does::Start, {{1, 15}, {}, {}}},
         {"Symbol33copy2_1183", On::M1, Does::Start, {{1, 8}, {}, {{8, kSeen1}}}},
-        {"Symbol59copy_2065", On::M1, Does::Start, {{1}, {{2, 249, 250}}, {{250, kSeen1}, {250, Effect::SwitchParent}}}},
+        {"Symbol59copy_2065",
+         On::M1,
+         Does::Start,
+         {{1}, {{2, 249, 250}}, {{250, kSeen1}, {250, Effect::SwitchParent}}}},
         {"Symbol86_575", On::M1, Does::Start, {{1, 29, 52}, {}, {{52, kSeen1}}}},
         {"Symbol8copy2_554", On::M1, Does::Switch, {{1, 2}, {}, {{2, kSeen1}}}},
         // Its second stage (from 24) is played on by the room; a tap only starts it from rest.
@@ -55,13 +58,13 @@ namespace {
 // The targets a row's handler goes on.
 std::vector<Clip*> targetsOf(Clip& self, TapOn on) {
     switch (on) {
-        case TapOn::Self: return {&self};
-        case TapOn::M1: return {self.child("m1")};
-        case TapOn::EachB: {
-            std::vector<Clip*> out;
-            for (int i = 1; i <= 4; ++i) out.push_back(self.child("b" + std::to_string(i)));
-            return out;
-        }
+    case TapOn::Self: return {&self};
+    case TapOn::M1: return {self.child("m1")};
+    case TapOn::EachB: {
+        std::vector<Clip*> out;
+        for (int i = 1; i <= 4; ++i) out.push_back(self.child("b" + std::to_string(i)));
+        return out;
+    }
     }
     return {};
 }
@@ -77,17 +80,19 @@ ClassContract contractOf(const TapRow& row) {
     // The frames a tap sends the clip to.
     int reaches = 1;
     switch (row.does) {
-        case TapDoes::PlayFrom3: reaches = 3; break;
-        case TapDoes::StepSelf: reaches = 2; break;
-        case TapDoes::ToggleB1:
-        case TapDoes::StepM2:
-        case TapDoes::PlayTapped: reaches = 1; break;
-        default: reaches = 2; break;
+    case TapDoes::PlayFrom3: reaches = 3; break;
+    case TapDoes::StepSelf: reaches = 2; break;
+    case TapDoes::ToggleB1:
+    case TapDoes::StepM2:
+    case TapDoes::PlayTapped: reaches = 1; break;
+    default: reaches = 2; break;
     }
     c.minFrames = std::max({c.minFrames, reaches, row.listenAt});
     // The taps that record the clue themselves, besides the script's frames.
-    const bool tapSeen = row.does == TapDoes::SeenThenStart || row.does == TapDoes::ToggleB1 || row.does == TapDoes::PlayTapped;
-    if (tapSeen && std::find(c.sets.begin(), c.sets.end(), placed::kSeenC1) == c.sets.end()) c.sets.push_back(placed::kSeenC1);
+    const bool tapSeen =
+        row.does == TapDoes::SeenThenStart || row.does == TapDoes::ToggleB1 || row.does == TapDoes::PlayTapped;
+    if (tapSeen && std::find(c.sets.begin(), c.sets.end(), placed::kSeenC1) == c.sets.end())
+        c.sets.push_back(placed::kSeenC1);
     return c;
 }
 
@@ -105,56 +110,57 @@ void TapClip::attach(Clip& self) {
 void TapClip::listen(Clip& self) {
     for (Clip* target : targetsOf(self, row_->on)) {
         if (!target) continue;
-        target->on(EventType::Click, [this, w = self.weak(), tw = target->weak()](Event&) {
-            auto me = w.lock();
-            auto tapped = tw.lock();
-            if (me && tapped && me->behaviour() == this) onTap(*me, *tapped);
-        }, kTapKey);
+        target->on(
+            EventType::Click,
+            [this, w = self.weak(), tw = target->weak()](Event&) {
+                auto me = w.lock();
+                auto tapped = tw.lock();
+                if (me && tapped && me->behaviour() == this) onTap(*me, *tapped);
+            },
+            kTapKey);
     }
 }
 
 void TapClip::onTap(Clip& self, Clip& tapped) {
     switch (row_->does) {
-        case TapDoes::Switch: self.gotoAndStop(2); break;
-        case TapDoes::Start: self.gotoAndPlay(2); break;
-        case TapDoes::StartWhenResting:
-            if (self.frame() == 1) self.gotoAndPlay(2);
-            break;
-        case TapDoes::StepSelf: self.nextFrame(); break;
-        case TapDoes::PlayFrom3: self.gotoAndPlay(3); break;
-        case TapDoes::SeenThenStart:
-            Data::seen_c[1] = true;
-            self.gotoAndPlay(2);
-            break;
-        case TapDoes::ForgetThenStart:
-            tapped.off(EventType::Click, kTapKey);
-            self.gotoAndPlay(2);
-            break;
-        case TapDoes::ToggleB1:
-            if (Clip* b1 = self.child("b1")) {
-                if (b1->frame() == 1) {
-                    b1->gotoAndStop(2);
-                    Data::seen_c[1] = true;
-                } else {
-                    b1->gotoAndStop(1);
-                }
+    case TapDoes::Switch: self.gotoAndStop(2); break;
+    case TapDoes::Start: self.gotoAndPlay(2); break;
+    case TapDoes::StartWhenResting:
+        if (self.frame() == 1) self.gotoAndPlay(2);
+        break;
+    case TapDoes::StepSelf: self.nextFrame(); break;
+    case TapDoes::PlayFrom3: self.gotoAndPlay(3); break;
+    case TapDoes::SeenThenStart:
+        Data::seen_c[1] = true;
+        self.gotoAndPlay(2);
+        break;
+    case TapDoes::ForgetThenStart:
+        tapped.off(EventType::Click, kTapKey);
+        self.gotoAndPlay(2);
+        break;
+    case TapDoes::ToggleB1:
+        if (Clip* b1 = self.child("b1")) {
+            if (b1->frame() == 1) {
+                b1->gotoAndStop(2);
+                Data::seen_c[1] = true;
+            } else {
+                b1->gotoAndStop(1);
             }
-            break;
-        case TapDoes::StepM1OrSwitch:
-            if (Clip* m1 = self.child("m1")) {
-                if (m1->frame() >= 6)
-                    self.gotoAndStop(2);
-                else
-                    m1->nextFrame();
-            }
-            break;
-        case TapDoes::StepM2:
-            if (Clip* m2 = self.child("m2")) m2->nextFrame();
-            break;
-        case TapDoes::PlayTapped:
-            tapped.play();
-            Data::seen_c[1] = true;
-            break;
+        }
+        break;
+    case TapDoes::StepM1OrSwitch:
+        if (Clip* m1 = self.child("m1")) {
+            if (m1->frame() >= 6) self.gotoAndStop(2);
+            else m1->nextFrame();
+        }
+        break;
+    case TapDoes::StepM2:
+        if (Clip* m2 = self.child("m2")) m2->nextFrame();
+        break;
+    case TapDoes::PlayTapped:
+        tapped.play();
+        Data::seen_c[1] = true;
+        break;
     }
 }
 

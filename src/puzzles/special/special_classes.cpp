@@ -36,8 +36,8 @@ BehaviourFactory make() {
 void registerSpecialClasses(ClassRegistry& r) {
     for (const auto& row : CyclicShift::table()) {
         // The triangle ring switches its parent and stops on frame 1; the others are one frame.
-        ClassContract c = contract({{row.piece.c_str(), row.pieces}, {row.button.c_str(), row.buttons},
-                                    {row.zone.c_str(), row.zones}});
+        ClassContract c = contract(
+            {{row.piece.c_str(), row.pieces}, {row.button.c_str(), row.buttons}, {row.zone.c_str(), row.zones}});
         const special::CyclicShiftRow* shift = &row;
         r.add(row.className, std::move(c), [shift] { return std::make_unique<CyclicShift>(*shift); });
     }

@@ -93,10 +93,22 @@ TEST(ScenarioParse, RefusesBadLinesAtTheirLine) {
 // The edges of each range, and ordinary lines, are taken.
 TEST(ScenarioParse, TakesTheEdgesOfEachRange) {
     const char* kGood[] = {
-        "wait 600s", "wait 600000ms", "wait 18000f", "wait 0ms", "wait .5s", "repeat 60 wait 10s",
-        "repeat 10000 tap gameMc.door", "seed 0", "seed 18446744073709551615", "tapxy -1e9 1e9",
-        "movexy 2.5e2 -0.5", "store k \"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"", "set gameMc.x 1e9",
-        "play gameMc 300", "fails at 12 with \"expected\"", "spawn probe in root as a at -12 4e2",
+        "wait 600s",
+        "wait 600000ms",
+        "wait 18000f",
+        "wait 0ms",
+        "wait .5s",
+        "repeat 60 wait 10s",
+        "repeat 10000 tap gameMc.door",
+        "seed 0",
+        "seed 18446744073709551615",
+        "tapxy -1e9 1e9",
+        "movexy 2.5e2 -0.5",
+        "store k \"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\"",
+        "set gameMc.x 1e9",
+        "play gameMc 300",
+        "fails at 12 with \"expected\"",
+        "spawn probe in root as a at -12 4e2",
         "expect gameMc.label != \"s12\"",
     };
     for (const char* line : kGood) {
@@ -108,7 +120,8 @@ TEST(ScenarioParse, TakesTheEdgesOfEachRange) {
 
 TEST(ScenarioParse, RepeatLeavesTheCommandAndItsCount) {
     std::vector<ScriptLine> lines;
-    ASSERT_EQ(Scenario::parse("start\n\n# taps\nrepeat 5 tap gameMc.#Tween28_1032.b2  # five\ntap gameMc.door\n", lines), "");
+    ASSERT_EQ(
+        Scenario::parse("start\n\n# taps\nrepeat 5 tap gameMc.#Tween28_1032.b2  # five\ntap gameMc.door\n", lines), "");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1].number, 4);
     EXPECT_EQ(lines[1].repeat, 5);
@@ -215,8 +228,12 @@ TEST(ScenarioReadings, NumbersShowWhatTheyAre) {
         double value;
         const char* shown;
     } cases[] = {
-        {12, "12"}, {-3, "-3"}, {0.25, "0.25"}, {2.0 / 3.0, "0.6667"},
-        {1e60, "9.9999999999999995e+59"}, {-2.5e20, "-2.5e+20"},
+        {12, "12"},
+        {-3, "-3"},
+        {0.25, "0.25"},
+        {2.0 / 3.0, "0.6667"},
+        {1e60, "9.9999999999999995e+59"},
+        {-2.5e20, "-2.5e+20"},
     };
     for (const auto& c : cases) {
         Reading r;

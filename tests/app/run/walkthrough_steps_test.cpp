@@ -68,12 +68,7 @@ const StepsCase kStepsCases[] = {
      {},
      {},
      {"3: the walkthrough has no step a player takes"}},
-    {"a leave or a wait is not an action",
-     "start\n# Tap it.\ntap a\nleave\nwait 1s\n",
-     "",
-     {"Tap it."},
-     {{3}},
-     {}},
+    {"a leave or a wait is not an action", "start\n# Tap it.\ntap a\nleave\nwait 1s\n", "", {"Tap it."}, {{3}}, {}},
 };
 
 TEST(WalkthroughSteps, CutsTheTextIntoSteps) {
@@ -107,10 +102,14 @@ using M = StepMark::Kind;
 
 const MarksCase kMarksCases[] = {
     {"one tap: a ring and no number", {touch(K::Tap, {10, 20})}, {{M::Ring, {10, 20}, {10, 20}, ""}}},
-    {"a repeated tap: one ring, its count", {touch(K::Tap, {10, 20}, {-1, -1}, 5)}, {{M::Ring, {10, 20}, {10, 20}, "\u00d75"}}},
+    {"a repeated tap: one ring, its count",
+     {touch(K::Tap, {10, 20}, {-1, -1}, 5)},
+     {{M::Ring, {10, 20}, {10, 20}, "\u00d75"}}},
     {"several taps are numbered in order",
      {touch(K::Tap, {10, 20}), touch(K::Tap, {50, 20}, {-1, -1}, 3), touch(K::Tap, {90, 20})},
-     {{M::Ring, {10, 20}, {10, 20}, "1"}, {M::Ring, {50, 20}, {50, 20}, "2 \u00d73"}, {M::Ring, {90, 20}, {90, 20}, "3"}}},
+     {{M::Ring, {10, 20}, {10, 20}, "1"},
+      {M::Ring, {50, 20}, {50, 20}, "2 \u00d73"},
+      {M::Ring, {90, 20}, {90, 20}, "3"}}},
     {"taps on one point share a ring",
      {touch(K::Tap, {10, 20}), touch(K::Tap, {50, 20}), touch(K::Tap, {11, 21})},
      {{M::Ring, {10, 20}, {10, 20}, "1, 3"}, {M::Ring, {50, 20}, {50, 20}, "2"}}},
