@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/check_layers.sh  # no include of src/ runs upwards through the layers
+bash tools/format.sh --check  # the C++ is in the house style (.clang-format)
 bash tools/setup.sh
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash tools/check_generated.sh build/latchkey-run  # generated art, sounds and tables in step with their generators
