@@ -49,6 +49,10 @@ class Room:
     def name(self, *parts):
         return "s%d_%s" % (self.n, "_".join(parts))
 
+    def namer(self, entry):
+        """Names for the parts of one record entry's clip: part -> "sN_<entry>_<part>"."""
+        return lambda part: self.name(entry["name"], part)
+
     def pickup(self, item, x=0, y=0, scale=0.5, rotation=0, **kw):
         """The pick-up of item `item`; tapped, it goes to the inventory."""
         place = {}

@@ -38,15 +38,21 @@ def knob(x, y, r=4, base=BRASS):
     return ellipse(x, y, r, r, vgrad(shade(base, 1.3), shade(base, 0.7), y - r, y + r), line=shade(base, 0.4), lw=1.2)
 
 
+def star_points(x, y, r, points, inner):
+    """The corners of a star of `points` points about (x, y), the first pointing
+    up; its inner corners lie at `inner` times r."""
+    import math
+    out = []
+    for i in range(2 * points):
+        k = r if i % 2 == 0 else r * inner
+        a = math.radians(i * 180 / points - 90)
+        out.append((x + k * math.cos(a), y + k * math.sin(a)))
+    return out
+
+
 def sparkle(x, y, r):
     """A four-point glint, for a place where something goes (pick-ups bring their own)."""
-    import math
-    pts = []
-    for i in range(8):
-        k = r if i % 2 == 0 else r * 0.32
-        a = math.radians(i * 45 - 90)
-        pts.append((x + k * math.cos(a), y + k * math.sin(a)))
-    return polygon(pts, "#fff6c8", line="#e0a830", lw=1)
+    return polygon(star_points(x, y, r, 4, 0.32), "#fff6c8", line="#e0a830", lw=1)
 
 
 # ---- Kinds --------------------------------------------------------------------

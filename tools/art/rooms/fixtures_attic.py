@@ -103,8 +103,7 @@ def cabinet_board(pickup, names, item):
 
 @builder("strapped_chest")
 def strapped_chest(room, entry):
-    def names(part):
-        return room.name(entry["name"], part)
+    names = room.namer(entry)
     x, y = entry["at"]
     syms = chest_symbols(names) + [chest_board(gametables.pickup_class, names, entry["prize"])]
     return syms, inst(names("chest"), entry["name"], x, y)
@@ -112,7 +111,6 @@ def strapped_chest(room, entry):
 
 @builder("key_cabinet")
 def key_cabinet(room, entry):
-    def names(part):
-        return room.name(entry["name"], part)
+    names = room.namer(entry)
     x, y = entry["at"]
     return [cabinet_board(gametables.pickup_class, names, entry["prize"])], inst(names("cabinet"), entry["name"], x, y)

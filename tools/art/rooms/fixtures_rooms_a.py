@@ -51,8 +51,7 @@ def coin_box(room, entry):
     over the lower window: the coin drops into the slot over frames 2-4, the
     flap swings down on its bottom hinge over 4-9, and the prize shows from
     frame 6."""
-    def n(part):
-        return room.name(entry["name"], part)
+    n = room.namer(entry)
     red = entry.get("tint", "#b8443a")
     case = rect(-58, -68, 116, 138, vgrad(shade(red, 1.2), shade(red, 0.8), -68, 70), r=12, line=shade(red, 0.45), lw=2.5)
     art = [rect(-71, -75, 142, 150), shadow(case, 3, 5), case,
@@ -114,8 +113,7 @@ def doormat(room, entry):
     plays it). Frame 1 the mat lies flat, the bow of a key peeking out from
     under its front corner; over frames 2-8 the mat's front edge lifts and
     folds back against the skirting, and the key lies on the floor from 5."""
-    def n(part):
-        return room.name(entry["name"], part)
+    n = room.namer(entry)
     w, h = entry.get("size", [210, 50])
     top = _still(n("top"), _mat_top(w, h))
     under = _still(n("under"), _mat_under(w, h))
@@ -284,8 +282,7 @@ def bird_cage(room, entry):
     """board2 of room 6: a birdcage, 142 x 150 (its close-up stays below the top bar). The plate with the
     lock's digits stands on the cage floor behind the toy bird; the bird
     (board2.board2) is the class's clip the battery starts."""
-    def n(part):
-        return room.name(entry["name"], part)
+    n = room.namer(entry)
     _, values = clues.lock_code(entry["shows"])
     brass = "#d8a83a"
     bars = [line([(x, -56 + abs(x) ** 2 / 70), (x, 60)], "#b08428", 2) for x in range(-48, 49, 12)]
@@ -340,8 +337,7 @@ def puppet_theatre(room, entry):
     at 29, where the gear goes in); over 30-52 the gear turns, the dancer
     spins, and the lamps over the stage light up as the lock's switches must
     be set. m1 is on frame 1 only, so the curtain is tapped once."""
-    def n(part):
-        return room.name(entry["name"], part)
+    n = room.namer(entry)
     _, lit = clues.lock_code(entry["shows"])
     wood = "#7a4a2a"
     ox, oy, ow, oh = -50, -26, 100, 70  # the stage opening

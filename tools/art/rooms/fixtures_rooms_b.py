@@ -16,7 +16,7 @@ import math
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad
 from builder import builder, clue
 import clues
-from fixtures import sparkle
+from fixtures import sparkle, star_points
 import furniture
 from furniture import WOOD_DARK, wood_rect
 import gametables
@@ -85,19 +85,12 @@ def route_map(entry, x, y):
         if i == 0:
             out.append(ellipse(px, py, 7, 7, "#e0464e", line="#6a1a1a", lw=1.5))
         elif i == len(at) - 1:
-            out.append(polygon(_star(px, py, 10), "#f2cf3a", line="#8a5a10", lw=1.5))
+            out.append(polygon(star_points(px, py, 10, 5, 0.45), "#f2cf3a", line="#8a5a10", lw=1.5))
         else:
             out.append(ellipse(px, py, 3.5, 3.5, "#7a3a1a"))
     return out
 
 
-def _star(x, y, r):
-    pts = []
-    for i in range(10):
-        k = r if i % 2 == 0 else r * 0.45
-        a = math.radians(i * 36 - 90)
-        pts.append((x + k * math.cos(a), y + k * math.sin(a)))
-    return pts
 
 
 # ---- Room 12: the candle sconce ---------------------------------------------------
@@ -155,8 +148,7 @@ def sconce_symbols(names, lock, w, h, stone="#b8ae9a"):
 
 @builder("candle_sconce")
 def candle_sconce(room, entry):
-    def names(part):
-        return room.name(entry["name"], part)
+    names = room.namer(entry)
     w, h = entry.get("size", [110, 150])
     x, y = entry["at"]
     return sconce_symbols(names, entry["code_of"], w, h), inst(names("sconce"), entry["name"], x, y)
@@ -214,8 +206,7 @@ def shutter_symbols(names, prize, w=120, h=120):
 
 @builder("crank_shutter")
 def crank_shutter(room, entry):
-    def names(part):
-        return room.name(entry["name"], part)
+    names = room.namer(entry)
     x, y = entry["at"]
     w, h = entry.get("size", [120, 120])
     return shutter_symbols(names, entry["prize"], w, h), inst(names("shutter"), entry["name"], x, y)
@@ -270,8 +261,7 @@ def fuse_cabinet_symbols(names, prize, tint="#7a6a5a"):
 
 @builder("fuse_cabinet")
 def fuse_cabinet(room, entry):
-    def names(part):
-        return room.name(entry["name"], part)
+    names = room.namer(entry)
     x, y = entry["at"]
     return fuse_cabinet_symbols(names, entry["prize"], entry.get("tint", "#9a6a44")), inst(names("cabinet"), entry["name"], x, y)
 
@@ -393,8 +383,7 @@ def class_stages(cls):
 
 @builder("gem_machine")
 def gem_machine(room, entry):
-    def names(part):
-        return room.name(entry["name"], part)
+    names = room.namer(entry)
     x, y = entry["at"]
     w, h = entry.get("size", [150, 130])
     return gem_machine_symbols(names, entry["code_of"], class_stages("Symbol121_2273"), w, h), inst(names("machine"), entry["name"], x, y)
