@@ -9,15 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "core/data.h"
-#include "core/game_environment.h"
-#include "app/assembly/game_classes.h"
+#include "core/game_bridge.h"
 #include "runtime/loader.h"
 #include "runtime/stage.h"
 
 namespace lk::bench {
 
 struct GameWorld {
+    std::unique_ptr<GameBridge> bridge = makeGameBridge();  // outlives the stage, whose launch it made
     Library lib;
     ClassRegistry classes;
     NullServices services;
@@ -26,7 +25,7 @@ struct GameWorld {
     std::string problem;  // why the game is not there; empty when it is
 
     GameWorld() {
-        registerGameClasses(classes);
+        bridge->registerClasses(classes);
         AssetReport r = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib);
         if (r.ok()) r = loadDeferredLibraries(lib);
         if (!r.ok()) {
@@ -34,14 +33,13 @@ struct GameWorld {
             problem = "the assets do not load";
             return;
         }
-        auto& env = GameEnvironment::current();
-        env.dataDir = std::filesystem::temp_directory_path() / "latchkey-bench-data";
-        env.warn = [](const std::string&) {};
+        bridge->configure({std::filesystem::temp_directory_path() / "latchkey-bench-data",
+                           LaunchSettings::Ads::Unsupported, [](const std::string&) {}});
         stage = std::make_unique<Stage>(lib, classes, services);
         stage->setWarningSink([](const std::string&) {});
         stage->setFrameLoader(
             [this](const Symbol& s, int frame) { return loadExternalFrame(lib, s.name, frame).ok(); });
-        Data::startOfRun();
+        bridge->onStart(*stage);  // a fresh run, and the launch's environment on the stage
         stage->start();
         game = stage->root().child("gameMc");
         if (!game) problem = "no gameMc";

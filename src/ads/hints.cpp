@@ -1,7 +1,6 @@
 #include "ads/hints.h"
 
 #include "core/data.h"
-#include "core/game_environment.h"
 #include "core/game_root.h"
 #include "game/game_mc.h"
 #include "runtime/stage.h"
@@ -16,10 +15,10 @@ void HintButton::attach(Clip& self) {
     });
 }
 
-const std::string& HintButton::walkthroughFor(int level) {
+const std::string& HintButton::walkthroughFor(const GameEnvironment& env, int level) {
     static const std::string kNone;
     if (level < 1 || level > 70) return kNone;
-    return GameEnvironment::current().walkthroughLinks[(level - 1) / 10];
+    return env.walkthroughLinks[(level - 1) / 10];
 }
 
 void HintButton::video_fun() {
@@ -35,7 +34,7 @@ void HintButton::video_fun() {
         return;
     }
     // The unlocked hint stays unlocked: every click in this room opens the link again.
-    const std::string& link = walkthroughFor(GameMc::levelNumber(Data::currentlabel));
+    const std::string& link = walkthroughFor(root->environment(), GameMc::levelNumber(Data::currentlabel));
     if (!link.empty()) self_->stage().services().openUrl(link);
 }
 

@@ -12,14 +12,16 @@
 
 namespace lk {
 
+struct GameEnvironment;
+
 class HintButton : public Behaviour {
 public:
     void attach(Clip& self) override;
     void video_fun();
 
-    // The walkthrough link for a level number: band (n - 1) / 10 for 1..70,
-    // nothing ("") for any other number.
-    static const std::string& walkthroughFor(int level);
+    // The launch's walkthrough link for a level number: band (n - 1) / 10
+    // for 1..70, nothing ("") for any other number.
+    static const std::string& walkthroughFor(const GameEnvironment& env, int level);
 
 private:
     Clip* self_ = nullptr;

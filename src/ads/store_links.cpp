@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ads/game_settings.h"
-#include "core/game_environment.h"
+#include "core/game_root.h"
 #include "runtime/stage.h"
 
 namespace lk {
@@ -41,7 +41,7 @@ void StoreLink::registerClasses(ClassRegistry& registry) {
 void StoreLink::attach(Clip& self) {
     self_ = &self;
     self.setFrameAction(1, [this] {
-        if (GameEnvironment::current().storeLinks[index_].empty()) {
+        if (link().empty()) {
             self_->setVisible(false);
             return;
         }
@@ -49,9 +49,16 @@ void StoreLink::attach(Clip& self) {
     });
 }
 
+// Outside the game (a stage whose root is not the game's) there are no settings, so no link.
+const std::string& StoreLink::link() const {
+    static const std::string kNone;
+    const GameRoot* root = GameRoot::of(self_->stage());
+    return root ? root->environment().storeLinks[index_] : kNone;
+}
+
 void StoreLink::gamead_fun() {
-    const std::string& link = GameEnvironment::current().storeLinks[index_];
-    if (!link.empty()) self_->stage().services().openUrl(link);
+    const std::string& url = link();
+    if (!url.empty()) self_->stage().services().openUrl(url);
 }
 
 }  // namespace lk

@@ -21,6 +21,8 @@ public:
     static void registerClasses(ClassRegistry& registry);
 
 private:
+    const std::string& link() const;  // this launch's checked link; "" for none
+
     Clip* self_ = nullptr;
     int index_;  // into GameEnvironment::storeLinks
 };

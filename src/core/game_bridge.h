@@ -47,7 +47,9 @@ public:
     // Settings for the next start; kept until changed.
     virtual void configure(const LaunchSettings& settings) = 0;
     // Called on a new stage just before Stage::start: the game forgets the
-    // run before (a new launch, as on a device) and takes the settings.
+    // run before (a new launch, as on a device) and hands the stage the
+    // launch's environment, built from the settings. The bridge must outlive
+    // the stage (the launch talks to the bridge's ad extensions).
     virtual void onStart(Stage& stage) = 0;
 
     // ---- What scenario scripts read and set -----------------------------

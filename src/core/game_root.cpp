@@ -2,23 +2,22 @@
 
 #include <cmath>
 
-#include "core/ad_extension.h"
 #include "core/data.h"
-#include "core/game_environment.h"
 #include "runtime/stage.h"
 
 namespace lk {
 
-GameEnvironment& GameEnvironment::current() {
-    static GameEnvironment env;
-    static UnsupportedAds none;
-    if (!env.ads) env.ads = &none;
-    return env;
+namespace {
+
+// What a root reads on a stage that was handed no launch: no links, no ads.
+const GameEnvironment& noLaunch() {
+    static const GameEnvironment kNone;
+    return kNone;
 }
 
-GameRoot* GameRoot::of(Stage& stage) { return stage.started() ? stage.root().as<GameRoot>() : nullptr; }
+}  // namespace
 
-AdExtension& GameRoot::ads() const { return *GameEnvironment::current().ads; }
+GameRoot* GameRoot::of(Stage& stage) { return stage.started() ? stage.root().as<GameRoot>() : nullptr; }
 
 Clip* GameRoot::gameMc() const { return self_->child("gameMc"); }
 Clip* GameRoot::overlay(const char* name) const { return self_->child(name); }
@@ -27,10 +26,15 @@ Clip* GameRoot::overlay(const char* name) const { return self_->child(name); }
 // application events, then the first ad initialisation.
 void GameRoot::attach(Clip& self) {
     self_ = &self;
-    const auto& env = GameEnvironment::current();
-    bta = env.bannerUnit;
-    ita = env.interstitialUnit;
-    RV = env.rewardedUnit;
+    const GameEnvironment* launch = self.stage().launch<GameEnvironment>();
+    launched_ = launch != nullptr;
+    env_ = launched_ ? launch : &noLaunch();
+    // A root built outside a launch has no data folder to keep progress in;
+    // it plays on without a store rather than writing one wherever it runs.
+    if (!launched_) self.stage().warn("GameRoot: the stage was started without a launch; progress is not kept");
+    bta = env_->bannerUnit;
+    ita = env_->interstitialUnit;
+    RV = env_->rewardedUnit;
     self.setFrameAction(1, [this] { frame1(); });
     self.stage().services().setKeepAwake(true);
     self.stage().on(EventType::Activate, [this](Event&) { onActivate(); }, "GameRoot.activate");
@@ -41,10 +45,11 @@ void GameRoot::attach(Clip& self) {
 void GameRoot::frame1() {
     self_->stop();
     Data::stageIns = self_->weak();
-    const auto& env = GameEnvironment::current();
-    sharedobj_ = std::make_unique<ProgressStore>(env.dataDir, kStoreName, env.warn, progressRules());
-    sharedobj_->open();
-    restoreProgress();
+    if (launched_) {
+        sharedobj_ = std::make_unique<ProgressStore>(env_->dataDir, kStoreName, env_->warn, progressRules());
+        sharedobj_->open();
+        restoreProgress();
+    }
     preloadInterstitialAd();
     startpageadscallfun();
     initAds();
@@ -65,7 +70,7 @@ void GameRoot::restoreProgress() {
     const auto v = sharedobj_->get("game_level");
     if (!v) return;
     if (!std::holds_alternative<double>(*v) || !std::isfinite(std::get<double>(*v))) {
-        if (auto& w = GameEnvironment::current().warn)
+        if (auto& w = env_->warn)
             w("progress: 'game_level' in " + sharedobj_->file().string() + " is not a number; ignored");
         return;
     }

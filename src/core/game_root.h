@@ -1,19 +1,21 @@
 // GameRoot: the application's root clip. It holds the game clip `gameMc` and
 // the overlays `pauseMclip`, `sound_mc` and `waitMc`, keeps the device awake,
-// pauses on deactivation, owns the progress store and the ad extension, plays
-// the game's sounds and runs `solve_reset` on every level entry. Every clip
-// reaches it as GameRoot::of(stage).
+// pauses on deactivation, owns the progress store, talks to the launch's ad
+// extension, plays the game's sounds and runs `solve_reset` on every level
+// entry. It takes the launch's GameEnvironment from its stage when it is
+// built. Every clip reaches it as GameRoot::of(stage).
 #pragma once
 
 #include <memory>
 
+#include "core/ad_extension.h"
+#include "core/game_environment.h"
 #include "core/progress_store.h"
 #include "runtime/clip.h"
 
 namespace lk {
 
 class Stage;
-class AdExtension;
 
 // What the root asks of the game clip's behaviour on every level entry: arm
 // the level's boards. The game clip (GameMc, a layer above) gives it.
@@ -33,7 +35,11 @@ public:
     Clip& clip() const { return *self_; }
     Clip* gameMc() const;
     Clip* overlay(const char* name) const;  // pauseMclip, sound_mc, waitMc
-    ProgressStore* sharedobj() const { return sharedobj_.get(); }
+    ProgressStore* sharedobj() const { return sharedobj_.get(); }  // null on a stage started without a launch
+    // What the application handed this launch: settings, links, data folder.
+    const GameEnvironment& environment() const { return *env_; }
+    // The launch's ad extension; one that supports nothing when it names none.
+    AdExtension& ads() { return env_->ads ? *env_->ads : noAds_; }
     // What the game writes under its keys; the store holds a file to these.
     static ProgressStore::Rules progressRules();
 
@@ -64,9 +70,11 @@ private:
     void onActivate();
     void onDeactivate();
     void restoreProgress();
-    AdExtension& ads() const;
 
     Clip* self_ = nullptr;
+    const GameEnvironment* env_ = nullptr;  // the stage's launch, which outlives the root
+    bool launched_ = false;       // false: the stage was handed no launch
+    UnsupportedAds noAds_;
     std::unique_ptr<ProgressStore> sharedobj_;
 };
 

@@ -8,6 +8,7 @@
 // Sections: construction - clock and frame loop - input - drawing
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,6 +74,19 @@ public:
     Clip& start();
     Clip& root() { return *root_; }
     bool started() const { return root_ != nullptr; }
+    // What the application hands the game for this one run (the game's data
+    // folder, settings and ad extension), set before start() and read back by
+    // the behaviours on the stage; the runtime only keeps it for them.
+    template <class T>
+    void setLaunch(std::shared_ptr<const T> launch) {
+        launch_ = std::move(launch);
+    }
+    // The launch handed over as a T; null when there was none, or one of another type.
+    template <class T>
+    const T* launch() const {
+        const auto* held = std::any_cast<std::shared_ptr<const T>>(&launch_);
+        return held ? held->get() : nullptr;
+    }
     // A new clip of a library symbol, its frame-1 children built and its
     // behaviour attached; its frame-1 actions run when it is first added to a
     // parent. Unknown symbols are reported and give an empty clip. `name` is
@@ -144,6 +158,7 @@ private:
     WarningSink warn_;
     FrameLoader frameLoader_;
     LibraryLoader libraryLoader_;
+    std::any launch_;  // a std::shared_ptr<const T> once set
     std::shared_ptr<Clip> root_;
 
     double frameRate_ = 30;

@@ -11,7 +11,7 @@
 #include "core/ad_extension.h"
 #include "ads/house_ads.h"
 #include "core/data.h"
-#include "core/game_environment.h"
+#include "core/game_root.h"
 #include "launch.h"
 
 namespace lk {
@@ -33,7 +33,8 @@ struct EventLog {
     }
 };
 
-AdExtension& ads() { return *GameEnvironment::current().ads; }
+// The ad extension the launch handed the game.
+AdExtension& ads(Launch& g) { return GameRoot::of(g.stage())->ads(); }
 
 std::string boundsOf(Clip* c) {
     const Rect r = c->stageBounds();
@@ -61,10 +62,10 @@ TEST(HouseAds, BannerLoadsThenStaysAtTheBottomCentreAndLetsTapsThrough) {
 
 TEST(HouseAds, InterstitialFromTheWaitPromptClosesOnlyAfterThreeSeconds) {
     Launch g(LaunchSettings::Ads::House);
-    EventLog log(ads());
+    EventLog log(ads(g));
     g.go("s1");
     g.wait(HouseAds::kLoadMs + 50);  // the first frame's interstitial load is done
-    ASSERT_TRUE(ads().isInterstitialReady());
+    ASSERT_TRUE(ads(g).isInterstitialReady());
     g.find("waitMc")->gotoAndPlay(2);
     g.wait(41 * 1000.0 / 30);
     Clip* card = g.find("house_interstitial");
@@ -81,10 +82,10 @@ TEST(HouseAds, InterstitialFromTheWaitPromptClosesOnlyAfterThreeSeconds) {
     EXPECT_EQ(log.events, (std::vector<AdEvent>{AdEvent::ScreenPresented, AdEvent::ScreenDismissed}));
     // The prompt went on underneath and paused the game; its button asks for the next one.
     EXPECT_EQ(g.find("pauseMclip")->frame(), 2);
-    EXPECT_FALSE(ads().isInterstitialReady());
+    EXPECT_FALSE(ads(g).isInterstitialReady());
     ASSERT_TRUE(g.tap("pauseMclip.back_btn"));
     g.wait(HouseAds::kLoadMs + 50);
-    EXPECT_TRUE(ads().isInterstitialReady());
+    EXPECT_TRUE(ads(g).isInterstitialReady());
 }
 
 // Opens the reward offer from the bulb and taps "Watch video" once the
@@ -92,7 +93,7 @@ TEST(HouseAds, InterstitialFromTheWaitPromptClosesOnlyAfterThreeSeconds) {
 void watchVideo(Launch& g) {
     g.go("s12");
     g.wait(HouseAds::kLoadMs + 50);
-    ASSERT_TRUE(ads().isRewardedVideoReady());
+    ASSERT_TRUE(ads(g).isRewardedVideoReady());
     ASSERT_TRUE(g.tap("gameMc.#Symbol31copy7_293.video_ad"));
     ASSERT_TRUE(g.tap("gameMc.reward_mc.ad_btn"));
     ASSERT_NE(g.find("house_rewarded"), nullptr);
@@ -100,12 +101,12 @@ void watchVideo(Launch& g) {
 
 TEST(HouseAds, RewardedVideoRunsTenSecondsThenRewards) {
     Launch g(LaunchSettings::Ads::House);
-    EventLog log(ads());
+    EventLog log(ads(g));
     watchVideo(g);
     EXPECT_EQ(log.events, (std::vector<AdEvent>{AdEvent::RewardedVideoOpened, AdEvent::RewardedVideoStarted}));
     EXPECT_TRUE(Data::hint);
     // A load while the video is on screen is refused, and the game drops the refusal.
-    EXPECT_THROW(ads().loadRewardedVideo("unit", false), AdError);
+    EXPECT_THROW(ads(g).loadRewardedVideo("unit", false), AdError);
     g.wait(HouseAds::kVideoMs / 2 + 50);
     EXPECT_NEAR(g.find("house_rewarded.bar")->scaleX(), 0.5, 0.02);
     EXPECT_EQ(g.find("house_rewarded.secs")->text(), "Reward in 5 s");
@@ -119,12 +120,12 @@ TEST(HouseAds, RewardedVideoRunsTenSecondsThenRewards) {
     EXPECT_EQ(log.events.back(), AdEvent::RewardedVideoClosed);
     EXPECT_EQ(log.events.size(), 4u);
     // Once it is gone, the next room entry's load goes through again.
-    EXPECT_NO_THROW(ads().loadRewardedVideo("unit", false));
+    EXPECT_NO_THROW(ads(g).loadRewardedVideo("unit", false));
 }
 
 TEST(HouseAds, VideoClosedEarlyKeepsTheHintWithoutAReward) {
     Launch g(LaunchSettings::Ads::House);
-    EventLog log(ads());
+    EventLog log(ads(g));
     watchVideo(g);
     g.wait(1000);
     ASSERT_TRUE(g.tap("house_rewarded.close_btn"));

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "core/data.h"
-#include "core/game_environment.h"
+#include "core/game_bridge.h"
 #include "core/game_root.h"
-#include "app/assembly/game_classes.h"
 #include "runtime/loader.h"
 #include "runtime/stage.h"
 
@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct GameStart {
+    std::unique_ptr<GameBridge> bridge = makeGameBridge();
     Library lib;
     ClassRegistry classes;
     NullServices services;
@@ -35,7 +36,9 @@ struct GameStart {
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        registerGameClasses(classes);
+        bridge->registerClasses(classes);
+        bridge->configure(
+            {dir, LaunchSettings::Ads::Unsupported, [this](const std::string& w) { warnings.push_back(w); }});
         const auto report = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib);
         EXPECT_TRUE(report.ok()) << (report.errors.empty() ? "" : report.errors.front());
     }
@@ -53,14 +56,12 @@ struct GameStart {
         return out;
     }
 
-    // A launch as on a device: fresh state, then the root and its first frame.
+    // A launch as on a device: fresh state, the launch's environment handed
+    // to a new stage, then the root and its first frame.
     double start() {
-        Data::startOfRun();
-        auto& env = GameEnvironment::current();
-        env.dataDir = dir;
-        env.warn = [this](const std::string& w) { warnings.push_back(w); };
         Stage stage(lib, classes, services);
         stage.setWarningSink([this](const std::string& w) { warnings.push_back(w); });
+        bridge->onStart(stage);
         stage.start();
         EXPECT_EQ(stage.root().child("gameMc")->label(), "menu");
         return Data::game_level;

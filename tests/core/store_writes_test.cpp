@@ -11,10 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/data.h"
-#include "core/game_environment.h"
+#include "core/game_bridge.h"
 #include "core/game_root.h"
-#include "app/assembly/game_classes.h"
 #include "runtime/loader.h"
 #include "runtime/stage.h"
 
@@ -41,18 +39,18 @@ TEST(StoreWrites, RevisitingTheLevelSelectWritesNothing) {
     Library lib;
     ClassRegistry classes;
     NullServices services;
-    registerGameClasses(classes);
+    const auto bridge = makeGameBridge();
+    bridge->registerClasses(classes);
     ASSERT_TRUE(loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib).ok());
     const fs::path dir = fs::temp_directory_path() / ("latchkey-writes-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::vector<std::string> warnings;
 
-    Data::startOfRun();
-    auto& env = GameEnvironment::current();
-    env.dataDir = dir;
-    env.warn = [&](const std::string& w) { warnings.push_back(w); };
+    // A launch as the game makes one: its settings, then the stage handed its environment.
+    bridge->configure({dir, LaunchSettings::Ads::Unsupported, [&](const std::string& w) { warnings.push_back(w); }});
     Stage stage(lib, classes, services);
+    bridge->onStart(stage);
     stage.start();
     Clip* game = stage.root().child("gameMc");
     ASSERT_NE(game, nullptr);

@@ -2,6 +2,7 @@
 // the executables the game's classes, its Data, its progress store, its input
 // lock, its settings, and the ad extension of each launch (the house panels on
 // the desktop, the scripted one in scenario runs). Nothing else includes it.
+#include <memory>
 #include <utility>
 
 #include "core/ad_extension.h"
@@ -24,12 +25,6 @@ namespace {
 
 class GameModule final : public GameBridge {
 public:
-    // The environment must not keep pointing at this launch's ad extensions.
-    ~GameModule() override {
-        GameEnvironment& env = GameEnvironment::current();
-        if (env.ads == &scripted_ || env.ads == &house_ || env.ads == &unsupported_) env.ads = nullptr;
-    }
-
     void registerClasses(ClassRegistry& registry) override { registerGameClasses(registry); }
     AssetReport validate(Library& library, const ClassRegistry& registry) override {
         return validateGameLibrary(library, registry);
@@ -39,24 +34,27 @@ public:
 
     void onStart(Stage& stage) override {
         Data::startOfRun();
-        GameEnvironment& env = GameEnvironment::current();
-        env.dataDir = settings_.dataDir;
-        env.warn = settings_.warn;
+        // Each launch gets an environment of its own, kept by its stage, so
+        // nothing of an earlier launch (or of another bridge) can leak into it.
+        auto env = std::make_shared<GameEnvironment>();
+        env->dataDir = settings_.dataDir;
+        env->warn = settings_.warn;
         // Read at every start, so a bad setting is reported where the player
         // launches the game and a mended file counts at the next launch.
         const GameSettings s = loadGameSettings(stage.library().root, settings_.dataDir, settings_.warn);
-        env.bannerUnit = s.bannerUnit;
-        env.interstitialUnit = s.interstitialUnit;
-        env.rewardedUnit = s.rewardedUnit;
-        env.walkthroughLinks = s.walkthroughLinks;
-        env.storeLinks = s.storeLinks;
+        env->bannerUnit = s.bannerUnit;
+        env->interstitialUnit = s.interstitialUnit;
+        env->rewardedUnit = s.rewardedUnit;
+        env->walkthroughLinks = s.walkthroughLinks;
+        env->storeLinks = s.storeLinks;
         scripted_.newLaunch();
         house_.newLaunch(stage);
         switch (settings_.ads) {
-        case LaunchSettings::Ads::Scripted: env.ads = &scripted_; break;
-        case LaunchSettings::Ads::House: env.ads = &house_; break;
-        case LaunchSettings::Ads::Unsupported: env.ads = &unsupported_; break;
+        case LaunchSettings::Ads::Scripted: env->ads = &scripted_; break;
+        case LaunchSettings::Ads::House: env->ads = &house_; break;
+        case LaunchSettings::Ads::Unsupported: env->ads = &unsupported_; break;
         }
+        stage.setLaunch<GameEnvironment>(std::move(env));
     }
 
     std::string gotoLabel(Stage& stage, const std::string& label) override {
