@@ -118,6 +118,8 @@ private:
     // refuses a clip a player could not touch (hidden, or of no size).
     std::string centreOf(const std::string& path, bool touchable, Point& out);
     std::string pointXY(const Args& args, Point& out);
+    std::string touchOnce(const char* command, Touch::Kind kind, const Args& args, bool stagePoint);
+    void stroke(Touch::Kind kind, Point from, Point to, int steps);
     void touched(Touch::Kind kind, Point from, Point to);
 
     void advanceUs(int64_t us);  // in steps of at most one frame

@@ -41,83 +41,46 @@ std::string Scenario::pointXY(const Args& a, Point& out) {
     return {};
 }
 
-std::string Scenario::cmdTap(const Args& a) {
+// tap, press, release and move: one touch at one point, PATH's centre or the
+// stage point X Y. Only a touch that presses needs a clip a player could touch.
+std::string Scenario::touchOnce(const char* command, Touch::Kind kind, const Args& a, bool stagePoint) {
+    const bool presses = kind == Touch::Kind::Tap || kind == Touch::Kind::Press;
     Point p;
-    if (std::string e = centreOf(a[0].text, true, p); !e.empty()) return "tap: " + e;
-    stage_->pointerDown(p);
-    stage_->pointerUp(p);
-    touched(Touch::Kind::Tap, p, p);
+    if (std::string e = stagePoint ? pointXY(a, p) : centreOf(a[0].text, presses, p); !e.empty())
+        return command + (": " + e);
+    if (presses) stage_->pointerDown(p);
+    if (kind == Touch::Kind::Move) stage_->pointerMove(p);
+    if (kind == Touch::Kind::Tap || kind == Touch::Kind::Release) stage_->pointerUp(p);
+    touched(kind, p, p);
     return {};
 }
 
-std::string Scenario::cmdPress(const Args& a) {
-    Point p;
-    if (std::string e = centreOf(a[0].text, true, p); !e.empty()) return "press: " + e;
-    stage_->pointerDown(p);
-    touched(Touch::Kind::Press, p, p);
-    return {};
-}
+std::string Scenario::cmdTap(const Args& a) { return touchOnce("tap", Touch::Kind::Tap, a, false); }
+std::string Scenario::cmdPress(const Args& a) { return touchOnce("press", Touch::Kind::Press, a, false); }
+std::string Scenario::cmdRelease(const Args& a) { return touchOnce("release", Touch::Kind::Release, a, false); }
+std::string Scenario::cmdMove(const Args& a) { return touchOnce("move", Touch::Kind::Move, a, false); }
+std::string Scenario::cmdTapXY(const Args& a) { return touchOnce("tapxy", Touch::Kind::Tap, a, true); }
+std::string Scenario::cmdPressXY(const Args& a) { return touchOnce("pressxy", Touch::Kind::Press, a, true); }
+std::string Scenario::cmdReleaseXY(const Args& a) { return touchOnce("releasexy", Touch::Kind::Release, a, true); }
+std::string Scenario::cmdMoveXY(const Args& a) { return touchOnce("movexy", Touch::Kind::Move, a, true); }
 
-std::string Scenario::cmdRelease(const Args& a) {
-    Point p;
-    if (std::string e = centreOf(a[0].text, false, p); !e.empty()) return "release: " + e;
-    stage_->pointerUp(p);
-    touched(Touch::Kind::Release, p, p);
-    return {};
-}
-
-std::string Scenario::cmdMove(const Args& a) {
-    Point p;
-    if (std::string e = centreOf(a[0].text, false, p); !e.empty()) return "move: " + e;
-    stage_->pointerMove(p);
-    touched(Touch::Kind::Move, p, p);
-    return {};
-}
-
-std::string Scenario::cmdTapXY(const Args& a) {
-    Point p;
-    if (std::string e = pointXY(a, p); !e.empty()) return "tapxy: " + e;
-    stage_->pointerDown(p);
-    stage_->pointerUp(p);
-    touched(Touch::Kind::Tap, p, p);
-    return {};
-}
-
-std::string Scenario::cmdPressXY(const Args& a) {
-    Point p;
-    if (std::string e = pointXY(a, p); !e.empty()) return "pressxy: " + e;
-    stage_->pointerDown(p);
-    touched(Touch::Kind::Press, p, p);
-    return {};
-}
-
-std::string Scenario::cmdReleaseXY(const Args& a) {
-    Point p;
-    if (std::string e = pointXY(a, p); !e.empty()) return "releasexy: " + e;
-    stage_->pointerUp(p);
-    touched(Touch::Kind::Release, p, p);
-    return {};
-}
-
-std::string Scenario::cmdMoveXY(const Args& a) {
-    Point p;
-    if (std::string e = pointXY(a, p); !e.empty()) return "movexy: " + e;
-    stage_->pointerMove(p);
-    touched(Touch::Kind::Move, p, p);
-    return {};
+// A finger drawn across the stage: down at `from`, then `steps` moves a frame
+// apart in a straight line, then up at `to`.
+void Scenario::stroke(Touch::Kind kind, Point from, Point to, int steps) {
+    stage_->pointerDown(from);
+    for (int i = 1; i <= steps; ++i) {
+        nextFrame();
+        stage_->pointerMove(lerp(from, to, double(i) / steps));
+    }
+    stage_->pointerUp(to);
+    touched(kind, from, to);
 }
 
 std::string Scenario::cmdDrag(const Args& a) {
     Point from, to;
     if (std::string e = centreOf(a[0].text, true, from); !e.empty()) return "drag: " + e;
     if (std::string e = centreOf(a[1].text, false, to); !e.empty()) return "drag: " + e;
-    stage_->pointerDown(from);
-    for (int i = 1; i <= kDragSteps; ++i) {
-        nextFrame();
-        stage_->pointerMove(lerp(from, to, double(i) / kDragSteps));
-    }
-    stage_->pointerUp(to);
-    touched(Touch::Kind::Drag, from, to);
+    stroke(Touch::Kind::Drag, from, to, kDragSteps);
     return {};
 }
 
@@ -132,13 +95,7 @@ std::string Scenario::cmdSwipe(const Args& a) {
     const double endX =
         std::clamp(from.x + (dir == "left" ? -kSwipeLength : kSwipeLength), 0.0, double(stage_->width()));
     const Point to{endX, from.y};
-    stage_->pointerDown(from);
-    for (int i = 1; i <= kSwipeSteps; ++i) {
-        nextFrame();
-        stage_->pointerMove(lerp(from, to, double(i) / kSwipeSteps));
-    }
-    stage_->pointerUp(to);
-    touched(Touch::Kind::Swipe, from, to);
+    stroke(Touch::Kind::Swipe, from, to, kSwipeSteps);
     return {};
 }
 
