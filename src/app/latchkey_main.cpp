@@ -114,12 +114,10 @@ int main(int argc, char** argv) {
     bool showcase = false;
     lk::WindowOptions window;
     lk::CommandLine line(argc, argv, "latchkey", kUsage);
-    while (line.next()) {
+    while (line.nextOwn(assetsFlag, dataDir)) {
         const std::string& arg = line.arg();
         auto value = [&line](std::string& out) { return line.value(out); };
-        if (line.readShared(assetsFlag, dataDir)) {
-            if (line.exitCode()) return *line.exitCode();
-        } else if (arg == "--ads") {
+        if (arg == "--ads") {
             if (!value(ads) || (ads != "house" && ads != "unsupported"))
                 return usageError("--ads takes house or unsupported");
         } else if (arg == "--record") {
@@ -137,6 +135,7 @@ int main(int argc, char** argv) {
             return usageError("unknown argument '" + arg + "'");
         }
     }
+    if (line.exitCode()) return *line.exitCode();
 
     if (!recordFile.empty() && showcase) return usageError("--record plays the game; the showcase is not recorded");
 

@@ -105,35 +105,49 @@ int main(int argc, char** argv) {
     std::string monkeySeed, monkeyActions;
 
     lk::CommandLine line(argc, argv, "latchkey-run", kUsage);
-    while (line.next()) {
+    // The options that only switch something on, and those that take one value.
+    const std::pair<const char*, bool*> kSwitches[] = {
+        {"--fresh-data", &freshData},
+        {"--validate", &validateOnly},
+        {"--rooms", &roomReport},
+        {"--validate-walkthroughs", &validateSteps},
+    };
+    const struct {
+        const char* flag;
+        std::string* value;
+        const char* missing;  // the usage error without it
+    } kValues[] = {
+        {"--out", &outDir, "--out needs a folder"},
+        {"--tests", &testsDir, "--tests needs a folder"},
+        {"--dump-tables", &tablesFile, "--dump-tables needs a file"},
+        {"--walkthrough-pages", &pagesDir, "--walkthrough-pages needs a folder"},
+        {"--rooms-sheet", &sheetFile, "--rooms-sheet needs a FILE.png"},
+    };
+    auto option = [&](const std::string& arg, std::string& error) {
+        for (const auto& [flag, on] : kSwitches)
+            if (arg == flag) {
+                *on = true;
+                return true;
+            }
+        for (const auto& o : kValues)
+            if (arg == o.flag) {
+                if (!line.value(*o.value)) error = o.missing;
+                return true;
+            }
+        return false;
+    };
+
+    while (line.nextOwn(assetsFlag, dataDir)) {
         const std::string& arg = line.arg();
         auto value = [&line](std::string& out) { return line.value(out); };
-        if (line.readShared(assetsFlag, dataDir)) {
-            if (line.exitCode()) return *line.exitCode();
-        } else if (arg == "--out") {
-            if (!value(outDir)) return usageError("--out needs a folder");
+        if (std::string error; option(arg, error)) {
+            if (!error.empty()) return usageError(error);
         } else if (arg == "--seed") {
             std::string s;
             if (!value(s)) return usageError("--seed needs a whole number");
             const auto n = lk::parseWhole(s);
             if (!n) return usageError("--seed needs a whole number from 0 to 18446744073709551615, not '" + s + "'");
             seed = *n;
-        } else if (arg == "--fresh-data") {
-            freshData = true;
-        } else if (arg == "--validate") {
-            validateOnly = true;
-        } else if (arg == "--rooms") {
-            roomReport = true;
-        } else if (arg == "--tests") {
-            if (!value(testsDir)) return usageError("--tests needs a folder");
-        } else if (arg == "--dump-tables") {
-            if (!value(tablesFile)) return usageError("--dump-tables needs a file");
-        } else if (arg == "--validate-walkthroughs") {
-            validateSteps = true;
-        } else if (arg == "--walkthrough-pages") {
-            if (!value(pagesDir)) return usageError("--walkthrough-pages needs a folder");
-        } else if (arg == "--rooms-sheet") {
-            if (!value(sheetFile)) return usageError("--rooms-sheet needs a FILE.png");
         } else if (arg == "--monkey") {
             if (!value(monkeySeed) || !value(monkeyActions)) return usageError("--monkey needs a SEED and a number N");
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -142,6 +156,7 @@ int main(int argc, char** argv) {
             scripts.push_back(arg);
         }
     }
+    if (line.exitCode()) return *line.exitCode();
 
     if (!tablesFile.empty()) return lk::dumpTables(tablesFile);
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);

@@ -16,6 +16,14 @@ bool CommandLine::value(std::string& out) {
     return true;
 }
 
+bool CommandLine::nextOwn(std::string& assets, std::string& dataDir) {
+    while (next()) {
+        if (!readShared(assets, dataDir)) return true;
+        if (exit_) return false;
+    }
+    return false;
+}
+
 bool CommandLine::readShared(std::string& assets, std::string& dataDir) {
     if (arg_ == "--help" || arg_ == "-h") {
         std::printf("%s", usage_);

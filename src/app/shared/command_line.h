@@ -1,6 +1,6 @@
 // The executables' command lines, read one argument at a time. Both take
-// --help (-h), --assets DIR and --data-dir DIR; readShared reads those, so
-// the two spell and refuse them alike.
+// --help (-h), --assets DIR and --data-dir DIR; nextOwn reads those, so the
+// two spell and refuse them alike.
 #pragma once
 
 #include <optional>
@@ -23,17 +23,20 @@ public:
     // Takes the argument after the current one as its value; false when there is none.
     bool value(std::string& out);
 
-    // Reads the current argument when it is one both executables take:
-    // --help or -h prints the usage (the program then ends with 0); --assets
-    // DIR and --data-dir DIR fill `assets` and `dataDir`, and without their
-    // folder are a usage error (the program then ends with 2). True when it
-    // was one of them; exitCode() then says whether the program ends.
-    bool readShared(std::string& assets, std::string& dataDir);
+    // Steps to the next argument that is the program's own, reading on the
+    // way those both executables take: --help or -h prints the usage (the
+    // program then ends with 0); --assets DIR and --data-dir DIR fill
+    // `assets` and `dataDir`, and without their folder are a usage error (the
+    // program then ends with 2). False past the last argument, or when the
+    // program ends: exitCode() then says with what.
+    bool nextOwn(std::string& assets, std::string& dataDir);
     std::optional<int> exitCode() const { return exit_; }
 
     int usageError(const std::string& why) const { return lk::usageError(program_, usage_, why); }
 
 private:
+    bool readShared(std::string& assets, std::string& dataDir);  // true when the argument was one of them
+
     int argc_;
     char** argv_;
     const char* program_;
