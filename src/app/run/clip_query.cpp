@@ -1,6 +1,8 @@
 #include "app/run/clip_query.h"
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "app/shared/showcase.h"
 
@@ -27,22 +29,16 @@ struct Property {
     std::string (*set)(Clip&, const Reading&, const char* name);  // null: read-only
 };
 
+// A property that is one plain value of the clip, a number or a flag, read
+// and set through the clip's own pair of accessors.
 template <auto Get, auto Set>
-Property numberProperty(const char* name) {
-    return {name, [](const Clip& c) { return num((c.*Get)()); },
+Property plainProperty(const char* name) {
+    using T = std::decay_t<decltype((std::declval<const Clip&>().*Get)())>;
+    static_assert(std::is_same_v<T, double> || std::is_same_v<T, bool>, "a plain property is a number or a flag");
+    return {name, [](const Clip& c) { return Reading{Value{(c.*Get)()}}; },
             [](Clip& c, const Reading& r, const char* n) {
-                std::string e = expectKind(r, n, true);
-                if (e.empty()) (c.*Set)(std::get<double>(r.value));
-                return e;
-            }};
-}
-
-template <auto Get, auto Set>
-Property flagProperty(const char* name) {
-    return {name, [](const Clip& c) { return flag((c.*Get)()); },
-            [](Clip& c, const Reading& r, const char* n) {
-                std::string e = expectKind(r, n, false);
-                if (e.empty()) (c.*Set)(std::get<bool>(r.value));
+                std::string e = expectKind(r, n, std::is_same_v<T, double>);
+                if (e.empty()) (c.*Set)(std::get<T>(r.value));
                 return e;
             }};
 }
@@ -79,17 +75,17 @@ const Property kProperties[] = {
     {"frame", [](const Clip& c) { return num(c.frame()); }, setFrame},
     {"label", [](const Clip& c) { return Reading{Value{c.label()}}; }, nullptr},
     {"playing", [](const Clip& c) { return flag(c.playing()); }, setPlaying},
-    flagProperty<&Clip::visible, &Clip::setVisible>("visible"),
-    numberProperty<&Clip::x, &Clip::setX>("x"),
-    numberProperty<&Clip::y, &Clip::setY>("y"),
-    numberProperty<&Clip::width, &Clip::setWidth>("width"),
-    numberProperty<&Clip::height, &Clip::setHeight>("height"),
-    numberProperty<&Clip::rotation, &Clip::setRotation>("rotation"),
-    numberProperty<&Clip::alpha, &Clip::setAlpha>("alpha"),
-    numberProperty<&Clip::scaleX, &Clip::setScaleX>("scaleX"),
-    numberProperty<&Clip::scaleY, &Clip::setScaleY>("scaleY"),
-    flagProperty<&Clip::mouseEnabled, &Clip::setMouseEnabled>("mouseEnabled"),
-    flagProperty<&Clip::mouseChildren, &Clip::setMouseChildren>("mouseChildren"),
+    plainProperty<&Clip::visible, &Clip::setVisible>("visible"),
+    plainProperty<&Clip::x, &Clip::setX>("x"),
+    plainProperty<&Clip::y, &Clip::setY>("y"),
+    plainProperty<&Clip::width, &Clip::setWidth>("width"),
+    plainProperty<&Clip::height, &Clip::setHeight>("height"),
+    plainProperty<&Clip::rotation, &Clip::setRotation>("rotation"),
+    plainProperty<&Clip::alpha, &Clip::setAlpha>("alpha"),
+    plainProperty<&Clip::scaleX, &Clip::setScaleX>("scaleX"),
+    plainProperty<&Clip::scaleY, &Clip::setScaleY>("scaleY"),
+    plainProperty<&Clip::mouseEnabled, &Clip::setMouseEnabled>("mouseEnabled"),
+    plainProperty<&Clip::mouseChildren, &Clip::setMouseChildren>("mouseChildren"),
     {"glow", [](const Clip& c) { return flag(c.hasGlow(), true); }, setGlow},
     {"text", [](const Clip& c) { return Reading{Value{c.text()}}; }, setText},
     {"bounds", [](const Clip& c) { return Reading{Value{boundsText(c)}}; }, nullptr},
