@@ -146,6 +146,33 @@ std::string checkLink(const std::string& text, const fs::path& base, std::string
     return "only https and file links are opened, not '" + clipQuoted(scheme) + ":'";
 }
 
+namespace {
+
+// Why a group of a settings file is not read; "" when it is.
+std::string groupFault(const std::string& group, const Json& entries) {
+    if (group != "adUnits" && group != "walkthrough" && group != "store") return "unknown setting";
+    if (!entries.is_object()) return "must be an object of named settings";
+    return {};
+}
+
+// Takes one setting of a group into its slot, or says why it cannot; a
+// refused setting leaves its slot as it was.
+std::string takeSetting(std::vector<Slot>& slots, const std::string& group, const std::string& key, const Json& value,
+                        const fs::path& base) {
+    Slot* slot = nullptr;
+    for (auto& s : slots)
+        if (s.group == group && s.key == key) slot = &s;
+    if (!slot) return "unknown setting";
+    if (!value.is_string()) return "must be text in double quotes";
+    const std::string raw = value.get<std::string>();
+    std::string checked = raw;
+    if (std::string wrong = slot->link ? checkLink(raw, base, checked) : checkUnit(raw); !wrong.empty()) return wrong;
+    *slot->value = checked;
+    return {};
+}
+
+}  // namespace
+
 bool applySettingsFile(const fs::path& file, GameSettings& settings, const SettingsWarn& warn) {
     // A fault that many entries share (200,000 unknown keys, say) is one line
     // with a count rather than a line each: the first few are listed in full.
@@ -187,37 +214,13 @@ bool applySettingsFile(const fs::path& file, GameSettings& settings, const Setti
     const fs::path base = file.parent_path();
     std::vector<Slot> slots = slotsOf(settings);
     for (const auto& [group, entries] : doc.items()) {
-        const bool known = group == "adUnits" || group == "walkthrough" || group == "store";
-        if (!known) {
-            report(group, "unknown setting; ignored");
+        if (const std::string fault = groupFault(group, entries); !fault.empty()) {
+            report(group, fault + "; ignored");
             continue;
         }
-        if (!entries.is_object()) {
-            report(group, "must be an object of named settings; ignored");
-            continue;
-        }
-        for (const auto& [key, value] : entries.items()) {
-            const std::string name = group + "." + key;
-            Slot* slot = nullptr;
-            for (auto& s : slots)
-                if (s.group == group && s.key == key) slot = &s;
-            if (!slot) {
-                report(name, "unknown setting; ignored");
-                continue;
-            }
-            if (!value.is_string()) {
-                report(name, "must be text in double quotes; ignored");
-                continue;
-            }
-            const std::string raw = value.get<std::string>();
-            std::string checked = raw, wrong;
-            wrong = slot->link ? checkLink(raw, base, checked) : checkUnit(raw);
-            if (!wrong.empty()) {
-                report(name, wrong + "; ignored");
-                continue;
-            }
-            *slot->value = checked;
-        }
+        for (const auto& [key, value] : entries.items())
+            if (const std::string fault = takeSetting(slots, group, key, value, base); !fault.empty())
+                report(group + "." + key, fault + "; ignored");
     }
     flush();
     return true;

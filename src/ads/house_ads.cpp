@@ -102,10 +102,15 @@ void HouseAds::load(FullScreen& ad, const char* what, void (HouseAds::*show)(), 
     });
 }
 
-std::shared_ptr<Clip> HouseAds::addPanel(const char* symbol) {
+// A loaded full-screen ad goes up as its panel; null when none is ready or
+// there is no game on the stage to cover.
+std::shared_ptr<Clip> HouseAds::openPanel(FullScreen& ad, const char* symbol) {
+    if (ad.state != State::Ready || !stage_ || !stage_->started()) return nullptr;
     auto panel = stage_->create(symbol);
     panel->setName(symbol);
     stage_->root().addChild(panel);  // on top of the game, its overlays and the banner
+    ad.panel = panel;
+    ad.state = State::Showing;
     return panel;
 }
 
@@ -122,10 +127,8 @@ void HouseAds::loadInterstitial(const std::string&, bool showWhenLoaded) {
 }
 
 void HouseAds::showInterstitial() {
-    if (interstitial_.state != State::Ready || !stage_ || !stage_->started()) return;
-    auto panel = addPanel(kInterstitialSymbol);
-    interstitial_.panel = panel;
-    interstitial_.state = State::Showing;
+    auto panel = openPanel(interstitial_, kInterstitialSymbol);
+    if (!panel) return;
     if (Clip* close = panel->child("close_btn")) {
         close->setVisible(false);
         close->on(EventType::Click, [this](Event&) { closeInterstitial(); }, "close");
@@ -150,10 +153,8 @@ void HouseAds::loadRewardedVideo(const std::string&, bool showWhenLoaded) {
 // The video plays as soon as its panel is up; the player may close it at any
 // moment, and only one that runs to its end grants the reward.
 void HouseAds::showRewardedVideo() {
-    if (rewarded_.state != State::Ready || !stage_ || !stage_->started()) return;
-    auto panel = addPanel(kRewardedSymbol);
-    rewarded_.panel = panel;
-    rewarded_.state = State::Showing;
+    auto panel = openPanel(rewarded_, kRewardedSymbol);
+    if (!panel) return;
     videoElapsedMs_ = 0;
     if (Clip* close = panel->child("close_btn")) close->on(EventType::Click, [this](Event&) { closeVideo(); }, "close");
     rewarded_.timer = stage_->every(kVideoStepMs, [this] { videoStep(); });

@@ -50,7 +50,7 @@ private:
     };
 
     void load(FullScreen& ad, const char* what, void (HouseAds::*show)(), bool showWhenLoaded);
-    std::shared_ptr<Clip> addPanel(const char* symbol);
+    std::shared_ptr<Clip> openPanel(FullScreen& ad, const char* symbol);
     void closePanel(FullScreen& ad);
     void closeInterstitial();
     void videoStep();     // one step of the video's clock

@@ -19,7 +19,7 @@ void ScriptedAds::subscribe(AdEvent event, const std::string& key, Listener list
 }
 
 // A load is counted even when it is refused: the game did ask.
-void ScriptedAds::load(AdKind kind, int& counter) {
+void ScriptedAds::load(AdKind kind, int& counter, bool showWhenLoaded) {
     ++counter;
     Slot& s = slot(kind);
     if (s.failNext) {
@@ -27,30 +27,34 @@ void ScriptedAds::load(AdKind kind, int& counter) {
         throw AdError(kind == AdKind::Interstitial ? "scripted: interstitial load refused"
                                                    : "scripted: rewarded video load refused");
     }
+    if (!showWhenLoaded) return;
+    if (kind == AdKind::Interstitial) showInterstitial();
+    else showRewardedVideo();
+}
+
+bool ScriptedAds::takeReady(AdKind kind, int& shows) {
+    Slot& s = slot(kind);
+    if (!supported || !s.ready) return false;
+    s.ready = false;
+    ++shows;
+    return true;
 }
 
 void ScriptedAds::loadInterstitial(const std::string&, bool showWhenLoaded) {
-    load(AdKind::Interstitial, interstitialLoads);
-    if (showWhenLoaded) showInterstitial();
+    load(AdKind::Interstitial, interstitialLoads, showWhenLoaded);
 }
 
 void ScriptedAds::showInterstitial() {
-    if (!isInterstitialReady()) return;
-    interstitial_.ready = false;
-    ++interstitialShows;
-    listeners_.emit(AdEvent::ScreenPresented);
+    if (takeReady(AdKind::Interstitial, interstitialShows)) listeners_.emit(AdEvent::ScreenPresented);
 }
 
 void ScriptedAds::loadRewardedVideo(const std::string&, bool showWhenLoaded) {
-    load(AdKind::Rewarded, rewardedLoads);
-    if (showWhenLoaded) showRewardedVideo();
+    load(AdKind::Rewarded, rewardedLoads, showWhenLoaded);
 }
 
 void ScriptedAds::showRewardedVideo() {
-    if (!isRewardedVideoReady()) return;
-    rewarded_.ready = false;
+    if (!takeReady(AdKind::Rewarded, rewardedShows)) return;
     rewardedOnScreen_ = true;
-    ++rewardedShows;
     listeners_.emit(AdEvent::RewardedVideoOpened);
 }
 

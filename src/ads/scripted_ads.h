@@ -49,7 +49,10 @@ private:
         bool failNext = false;
     };
     Slot& slot(AdKind kind) { return kind == AdKind::Interstitial ? interstitial_ : rewarded_; }
-    void load(AdKind kind, int& counter);  // counts, then throws AdError when told to fail
+    // Counts, then throws AdError when told to fail, else shows at once if asked to.
+    void load(AdKind kind, int& counter, bool showWhenLoaded);
+    // The ready ad of that kind goes on screen: used up and counted. False when none is ready.
+    bool takeReady(AdKind kind, int& shows);
 
     Slot interstitial_, rewarded_;
     bool rewardedOnScreen_ = false;
