@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,9 +33,26 @@ namespace lk::placed {
 // The flags a placed class raises (kSeenC1, kSeenC2, kCodeC1) are named
 // with the gates that wait for them, in game/lock_gates.h.
 
+// Adds one class for each row of a puzzle table, named as the row, bound to
+// it and expecting of its symbol what `contractOf(row)` says.
+template <class Puzzle, class Rows, class ContractOf>
+void addRowClasses(ClassRegistry& registry, const Rows& rows, ContractOf contractOf) {
+    for (const auto& row : rows) {
+        const auto* r = &row;
+        registry.add(row.name, contractOf(row), [r] { return std::make_unique<Puzzle>(*r); });
+    }
+}
+
 // Open the parent: the clip holding `self` plays from its frame 2.
 inline void openParent(Clip& self) {
     if (Clip* p = self.parent()) p->gotoAndPlay(2);
+}
+
+// A solved puzzle shows it on its own frame 2 where its art has one for
+// that, and otherwise opens its parent.
+inline void showSolved(Clip& self, bool ownFrame2) {
+    if (ownFrame2) self.gotoAndStop(2);
+    else openParent(self);
 }
 
 // Switch the parent: the clip holding `self` goes to its frame 2 and stops.

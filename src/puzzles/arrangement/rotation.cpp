@@ -272,7 +272,7 @@ void RotationPuzzle::turntableTest() {
 }
 
 void registerRotationClasses(ClassRegistry& registry) {
-    for (const RotationRow& row : kRotationRows) {
+    placed::addRowClasses<RotationPuzzle>(registry, kRotationRows, [](const RotationRow& row) {
         ClassContract c;
         switch (row.kind) {
         case RotationKind::KeyDial: c.children = {{"m1"}, {"key_mc"}}; break;
@@ -294,9 +294,8 @@ void registerRotationClasses(ClassRegistry& registry) {
             placed::addNumbered(c, "m", kTurntableTokens);
             break;
         }
-        const RotationRow* r = &row;
-        registry.add(row.name, std::move(c), [r] { return std::make_unique<RotationPuzzle>(*r); });
-    }
+        return c;
+    });
 }
 
 }  // namespace lk

@@ -109,19 +109,17 @@ void Sliding::goalTest() {
     for (int k = 1; k < n; ++k) piece(k)->off(EventType::Press, kPressKey);
     self_->stage().after(kSolvedDelayMs, whileAlive(*self_, [this] {
                              placed::markPuzzleSolved();
-                             if (row_.success == SlideSuccess::OwnFrame2) self_->gotoAndStop(2);
-                             else placed::openParent(*self_);
+                             placed::showSolved(*self_, row_.success == SlideSuccess::OwnFrame2);
                          }));
 }
 
 void registerSlidingClasses(ClassRegistry& registry) {
-    for (const SlidingRow& row : kSlidingRows) {
+    placed::addRowClasses<Sliding>(registry, kSlidingRows, [](const SlidingRow& row) {
         ClassContract c;
         placed::addNumbered(c, "b", row.pieces);
         if (row.success == SlideSuccess::OwnFrame2) c.minFrames = 2;
-        const SlidingRow* r = &row;
-        registry.add(row.name, std::move(c), [r] { return std::make_unique<Sliding>(*r); });
-    }
+        return c;
+    });
 }
 
 }  // namespace lk

@@ -157,14 +157,12 @@ void TileSwap::successTest() {
     const bool solved = row_.goal == TileGoal::Markers ? markersMet() : sumsMet();
     if (!solved) return;
     placed::markPuzzleSolved();
-    self_->stage().after(kSolvedDelayMs, whileAlive(*self_, [this] {
-                             if (row_.goal == TileGoal::Markers) self_->gotoAndStop(2);
-                             else placed::openParent(*self_);
-                         }));
+    self_->stage().after(kSolvedDelayMs,
+                         whileAlive(*self_, [this] { placed::showSolved(*self_, row_.goal == TileGoal::Markers); }));
 }
 
 void registerTileSwapClasses(ClassRegistry& registry) {
-    for (const TileSwapRow& row : kTileSwapRows) {
+    placed::addRowClasses<TileSwap>(registry, kTileSwapRows, [](const TileSwapRow& row) {
         ClassContract c;
         placed::addNumbered(c, "b", row.tiles);
         if (row.goal == TileGoal::Markers) {
@@ -177,9 +175,8 @@ void registerTileSwapClasses(ClassRegistry& registry) {
             }
             c.labels = {"end"};
         }
-        const TileSwapRow* r = &row;
-        registry.add(row.name, std::move(c), [r] { return std::make_unique<TileSwap>(*r); });
-    }
+        return c;
+    });
 }
 
 }  // namespace lk

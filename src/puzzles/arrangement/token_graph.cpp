@@ -279,7 +279,7 @@ void TokenGraph::succeed() {
 }
 
 void registerTokenGraphClasses(ClassRegistry& registry) {
-    for (const TokenGraphRow& row : kTokenGraphRows) {
+    placed::addRowClasses<TokenGraph>(registry, kTokenGraphRows, [](const TokenGraphRow& row) {
         ClassContract c;
         placed::addNumbered(c, "b", row.tokens);
         if (row.kind == GraphKind::Tour) {
@@ -287,9 +287,8 @@ void registerTokenGraphClasses(ClassRegistry& registry) {
             c.minFrames = 2;
         }
         if (row.success == GraphSuccess::PlayOwn) c.minFrames = row.stopFrame;
-        const TokenGraphRow* r = &row;
-        registry.add(row.name, std::move(c), [r] { return std::make_unique<TokenGraph>(*r); });
-    }
+        return c;
+    });
 }
 
 }  // namespace lk

@@ -15,6 +15,27 @@ using O = Outcome;
 
 std::string dialName(int k) { return "b" + std::to_string(k); }
 
+// The frame where the lock shows its clue: it stops there, and the room
+// knows the clue has been seen.
+void stopOnClue(Clip& lock, int frame) {
+    Clip* me = &lock;
+    lock.setFrameAction(frame, [me] {
+        me->stop();
+        Data::seen_c[1] = true;
+    });
+}
+
+// A frame that waits for a tap on the lock's `m1`, which sends it on to `next`.
+template <class Frame>
+void stopUntilTap(Clip& lock, int frame, Frame next) {
+    Clip* me = &lock;
+    lock.setFrameAction(frame, [me, next] {
+        me->stop();
+        if (Clip* m1 = me->child("m1"))
+            m1->on(EventType::Click, [me, next](Event&) { me->gotoAndStop(next); }, "onclk");
+    });
+}
+
 }  // namespace
 
 // A target of 1 means the dial must be left alone: a tapped dial never
@@ -97,27 +118,13 @@ void DialLock::attach(Clip& self) {
     switch (row_.outcome) {
     case Outcome::openParent: break;
     case Outcome::solvedFrame: self.setFrameAction(2, [me] { me->stop(); }); break;
-    case Outcome::solvedFrameClue1:
-        self.setFrameAction(2, [me] {
-            me->stop();
-            Data::seen_c[1] = true;
-        });
-        break;
+    case Outcome::solvedFrameClue1: stopOnClue(self, 2); break;
     case Outcome::clueBehindTap:
-        self.setFrameAction(2, [me] {
-            me->stop();
-            if (Clip* m1 = me->child("m1")) m1->on(EventType::Click, [me](Event&) { me->gotoAndStop(3); }, "onclk");
-        });
-        self.setFrameAction(3, [me] {
-            me->stop();
-            Data::seen_c[1] = true;
-        });
+        stopUntilTap(self, 2, 3);
+        stopOnClue(self, 3);
         break;
     case Outcome::ownOpening:
-        self.setFrameAction(29, [me] {
-            me->stop();
-            if (Clip* m1 = me->child("m1")) m1->on(EventType::Click, [me](Event&) { me->gotoAndStop("end"); }, "onclk");
-        });
+        stopUntilTap(self, 29, std::string("end"));
         self.setFrameAction(30, [me] { me->stop(); });
         if (self.frameOf("end") != 30) self.setFrameAction("end", [me] { me->stop(); });
         break;
