@@ -213,23 +213,8 @@ int Clip::frameOf(const std::string& l) const { return symbol_ ? symbol_->frameO
 void Clip::gotoAndStop(int f) { Internal::enterFrame(*this, f, false); }
 void Clip::gotoAndPlay(int f) { Internal::enterFrame(*this, f, true); }
 
-void Clip::gotoAndStop(const std::string& l) {
-    const int f = frameOf(l);
-    if (f == 0) {
-        stage_->warn("clip " + name_ + ": no frame labelled '" + l + "'");
-        return;
-    }
-    gotoAndStop(f);
-}
-
-void Clip::gotoAndPlay(const std::string& l) {
-    const int f = frameOf(l);
-    if (f == 0) {
-        stage_->warn("clip " + name_ + ": no frame labelled '" + l + "'");
-        return;
-    }
-    gotoAndPlay(f);
-}
+void Clip::gotoAndStop(const std::string& l) { Internal::enterLabel(*this, l, false); }
+void Clip::gotoAndPlay(const std::string& l) { Internal::enterLabel(*this, l, true); }
 
 void Clip::nextFrame() { Internal::enterFrame(*this, std::min(frame_ + 1, totalFrames()), false); }
 void Clip::prevFrame() { Internal::enterFrame(*this, std::max(frame_ - 1, 1), false); }
@@ -243,6 +228,15 @@ void Clip::setFrameAction(const std::string& l, std::function<void()> action) {
         return;
     }
     setFrameAction(f, std::move(action));
+}
+
+void Clip::Internal::enterLabel(Clip& c, const std::string& label, bool play) {
+    const int f = c.frameOf(label);
+    if (f == 0) {
+        c.stage_->warn("clip " + c.name_ + ": no frame labelled '" + label + "'");
+        return;
+    }
+    enterFrame(c, f, play);
 }
 
 void Clip::Internal::enterFrame(Clip& c, int frame, bool play, bool force) {

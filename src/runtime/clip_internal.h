@@ -25,6 +25,9 @@ struct Clip::Internal {
     // Moves the playhead to `frame` (clamped) and runs the ordered step above.
     // With `force` the step runs even when the playhead is already there.
     static void enterFrame(Clip& c, int frame, bool play, bool force = false);
+    // The same for the frame of a label; a label the timeline lacks is
+    // reported and the playhead stays where it is.
+    static void enterLabel(Clip& c, const std::string& label, bool play);
     // One frame of playback: the next frame, wrapping after the last.
     static void advance(Clip& c);
     // Creates, keeps and removes timeline children for the current frame and
