@@ -9,13 +9,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/damage.h"
 #include "platform/group_image.h"
 #include "platform/rasterizer.h"
 #include "platform/report.h"
@@ -33,6 +36,18 @@ constexpr double kMinScale = 1.0 / 1024;
 // A cached entry that shows nothing still costs something, so the cache
 // cannot fill with them without bound.
 constexpr size_t kEmptyEntryBytes = 64;
+// A partial redraw repaints at most this many boxes, and only while they
+// cover at most this share of the stage; past it a full redraw costs no more.
+constexpr size_t kMaxDamageBoxes = 4;
+constexpr double kPartialShare = 0.5;
+constexpr bool kPartialByDefault = false;
+
+Uint8 alphaByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+template <class T>
+void appendBytes(std::string& out, const T& v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
 
 // The scale a drawing is rasterised at: the on-screen scale rounded up to a
 // quarter octave. Rounding up keeps the texture at least as sharp as the
@@ -149,6 +164,17 @@ bool toStraightAlpha(Image& img) {
     return true;
 }
 
+// Partial redraws pay where drawing is dear and keeping the frame is cheap
+// (see partialRedraw()); LATCHKEY_REDRAW=full or =partial overrides that.
+bool partialByDefault(SDL_Renderer* renderer) {
+    if (!SDL_RenderTargetSupported(renderer)) return false;
+    if (const char* env = std::getenv("LATCHKEY_REDRAW")) {
+        if (std::strcmp(env, "partial") == 0) return true;
+        if (std::strcmp(env, "full") == 0) return false;
+    }
+    return kPartialByDefault;
+}
+
 }  // namespace
 
 // ---- The compositor's state -------------------------------------------------
@@ -181,6 +207,7 @@ struct SdlCompositor::Impl {
     bool exact = false;
     std::set<std::string> warned;
 
+    static int SDLCALL watchResets(void* self, SDL_Event* e);
     void warnOnce(const std::string& message) {
         if (warned.insert(message).second) report(warn, message);
     }
@@ -188,10 +215,43 @@ struct SdlCompositor::Impl {
     Placement placement(const Matrix& screen) const;
     CachedTexture upload(Rasterizer::Raster& r, const Placement& p);  // converts r's pixels in place
     const CachedTexture* shapeTexture(const DrawItem& item, const Placement& p);
-    const CachedTexture* groupTexture(const DisplayList& list, size_t begin, const Placement& p);
+    const CachedTexture* groupTexture(const DisplayList& list, size_t begin, const Placement& p, std::string& key);
     void place(const CachedTexture& t, const Matrix& screen, const Placement& p, float alpha);
-    void drawShape(const DrawItem& item);
-    void drawGroup(const DisplayList& list, size_t begin);
+
+    // ---- The frame: gathered first, then drawn in full or where it changed
+    struct Drawable {
+        const CachedTexture* texture;
+        Matrix screen;
+        Placement place;
+        float alpha;
+        PixelBox box;  // output pixels it can touch, within the stage
+    };
+    void gather(const DrawItem& item, const CachedTexture* t, const Matrix& screen, const Placement& p,
+                std::string look);
+    void gatherShape(const DrawItem& item);
+    void gatherGroup(const DisplayList& list, size_t begin);
+    void drawOne(const Drawable& d);
+    void paint(const PixelBox& area, const Color& background, bool whole);  // whole: every drawing, unclipped test
+    void paintAll(const Color& background);
+    bool renderThroughTarget(const DisplayList& list, int outW, int outH);
+    bool sameOutput(const DisplayList& list) const;
+    void dropTarget();
+
+    PixelBox stageBox;                  // the stage's pixels in the output this frame
+    std::vector<Drawable> drawables;    // this frame's, in stacking order
+    std::vector<Footprint> footprints;  // of this frame's drawings, when redrawing partially
+    // Partial redraws: the frame is drawn into `target`, which keeps it, and
+    // copied to the output; the next frame repaints only where it differs.
+    bool partial = false;
+    SDL_Texture* target = nullptr;
+    int targetW = 0, targetH = 0;
+    bool haveLast = false;  // the target holds the frame lastFootprints describes
+    std::vector<Footprint> lastFootprints;
+    Letterbox lastBox;
+    Color lastBackground;
+    RedrawStats stats;
+    // Set by SDL's event watch, which may run on another thread.
+    std::atomic<bool> targetsLost{false}, deviceLost{false};
 };
 
 SdlCompositor::SdlCompositor(SDL_Renderer* renderer, const Library& library, WarningSink warn)
@@ -206,9 +266,30 @@ SdlCompositor::SdlCompositor(SDL_Renderer* renderer, const Library& library, War
                                    info.max_texture_height > 0 ? info.max_texture_height : 8192);
         impl_->maxTexture = std::min(limit, 8192);
     }
+    impl_->partial = partialByDefault(renderer);
+    SDL_AddEventWatch(&Impl::watchResets, impl_.get());
 }
 
-SdlCompositor::~SdlCompositor() = default;
+SdlCompositor::~SdlCompositor() {
+    SDL_DelEventWatch(&Impl::watchResets, impl_.get());
+    impl_->dropTarget();  // before the caches: all of it belongs to the renderer
+}
+
+// The renderer says a device or its render targets were reset; the next
+// frame starts afresh.
+int SDLCALL SdlCompositor::Impl::watchResets(void* self, SDL_Event* e) {
+    auto* m = static_cast<Impl*>(self);
+    if (e->type == SDL_RENDER_DEVICE_RESET) m->deviceLost = true;
+    else if (e->type == SDL_RENDER_TARGETS_RESET) m->targetsLost = true;
+    return 0;
+}
+
+void SdlCompositor::setPartialRedraw(bool on) {
+    if (!on) impl_->dropTarget();
+    impl_->partial = on && SDL_RenderTargetSupported(impl_->renderer);
+}
+bool SdlCompositor::partialRedraw() const { return impl_->partial; }
+const SdlCompositor::RedrawStats& SdlCompositor::redrawStats() const { return impl_->stats; }
 
 const Letterbox& SdlCompositor::letterbox() const { return impl_->box; }
 void SdlCompositor::setCacheBudget(size_t bytes) { impl_->budget = bytes; }
@@ -306,7 +387,8 @@ const CachedTexture* SdlCompositor::Impl::shapeTexture(const DrawItem& item, con
     return &shapes.insert(std::move(key), upload(r, use), frame);
 }
 
-const CachedTexture* SdlCompositor::Impl::groupTexture(const DisplayList& list, size_t begin, const Placement& p) {
+const CachedTexture* SdlCompositor::Impl::groupTexture(const DisplayList& list, size_t begin, const Placement& p,
+                                                       std::string& key) {
     const DrawItem& head = list.items[begin];
     const size_t close = matchingGroupEnd(list, begin);
     const Matrix toGroup = head.world.inverted();
@@ -333,10 +415,10 @@ const CachedTexture* SdlCompositor::Impl::groupTexture(const DisplayList& list, 
                         it.tint.bAdd, it.tint.aAdd})
             w.q(v, 4096);
     }
-    std::string key = w.take();
+    key = w.take();
     if (const CachedTexture* hit = groups.find(key, frame)) return hit;
     Rasterizer::Raster r = renderGroup(raster, list, begin, p.toPixels, box.scale);
-    return &groups.insert(std::move(key), upload(r, p), frame);
+    return &groups.insert(key, upload(r, p), frame);
 }
 
 // ---- Placing a texture ----------------------------------------------------------
@@ -346,7 +428,7 @@ const CachedTexture* SdlCompositor::Impl::groupTexture(const DisplayList& list, 
 // bucketed one is scaled, rotated and flipped into place by the renderer.
 void SdlCompositor::Impl::place(const CachedTexture& t, const Matrix& screen, const Placement& p, float alpha) {
     if (!t.texture) return;
-    SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+    SDL_SetTextureAlphaMod(t.texture, alphaByte(alpha));
     if (exact) {
         const SDL_Rect dst{p.wholeX + static_cast<int>(t.origin.x), p.wholeY + static_cast<int>(t.origin.y), t.width,
                            t.height};
@@ -378,26 +460,185 @@ bool withinPixels(const Matrix& m) {
 
 }  // namespace
 
-void SdlCompositor::Impl::drawShape(const DrawItem& item) {
+// What a drawing's texture is and where it goes, gathered before anything is
+// drawn so that a partial redraw knows which drawings meet the damage.
+void SdlCompositor::Impl::gather(const DrawItem& item, const CachedTexture* t, const Matrix& screen,
+                                 const Placement& p, std::string look) {
+    if (!t || !t->texture) return;
+    Drawable d{t, screen, p, item.alpha, {}};
+    if (exact) {
+        const int x = p.wholeX + static_cast<int>(t->origin.x), y = p.wholeY + static_cast<int>(t->origin.y);
+        d.box = {x, y, x + t->width, y + t->height};
+    } else {
+        const TexturePlacement tp = placeTexture(t->origin, t->width, t->height, t->kx, t->ky, screen);
+        if (!tp.visible) return;
+        // The rotated rectangle's corners, and a pixel more for the renderer's filtering at the edges.
+        const double r = tp.angle * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
+        const double cx = tp.x + tp.centreX, cy = tp.y + tp.centreY;
+        double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+        for (const auto& [u, v] : {std::pair{tp.x, tp.y}, {tp.x + tp.w, tp.y}, {tp.x, tp.y + tp.h},
+                                   std::pair{tp.x + tp.w, tp.y + tp.h}}) {
+            const double px = cx + (u - cx) * cs - (v - cy) * sn, py = cy + (u - cx) * sn + (v - cy) * cs;
+            x0 = std::min(x0, px);
+            y0 = std::min(y0, py);
+            x1 = std::max(x1, px);
+            y1 = std::max(y1, py);
+        }
+        d.box = {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                 static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    }
+    d.box = d.box.intersected(stageBox);
+    if (partial && !d.box.empty()) {
+        // Its pixels are decided by its texture's key, where that lands and the alpha it is copied with.
+        if (exact) {
+            appendBytes(look, p.wholeX);
+            appendBytes(look, p.wholeY);
+        } else {
+            for (double v : {screen.a, screen.b, screen.c, screen.d, screen.tx, screen.ty}) appendBytes(look, v);
+        }
+        appendBytes(look, alphaByte(item.alpha));
+        footprints.push_back({std::move(look), d.box});
+    }
+    drawables.push_back(d);
+}
+
+void SdlCompositor::Impl::gatherShape(const DrawItem& item) {
     if (!item.shape || item.alpha <= 0) return;
     const Matrix screen = box.matrix() * item.world;
     if (screen.scaleX() < kMinScale || screen.scaleY() < kMinScale || !withinPixels(screen)) return;
     const Placement p = placement(screen);
-    if (const CachedTexture* t = shapeTexture(item, p)) place(*t, screen, p, item.alpha);
+    const CachedTexture* t = shapeTexture(item, p);
+    std::string look;
+    if (partial) {
+        look.push_back('S');
+        appendBytes(look, item.shape);
+        appendBytes(look, static_cast<int64_t>(item.textOverride ? item.textOverride->size() : -1));
+        if (item.textOverride) look.append(*item.textOverride);
+        const ColorTransform& c = item.tint;
+        for (float v : {c.rMul, c.gMul, c.bMul, c.aMul, c.rAdd, c.gAdd, c.bAdd, c.aAdd}) appendBytes(look, v);
+        for (int64_t v : p.form) appendBytes(look, v);
+    }
+    gather(item, t, screen, p, std::move(look));
 }
 
-void SdlCompositor::Impl::drawGroup(const DisplayList& list, size_t begin) {
+void SdlCompositor::Impl::gatherGroup(const DisplayList& list, size_t begin) {
     const DrawItem& head = list.items[begin];
     if (head.alpha <= 0) return;
     const Matrix screen = box.matrix() * head.world;
     if (screen.scaleX() < kMinScale || screen.scaleY() < kMinScale || !withinPixels(screen)) return;
     const Placement p = placement(screen);
-    if (const CachedTexture* t = groupTexture(list, begin, p)) place(*t, screen, p, head.alpha);
+    std::string key;
+    const CachedTexture* t = groupTexture(list, begin, p, key);
+    gather(head, t, screen, p, partial ? "G" + key : std::string());
+}
+
+void SdlCompositor::Impl::drawOne(const Drawable& d) { place(*d.texture, d.screen, d.place, d.alpha); }
+
+// The background over `area` and every drawing that meets it, clipped to it.
+void SdlCompositor::Impl::paint(const PixelBox& area, const Color& background, bool whole) {
+    const SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+    SDL_RenderSetClipRect(renderer, &r);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, alphaByte(background.r), alphaByte(background.g), alphaByte(background.b), 255);
+    SDL_RenderFillRect(renderer, &r);
+    for (const Drawable& d : drawables)
+        if (whole || d.box.overlaps(area)) drawOne(d);
+}
+
+// The whole output: black bars, the stage's background, every drawing.
+void SdlCompositor::Impl::paintAll(const Color& background) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (stageBox.empty()) return;
+    // Whatever lies off the stage stays under the bars, as past a phone's screen edge.
+    paint(stageBox, background, true);
+}
+
+void SdlCompositor::Impl::dropTarget() {
+    if (target) SDL_DestroyTexture(target);
+    target = nullptr;
+    targetW = targetH = 0;
+    lastFootprints.clear();
+    haveLast = false;
+}
+
+bool SdlCompositor::Impl::sameOutput(const DisplayList& list) const {
+    const Letterbox& a = lastBox;
+    return haveLast && a.scale == box.scale && a.offsetX == box.offsetX && a.offsetY == box.offsetY &&
+           a.outputWidth == box.outputWidth && a.outputHeight == box.outputHeight &&
+           a.stageWidth == box.stageWidth && a.stageHeight == box.stageHeight && lastBackground.r == list.background.r &&
+           lastBackground.g == list.background.g && lastBackground.b == list.background.b;
+}
+
+// Draws the frame into the kept target, all of it or only where it changed,
+// and copies the target to the output. False when no target can be had; the
+// caller then draws in full, and partial redraws stay off.
+bool SdlCompositor::Impl::renderThroughTarget(const DisplayList& list, int outW, int outH) {
+    if (!target || targetW != outW || targetH != outH) {
+        dropTarget();
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
+        if (!target) {
+            warnOnce(std::string("cannot keep the frame for partial redraws (") + SDL_GetError() +
+                     "); every frame is drawn in full");
+            partial = false;
+            return false;
+        }
+        targetW = outW;
+        targetH = outH;
+        SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(target, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer, target) != 0) {
+        warnOnce(std::string("cannot draw into the kept frame (") + SDL_GetError() + "); every frame is drawn in full");
+        dropTarget();
+        partial = false;
+        return false;
+    }
+    std::vector<PixelBox> boxes;
+    bool full = !sameOutput(list);
+    if (!full) {
+        boxes = damage(lastFootprints, footprints, kMaxDamageBoxes);
+        long long area = 0;
+        for (PixelBox& b : boxes) {
+            b = b.intersected(stageBox);
+            area += b.area();
+        }
+        full = double(area) > kPartialShare * double(stageBox.area());
+        if (!full) {
+            for (const PixelBox& b : boxes)
+                if (!b.empty()) paint(b, list.background, false);
+            ++stats.partial;
+            if (area == 0) ++stats.unchanged;
+            stats.partialPixels += static_cast<uint64_t>(area);
+        }
+    }
+    if (full) {
+        paintAll(list.background);
+        ++stats.full;
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderCopy(renderer, target, nullptr, nullptr);
+    lastFootprints.swap(footprints);
+    lastBox = box;
+    lastBackground = list.background;
+    haveLast = true;
+    return true;
 }
 
 void SdlCompositor::render(const DisplayList& list) {
     Impl& m = *impl_;
     ++m.frame;
+    // The device lost every texture: what the cache holds shows nothing now.
+    if (m.deviceLost.exchange(false)) {
+        m.shapes.clear();
+        m.groups.clear();
+        m.dropTarget();
+    }
+    // The kept frame's pixels are gone; the texture itself stays.
+    if (m.targetsLost.exchange(false)) m.haveLast = false;
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(m.renderer, &outW, &outH) != 0) {
         m.warnOnce(std::string("cannot read the output size: ") + SDL_GetError());
@@ -411,36 +652,36 @@ void SdlCompositor::render(const DisplayList& list) {
         m.shapes.setScene(m.sceneSeq);
         m.groups.setScene(m.sceneSeq);
     }
+    m.stageBox = {};
+    if (m.box.scale > 0) {
+        const int x = static_cast<int>(m.box.offsetX), y = static_cast<int>(m.box.offsetY);
+        m.stageBox = {x, y, x + static_cast<int>(std::lround(list.stageWidth * m.box.scale)),
+                      y + static_cast<int>(std::lround(list.stageHeight * m.box.scale))};
+    }
 
-    SDL_RenderSetClipRect(m.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    if (m.box.scale <= 0) return;
-
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    const SDL_Rect stage{static_cast<int>(m.box.offsetX), static_cast<int>(m.box.offsetY),
-                         static_cast<int>(std::lround(list.stageWidth * m.box.scale)),
-                         static_cast<int>(std::lround(list.stageHeight * m.box.scale))};
-    SDL_SetRenderDrawColor(m.renderer, byte(list.background.r), byte(list.background.g), byte(list.background.b), 255);
-    SDL_RenderFillRect(m.renderer, &stage);
-    // Whatever lies off the stage stays under the bars, as past a phone's screen edge.
-    SDL_RenderSetClipRect(m.renderer, &stage);
-
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        const DrawItem& item = list.items[i];
-        switch (item.kind) {
-        case DrawItem::Kind::Shape: m.drawShape(item); break;
-        case DrawItem::Kind::BeginGroup:
-            // A group without glows is only a bracket: its drawings are drawn one by one.
-            if (item.filterCount == 0) break;
-            m.drawGroup(list, i);
-            i = matchingGroupEnd(list, i);
-            break;
-        case DrawItem::Kind::EndGroup: break;
+    m.drawables.clear();
+    m.footprints.clear();
+    if (m.box.scale > 0) {
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            const DrawItem& item = list.items[i];
+            switch (item.kind) {
+            case DrawItem::Kind::Shape: m.gatherShape(item); break;
+            case DrawItem::Kind::BeginGroup:
+                // A group without glows is only a bracket: its drawings are drawn one by one.
+                if (item.filterCount == 0) break;
+                m.gatherGroup(list, i);
+                i = matchingGroupEnd(list, i);
+                break;
+            case DrawItem::Kind::EndGroup: break;
+            }
         }
     }
-    SDL_RenderSetClipRect(m.renderer, nullptr);
+    const bool throughTarget = m.partial && outW > 0 && outH > 0 && m.renderThroughTarget(list, outW, outH);
+    if (!throughTarget) {
+        m.paintAll(list.background);
+        SDL_RenderSetClipRect(m.renderer, nullptr);
+        ++m.stats.full;
+    }
     // A new scene keeps what it drew in its first frame and what the scene
     // before it drew: a room left for the level select keeps its top bar and
     // slots for the next room, and one more scene lets it go.
@@ -453,5 +694,4 @@ void SdlCompositor::render(const DisplayList& list) {
     m.shapes.trim(m.budget / 4 * 3, m.frame);
     m.groups.trim(m.budget / 4, m.frame);
 }
-
 }  // namespace lk

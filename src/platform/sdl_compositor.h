@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/letterbox.h"
@@ -39,6 +40,21 @@ public:
     // system; it takes a few ms, so the window calls it before a long sleep.
     void returnReleasedMemory();
     void clearCache();
+
+    // Partial redraws: the frame is kept in a texture, and the next frame
+    // repaints only the boxes where its drawings changed (moved, restyled,
+    // restacked, come or gone), then copies the kept frame to the output. A
+    // change over half the stage, a new output size, the first frame and a
+    // reset device are drawn in full. Off without render-target support.
+    void setPartialRedraw(bool on);
+    bool partialRedraw() const;
+    struct RedrawStats {
+        uint64_t full = 0;           // frames drawn whole
+        uint64_t partial = 0;        // frames that repainted only their damage
+        uint64_t unchanged = 0;      // partial frames with nothing to repaint (only the copy)
+        uint64_t partialPixels = 0;  // output pixels the partial frames repainted
+    };
+    const RedrawStats& redrawStats() const;
 
 private:
     struct Impl;
