@@ -97,3 +97,52 @@ print("| Bare SDL window resident memory | %.1f MB |" % (bare_rss / 1024))
 for k, kb in rss:
     print("| Resident memory, %s | %.1f MB, +%.1f MB over the bare window |" % (k.replace("_", " "), kb / 1024, (kb - bare_rss) / 1024))
 PY
+
+# ---- Redrawing while a little moves --------------------------------------
+# bench/window_moving holds scenes where little or much moves, once drawing
+# every frame in full and once repainting only what changed
+# (LATCHKEY_REDRAW). Vsync is off (SDL_RENDER_VSYNC=0) so that a frame's
+# time is its drawing and presenting, not a wait for the display; the game
+# then paces itself at 60 Hz. MOVING_RUNS=N runs per way (default 3; the
+# best of each is shown).
+python3 - "$B" "$tmp" "${MOVING_RUNS:-3}" <<'PY'
+import os, subprocess, sys
+build, tmp, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+def run(mode):
+    log = os.path.join(tmp, "moving-%s.log" % mode)
+    if os.path.exists(log): os.remove(log)
+    env = dict(os.environ, LATCHKEY_FRAME_LOG=log, LATCHKEY_REDRAW=mode, SDL_RENDER_VSYNC="0")
+    out = subprocess.run([build + "/bench/window_moving", "--data-dir", tmp + "/moving-data"], env=env,
+                         capture_output=True, text=True)
+    if out.returncode != 0: sys.exit("window_moving failed:\n" + out.stdout + out.stderr)
+    frames = []
+    with open(log) as f:
+        for line in f:
+            p = line.split()
+            if len(p) == 2: frames.append((int(p[0]), int(p[1])))
+    scenes = {}
+    for line in out.stdout.splitlines():
+        p = line.split()
+        if len(p) != 5 or p[0] != "scene": continue
+        at, to = int(p[3]), int(p[4])
+        us = sorted(u for t, u in frames if at <= t <= to)
+        n = len(us)
+        scenes[p[1]] = (float(p[2]), n / ((to - at) / 1e6), us[n // 2] if n else 0, us[n * 9 // 10] if n else 0)
+    return scenes
+
+best = {}
+for mode in ("full", "partial"):
+    for _ in range(runs):
+        for name, (cpu, fps, med, p90) in run(mode).items():
+            b = best.setdefault((mode, name), [1e9, 0, 1e9, 1e9])
+            best[(mode, name)] = [min(b[0], cpu), max(b[1], fps), min(b[2], med), min(b[3], p90)]
+print()
+print("| Moving scene (best of %d) | Redraw | CPU | Frames/s | Frame time, median / 90th percentile |" % runs)
+print("|---|---|---|---|---|")
+for name in sorted({n for _, n in best}):
+    for mode in ("full", "partial"):
+        if (mode, name) not in best: continue
+        cpu, fps, med, p90 = best[(mode, name)]
+        print("| %s | %s | %.1f %% | %.0f | %.2f / %.2f ms |" % (name.replace("_", " "), mode, cpu, fps, med / 1000, p90 / 1000))
+PY

@@ -233,7 +233,7 @@ struct SdlCompositor::Impl {
     void drawOne(const Drawable& d);
     void paint(const PixelBox& area, const Color& background, bool whole);  // whole: every drawing, unclipped test
     void paintAll(const Color& background);
-    bool renderThroughTarget(const DisplayList& list, int outW, int outH);
+    bool renderPartially(const DisplayList& list, int outW, int outH);
     bool sameOutput(const DisplayList& list) const;
     void dropTarget();
 
@@ -245,7 +245,8 @@ struct SdlCompositor::Impl {
     bool partial = false;
     SDL_Texture* target = nullptr;
     int targetW = 0, targetH = 0;
-    bool haveLast = false;  // the target holds the frame lastFootprints describes
+    bool targetHolds = false;  // the target holds the frame lastFootprints describes
+    bool comparable = false;   // lastFootprints describe the last frame, drawn on this output
     std::vector<Footprint> lastFootprints;
     Letterbox lastBox;
     Color lastBackground;
@@ -560,22 +561,38 @@ void SdlCompositor::Impl::dropTarget() {
     if (target) SDL_DestroyTexture(target);
     target = nullptr;
     targetW = targetH = 0;
-    lastFootprints.clear();
-    haveLast = false;
+    targetHolds = false;
 }
 
 bool SdlCompositor::Impl::sameOutput(const DisplayList& list) const {
     const Letterbox& a = lastBox;
-    return haveLast && a.scale == box.scale && a.offsetX == box.offsetX && a.offsetY == box.offsetY &&
+    return comparable && a.scale == box.scale && a.offsetX == box.offsetX && a.offsetY == box.offsetY &&
            a.outputWidth == box.outputWidth && a.outputHeight == box.outputHeight &&
            a.stageWidth == box.stageWidth && a.stageHeight == box.stageHeight && lastBackground.r == list.background.r &&
            lastBackground.g == list.background.g && lastBackground.b == list.background.b;
 }
 
-// Draws the frame into the kept target, all of it or only where it changed,
-// and copies the target to the output. False when no target can be had; the
-// caller then draws in full, and partial redraws stay off.
-bool SdlCompositor::Impl::renderThroughTarget(const DisplayList& list, int outW, int outH) {
+// Repaints only where the frame changed, in the kept target, and copies the
+// target to the output. False when the frame is better drawn whole, straight
+// on the output: the first frame, a new output, a change over the share
+// (a page turning, a room coming in), or no target to be had. Such a frame
+// leaves the target behind; the next small change draws it whole once more,
+// and the frames after that repaint in part.
+bool SdlCompositor::Impl::renderPartially(const DisplayList& list, int outW, int outH) {
+    if (!sameOutput(list)) {
+        targetHolds = false;
+        return false;
+    }
+    std::vector<PixelBox> boxes = damage(lastFootprints, footprints, kMaxDamageBoxes);
+    long long area = 0;
+    for (PixelBox& b : boxes) {
+        b = b.intersected(stageBox);
+        area += b.area();
+    }
+    if (double(area) > kPartialShare * double(stageBox.area())) {
+        targetHolds = false;
+        return false;
+    }
     if (!target || targetW != outW || targetH != outH) {
         dropTarget();
         target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW, outH);
@@ -596,35 +613,20 @@ bool SdlCompositor::Impl::renderThroughTarget(const DisplayList& list, int outW,
         partial = false;
         return false;
     }
-    std::vector<PixelBox> boxes;
-    bool full = !sameOutput(list);
-    if (!full) {
-        boxes = damage(lastFootprints, footprints, kMaxDamageBoxes);
-        long long area = 0;
-        for (PixelBox& b : boxes) {
-            b = b.intersected(stageBox);
-            area += b.area();
-        }
-        full = double(area) > kPartialShare * double(stageBox.area());
-        if (!full) {
-            for (const PixelBox& b : boxes)
-                if (!b.empty()) paint(b, list.background, false);
-            ++stats.partial;
-            if (area == 0) ++stats.unchanged;
-            stats.partialPixels += static_cast<uint64_t>(area);
-        }
-    }
-    if (full) {
+    if (!targetHolds) {
         paintAll(list.background);
         ++stats.full;
+    } else {
+        for (const PixelBox& b : boxes)
+            if (!b.empty()) paint(b, list.background, false);
+        ++stats.partial;
+        if (area == 0) ++stats.unchanged;
+        stats.partialPixels += static_cast<uint64_t>(area);
     }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, target, nullptr, nullptr);
-    lastFootprints.swap(footprints);
-    lastBox = box;
-    lastBackground = list.background;
-    haveLast = true;
+    targetHolds = true;
     return true;
 }
 
@@ -638,7 +640,7 @@ void SdlCompositor::render(const DisplayList& list) {
         m.dropTarget();
     }
     // The kept frame's pixels are gone; the texture itself stays.
-    if (m.targetsLost.exchange(false)) m.haveLast = false;
+    if (m.targetsLost.exchange(false)) m.targetHolds = false;
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(m.renderer, &outW, &outH) != 0) {
         m.warnOnce(std::string("cannot read the output size: ") + SDL_GetError());
@@ -676,11 +678,20 @@ void SdlCompositor::render(const DisplayList& list) {
             }
         }
     }
-    const bool throughTarget = m.partial && outW > 0 && outH > 0 && m.renderThroughTarget(list, outW, outH);
-    if (!throughTarget) {
+    const bool inPart = m.partial && outW > 0 && outH > 0 && m.renderPartially(list, outW, outH);
+    if (!inPart) {
         m.paintAll(list.background);
         SDL_RenderSetClipRect(m.renderer, nullptr);
         ++m.stats.full;
+    }
+    if (m.partial) {
+        m.lastFootprints.swap(m.footprints);
+        m.lastBox = m.box;
+        m.lastBackground = list.background;
+        m.comparable = true;
+    } else {
+        m.lastFootprints.clear();
+        m.comparable = false;
     }
     // A new scene keeps what it drew in its first frame and what the scene
     // before it drew: a room left for the level select keeps its top bar and

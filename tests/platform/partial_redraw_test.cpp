@@ -246,6 +246,7 @@ TEST_F(PartialRedraw, EveryFrameIsTheFullFrameByteForByte) {
             {"its glow widens", [](Scene& sc) { sc.glowBlur = 14; }},
             {"the glowing badge moves", [](Scene& sc) { sc.badgeAt.x -= 7; }},
             {"the glowing badge is removed", [](Scene& sc) { sc.badgeShown = false; }},
+            {"nothing changes again", [](Scene&) {}},
             {"two changes far apart", [](Scene& sc) {
                  sc.badgeShown = true;
                  sc.panelAt = {20, 20};
@@ -263,7 +264,7 @@ TEST_F(PartialRedraw, EveryFrameIsTheFullFrameByteForByte) {
         // The partial canvas did repaint in part, including a frame with nothing to repaint.
         EXPECT_GE(canvases.stats().partial, 12u);
         EXPECT_GE(canvases.stats().unchanged, 1u);
-        EXPECT_GE(canvases.stats().full, 2u) << "the first frame and the large change are drawn whole";
+        EXPECT_GE(canvases.stats().full, 3u) << "the first frame, the next to fill the kept frame, the large change";
     }
 }
 
