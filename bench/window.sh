@@ -99,22 +99,23 @@ for k, kb in rss:
 PY
 
 # ---- Redrawing while a little moves --------------------------------------
-# bench/window_moving holds scenes where little or much moves, once drawing
-# every frame in full and once repainting only what changed
-# (LATCHKEY_REDRAW). Vsync is off (SDL_RENDER_VSYNC=0) so that a frame's
-# time is its drawing and presenting, not a wait for the display; the game
-# then paces itself at 60 Hz. MOVING_RUNS=N runs per way (default 3; the
-# best of each is shown).
+# bench/window_moving holds scenes where little or much moves, drawing every
+# frame in full or repainting only what changed (LATCHKEY_REDRAW), at the
+# usual window size and at a larger one. Vsync is off (SDL_RENDER_VSYNC=0)
+# so that a frame's time is its drawing and presenting, not a wait for the
+# display; the game then paces itself at 60 Hz. The two ways take turns, so
+# a busy spell on the machine falls on both; MOVING_RUNS=N runs of each
+# (default 3), the best shown.
 python3 - "$B" "$tmp" "${MOVING_RUNS:-3}" <<'PY'
 import os, subprocess, sys
 build, tmp, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 
-def run(mode):
-    log = os.path.join(tmp, "moving-%s.log" % mode)
+def run(mode, size):
+    log = os.path.join(tmp, "moving.log")
     if os.path.exists(log): os.remove(log)
     env = dict(os.environ, LATCHKEY_FRAME_LOG=log, LATCHKEY_REDRAW=mode, SDL_RENDER_VSYNC="0")
-    out = subprocess.run([build + "/bench/window_moving", "--data-dir", tmp + "/moving-data"], env=env,
-                         capture_output=True, text=True)
+    out = subprocess.run([build + "/bench/window_moving", "--hold", "3", "--size", *size.split("x"),
+                          "--data-dir", tmp + "/moving-data"], env=env, capture_output=True, text=True)
     if out.returncode != 0: sys.exit("window_moving failed:\n" + out.stdout + out.stderr)
     frames = []
     with open(log) as f:
@@ -131,18 +132,19 @@ def run(mode):
         scenes[p[1]] = (float(p[2]), n / ((to - at) / 1e6), us[n // 2] if n else 0, us[n * 9 // 10] if n else 0)
     return scenes
 
+sizes = ("432x720", "600x1000")
 best = {}
-for mode in ("full", "partial"):
-    for _ in range(runs):
-        for name, (cpu, fps, med, p90) in run(mode).items():
-            b = best.setdefault((mode, name), [1e9, 0, 1e9, 1e9])
-            best[(mode, name)] = [min(b[0], cpu), max(b[1], fps), min(b[2], med), min(b[3], p90)]
+for _ in range(runs):
+    for size in sizes:
+        for mode in ("full", "partial"):
+            for name, (cpu, fps, med, p90) in run(mode, size).items():
+                b = best.setdefault((name, size, mode), [1e9, 0, 1e9, 1e9])
+                best[(name, size, mode)] = [min(b[0], cpu), max(b[1], fps), min(b[2], med), min(b[3], p90)]
 print()
-print("| Moving scene (best of %d) | Redraw | CPU | Frames/s | Frame time, median / 90th percentile |" % runs)
+print("| Moving scene, window (best of %d) | Redraw | CPU | Frames/s | Frame time, median / 90th percentile |" % runs)
 print("|---|---|---|---|---|")
-for name in sorted({n for _, n in best}):
-    for mode in ("full", "partial"):
-        if (mode, name) not in best: continue
-        cpu, fps, med, p90 = best[(mode, name)]
-        print("| %s | %s | %.1f %% | %.0f | %.2f / %.2f ms |" % (name.replace("_", " "), mode, cpu, fps, med / 1000, p90 / 1000))
+for key in sorted(best, key=lambda k: (k[0], sizes.index(k[1]), k[2])):
+    cpu, fps, med, p90 = best[key]
+    print("| %s, %s | %s | %.1f %% | %.0f | %.2f / %.2f ms |"
+          % (key[0].replace("_", " "), key[1], key[2], cpu, fps, med / 1000, p90 / 1000))
 PY

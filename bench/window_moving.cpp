@@ -6,13 +6,14 @@
 // "scene NAME CPU_PERCENT FROM_US TO_US"; the frame times in that stretch
 // come from LATCHKEY_FRAME_LOG. LATCHKEY_REDRAW=full|partial picks the
 // compositor's way of redrawing.
-//   window_moving [--hold SECONDS] [--size W H] [--data-dir DIR]
+//   window_moving [--hold SECONDS] [--size W H] [--data-dir DIR] [--sweep] [--software]
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,13 @@ int main(int argc, char** argv) {
     double hold = 4;
     std::string dataDir = "/tmp/latchkey-window-moving";
     lk::WindowOptions window;
+    bool sweep = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--hold" && i + 1 < argc) hold = std::atof(argv[++i]);
         else if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
+        else if (a == "--sweep") sweep = true;
+        else if (a == "--software") window.software = true;
         else if (a == "--size" && i + 2 < argc) {
             window.width = std::atoi(argv[++i]);
             window.height = std::atoi(argv[++i]);
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
         if (std::string e = bridge->gotoLabel(*stage, label); !e.empty()) std::fprintf(stderr, "%s\n", e.c_str());
     };
     int taps = 0;
-    const std::vector<Scene> scenes{
+    std::vector<Scene> scenes{
         {"room_71_fan", [&](lk::Stage&) { go("s71"); }, nullptr},
         {"step_dials",
          [&](lk::Stage& s) {
@@ -115,6 +119,32 @@ int main(int argc, char** argv) {
              return int64_t(1100);
          }},
     };
+
+    // --sweep: instead, a translucent panel the width of the stage and a
+    // share of its height sliding a pixel a frame over room 1, for share after
+    // share: where repainting in part stops paying.
+    if (sweep) {
+        scenes.clear();
+        for (int percent : {10, 25, 40, 55, 70, 85}) {
+            auto x = std::make_shared<double>(240);
+            scenes.push_back({"panel_" + std::to_string(percent) + "%",
+                              [&, percent, x](lk::Stage& s) {
+                                  go("s1");
+                                  auto panel = s.create("probe", "bench_panel");
+                                  panel->setWidth(480);
+                                  panel->setHeight(800 * percent / 100.0);
+                                  panel->setX(*x);
+                                  panel->setY(400);
+                                  panel->setAlpha(0.6);
+                                  if (lk::Clip* game = find(s, "gameMc")) game->addChild(panel);
+                              },
+                              [&, x](lk::Stage& s) {
+                                  *x = *x == 240 ? 241 : 240;
+                                  if (lk::Clip* p = find(s, "gameMc.bench_panel")) p->setX(*x);
+                                  return int64_t(16);
+                              }});
+        }
+    }
 
     constexpr int64_t kSettleUs = 1'500'000;
     const int64_t holdUs = static_cast<int64_t>(hold * 1e6);
@@ -145,8 +175,8 @@ int main(int argc, char** argv) {
         case Phase::Measuring:
             if (now - phaseStart < holdUs) break;
             std::printf("scene %s %.1f %lld %lld\n", scenes[at].name.c_str(),
-                        100.0 * double(cpuUs() - cpuAt) / double(now - phaseStart),
-                        static_cast<long long>(phaseStart), static_cast<long long>(now));
+                        100.0 * double(cpuUs() - cpuAt) / double(now - phaseStart), static_cast<long long>(phaseStart),
+                        static_cast<long long>(now));
             std::fflush(stdout);
             ++at;
             phase = Phase::Begin;

@@ -37,10 +37,12 @@ constexpr double kMinScale = 1.0 / 1024;
 // cannot fill with them without bound.
 constexpr size_t kEmptyEntryBytes = 64;
 // A partial redraw repaints at most this many boxes, and only while they
-// cover at most this share of the stage; past it a full redraw costs no more.
+// cover at most half the stage. Measured in a window on a software GL (the
+// level select's page turn damages 50-70 % of the stage): repainting that in
+// part and copying the kept frame cost 5-15 % more CPU than a full redraw,
+// while below half the stage partial frames cost 25-50 % less.
 constexpr size_t kMaxDamageBoxes = 4;
 constexpr double kPartialShare = 0.5;
-constexpr bool kPartialByDefault = false;
 
 Uint8 alphaByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -164,15 +166,19 @@ bool toStraightAlpha(Image& img) {
     return true;
 }
 
-// Partial redraws pay where drawing is dear and keeping the frame is cheap
-// (see partialRedraw()); LATCHKEY_REDRAW=full or =partial overrides that.
+// Partial redraws are on for a GPU renderer, where they were measured to
+// pay. SDL's software renderer stays on full redraws: the headless platform
+// draws a screenshot now and then, not a run of frames, and in a window it
+// redraws a turning drawing from scratch each frame, which no saving in
+// compositing changes. LATCHKEY_REDRAW=full or =partial overrides either.
 bool partialByDefault(SDL_Renderer* renderer) {
     if (!SDL_RenderTargetSupported(renderer)) return false;
     if (const char* env = std::getenv("LATCHKEY_REDRAW")) {
         if (std::strcmp(env, "partial") == 0) return true;
         if (std::strcmp(env, "full") == 0) return false;
     }
-    return kPartialByDefault;
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 }  // namespace
@@ -463,8 +469,8 @@ bool withinPixels(const Matrix& m) {
 
 // What a drawing's texture is and where it goes, gathered before anything is
 // drawn so that a partial redraw knows which drawings meet the damage.
-void SdlCompositor::Impl::gather(const DrawItem& item, const CachedTexture* t, const Matrix& screen,
-                                 const Placement& p, std::string look) {
+void SdlCompositor::Impl::gather(const DrawItem& item, const CachedTexture* t, const Matrix& screen, const Placement& p,
+                                 std::string look) {
     if (!t || !t->texture) return;
     Drawable d{t, screen, p, item.alpha, {}};
     if (exact) {
@@ -477,8 +483,8 @@ void SdlCompositor::Impl::gather(const DrawItem& item, const CachedTexture* t, c
         const double r = tp.angle * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
         const double cx = tp.x + tp.centreX, cy = tp.y + tp.centreY;
         double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-        for (const auto& [u, v] : {std::pair{tp.x, tp.y}, {tp.x + tp.w, tp.y}, {tp.x, tp.y + tp.h},
-                                   std::pair{tp.x + tp.w, tp.y + tp.h}}) {
+        for (const auto& [u, v] :
+             {std::pair{tp.x, tp.y}, {tp.x + tp.w, tp.y}, {tp.x, tp.y + tp.h}, std::pair{tp.x + tp.w, tp.y + tp.h}}) {
             const double px = cx + (u - cx) * cs - (v - cy) * sn, py = cy + (u - cx) * sn + (v - cy) * cs;
             x0 = std::min(x0, px);
             y0 = std::min(y0, py);
@@ -567,8 +573,8 @@ void SdlCompositor::Impl::dropTarget() {
 bool SdlCompositor::Impl::sameOutput(const DisplayList& list) const {
     const Letterbox& a = lastBox;
     return comparable && a.scale == box.scale && a.offsetX == box.offsetX && a.offsetY == box.offsetY &&
-           a.outputWidth == box.outputWidth && a.outputHeight == box.outputHeight &&
-           a.stageWidth == box.stageWidth && a.stageHeight == box.stageHeight && lastBackground.r == list.background.r &&
+           a.outputWidth == box.outputWidth && a.outputHeight == box.outputHeight && a.stageWidth == box.stageWidth &&
+           a.stageHeight == box.stageHeight && lastBackground.r == list.background.r &&
            lastBackground.g == list.background.g && lastBackground.b == list.background.b;
 }
 

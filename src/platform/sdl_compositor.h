@@ -45,7 +45,9 @@ public:
     // repaints only the boxes where its drawings changed (moved, restyled,
     // restacked, come or gone), then copies the kept frame to the output. A
     // change over half the stage, a new output size, the first frame and a
-    // reset device are drawn in full. Off without render-target support.
+    // reset device are drawn in full. On by default for GPU renderers, off
+    // for the software one and without render-target support; the setting
+    // LATCHKEY_REDRAW=full|partial in the environment overrides the default.
     void setPartialRedraw(bool on);
     bool partialRedraw() const;
     struct RedrawStats {

@@ -18,6 +18,7 @@
 #include "platform/damage.h"
 #include "platform/sdl_compositor.h"
 #include "runtime/clip.h"
+#include "scoped_env.h"
 
 namespace lk {
 namespace {
@@ -247,11 +248,13 @@ TEST_F(PartialRedraw, EveryFrameIsTheFullFrameByteForByte) {
             {"the glowing badge moves", [](Scene& sc) { sc.badgeAt.x -= 7; }},
             {"the glowing badge is removed", [](Scene& sc) { sc.badgeShown = false; }},
             {"nothing changes again", [](Scene&) {}},
-            {"two changes far apart", [](Scene& sc) {
+            {"two changes far apart",
+             [](Scene& sc) {
                  sc.badgeShown = true;
                  sc.panelAt = {20, 20};
              }},
-            {"most of the stage changes", [](Scene& sc) {
+            {"most of the stage changes",
+             [](Scene& sc) {
                  sc.panelAt = {0, 0};
                  sc.panel = shapeOf(Primitive::Kind::Rect, {0, 0, 480, 700}, solid(0.2f, 0.5f, 0.3f, 0.8f));
              }},
@@ -281,6 +284,22 @@ TEST_F(PartialRedraw, AResetRendererRedrawsTheWholeFrame) {
         s.panelAt.x += 1;
         EXPECT_EQ(canvases.same(s.list()), "");
         EXPECT_EQ(canvases.stats().full, fullBefore + 1) << "event " << type;
+    }
+}
+
+TEST_F(PartialRedraw, SoftwareRenderingStaysWholeUnlessTheSettingAsks) {
+    struct Case {
+        const char* setting;  // LATCHKEY_REDRAW, or null for none
+        bool partial;
+    };
+    for (const Case& k : {Case{nullptr, false}, Case{"full", false}, Case{"partial", true}, Case{"sideways", false}}) {
+        std::unique_ptr<ScopedEnv> env;
+        if (k.setting) env = std::make_unique<ScopedEnv>("LATCHKEY_REDRAW", k.setting);
+        else unsetenv("LATCHKEY_REDRAW");
+        Canvas c(lib, 480, 800, false);
+        ASSERT_TRUE(c.compositor);
+        SdlCompositor fresh(c.renderer, lib);
+        EXPECT_EQ(fresh.partialRedraw(), k.partial) << (k.setting ? k.setting : "no setting");
     }
 }
 
