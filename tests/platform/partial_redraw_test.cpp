@@ -81,14 +81,28 @@ TEST(Damage, ManyBoxesAreMergedToFewThatStillCoverThem) {
 
 // ---- The same frames drawn in full and in part ----------------------------------
 
-// A software renderer on a surface, as the headless platform draws.
+// Where a compositor draws: SDL's software renderer on a surface, as the
+// headless platform draws, or a GPU renderer on a hidden window, as the game
+// draws (SDL's offscreen video driver gives one where the machine has GL).
+enum class Device { Software, Gpu };
+
 struct Canvas {
     SDL_Surface* surface = nullptr;
+    SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlCompositor> compositor;
-    Canvas(const Library& lib, int w, int h, bool partial) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    int width, height;
+    Canvas(const Library& lib, int w, int h, bool partial, Device device = Device::Software) : width(w), height(h) {
+        if (device == Device::Software) {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        } else {
+            window = SDL_CreateWindow("partial redraw test", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+            renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+            SDL_RendererInfo info;
+            if (renderer && (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)))
+                return;  // no GPU renderer here
+        }
         if (!renderer) return;
         compositor = std::make_unique<SdlCompositor>(renderer, lib);
         compositor->setPartialRedraw(partial);
@@ -96,14 +110,21 @@ struct Canvas {
     ~Canvas() {
         compositor.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
         if (surface) SDL_FreeSurface(surface);
     }
-    std::vector<uint8_t> pixels() const {
-        std::vector<uint8_t> out;
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-            out.insert(out.end(), row, row + surface->w * 4);
+    // The output's pixels as 0xRRGGBB (the window's alpha means nothing).
+    std::vector<uint32_t> pixels() const {
+        std::vector<uint32_t> out(static_cast<size_t>(width) * static_cast<size_t>(height));
+        if (surface) {
+            for (int y = 0; y < height; ++y)
+                std::memcpy(&out[static_cast<size_t>(y) * static_cast<size_t>(width)],
+                            static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                            static_cast<size_t>(width) * 4);
+        } else {
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), width * 4);
         }
+        for (uint32_t& px : out) px &= 0xFFFFFF;
         return out;
     }
 };
@@ -111,7 +132,8 @@ struct Canvas {
 // Draws each frame on both canvases and compares them.
 class FullAndPartial {
 public:
-    FullAndPartial(const Library& lib, int w, int h) : full_(lib, w, h, false), partial_(lib, w, h, true) {}
+    FullAndPartial(const Library& lib, int w, int h, Device device = Device::Software)
+        : full_(lib, w, h, false, device), partial_(lib, w, h, true, device) {}
     bool ready() const { return full_.compositor && partial_.compositor && partial_.compositor->partialRedraw(); }
     // Returns an empty string, or where the partial frame differs.
     std::string same(const DisplayList& list) {
@@ -119,11 +141,11 @@ public:
         partial_.compositor->render(list);
         SDL_RenderFlush(full_.renderer);
         SDL_RenderFlush(partial_.renderer);
-        const std::vector<uint8_t> a = full_.pixels(), b = partial_.pixels();
-        for (size_t i = 0; i < a.size(); i += 4)
-            if (std::memcmp(&a[i], &b[i], 4) != 0) {
-                const size_t px = i / 4, w = static_cast<size_t>(full_.surface->w);
-                return "first stale pixel at " + std::to_string(px % w) + "," + std::to_string(px / w);
+        const std::vector<uint32_t> a = full_.pixels(), b = partial_.pixels();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) {
+                const size_t w = static_cast<size_t>(full_.width);
+                return "first stale pixel at " + std::to_string(i % w) + "," + std::to_string(i / w);
             }
         return {};
     }
@@ -168,9 +190,11 @@ struct Scene {
     std::shared_ptr<Shape> knob = shapeOf(Primitive::Kind::Ellipse, {-20, -20, 40, 40}, solid(0.8f, 0.1f, 0.1f));
     std::shared_ptr<Shape> label = shapeOf(Primitive::Kind::Text, {0, 0, 160, 40}, solid(1, 1, 1), "0000");
     std::shared_ptr<Shape> badge = shapeOf(Primitive::Kind::Rect, {-15, -15, 30, 30}, solid(0.1f, 0.6f, 0.9f));
+    // A clock hand turning about its end, so where it sweeps depends on which way it turns.
+    std::shared_ptr<Shape> hand = shapeOf(Primitive::Kind::Rect, {0, -4, 90, 8}, solid(0.95f, 0.95f, 0.9f));
 
     Point panelAt{60, 100}, knobAt{200, 400}, badgeAt{380, 600};
-    float panelAlpha = 1, knobRotation = 0;
+    float panelAlpha = 1, knobRotation = 0, handRotation = 0;
     bool knobShown = true, knobOnTop = false, badgeShown = true, badgeGlows = false;
     float glowBlur = 8;
     ColorTransform labelTint;
@@ -188,6 +212,7 @@ struct Scene {
             l.items.push_back(it);
         };
         put(wall.get(), {});
+        put(hand.get(), Matrix::fromTransform(240, 650, 1, 1, handRotation));
         auto knobItem = [&] {
             if (knobShown) put(knob.get(), Matrix::fromTransform(knobAt.x, knobAt.y, 1, 1, knobRotation));
         };
@@ -220,11 +245,31 @@ protected:
     Library lib = fontLibrary();
 };
 
-TEST_F(PartialRedraw, EveryFrameIsTheFullFrameByteForByte) {
-    // At 1x and letterboxed into a smaller output, where drawings land between pixels.
+// SDL's video on its offscreen driver, for a GPU renderer without a display.
+class OnTheGpu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+        up_ = true;
+        Canvas probe(lib, 16, 16, true, Device::Gpu);
+        if (!probe.compositor || !probe.compositor->partialRedraw()) GTEST_SKIP() << "no GPU renderer with targets";
+    }
+    void TearDown() override {
+        if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    Library lib = fontLibrary();
+
+private:
+    ScopedEnv video_{"SDL_VIDEODRIVER", "offscreen"};
+    bool up_ = false;
+};
+
+// Plays the hand-made scene through its changes on `device`, at 1x and
+// letterboxed into a smaller output, where drawings land between pixels.
+void playTheScene(const Library& lib, Device device) {
     for (const auto& [w, h] : {std::pair{480, 800}, std::pair{300, 560}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        FullAndPartial canvases(lib, w, h);
+        FullAndPartial canvases(lib, w, h, device);
         ASSERT_TRUE(canvases.ready());
         Scene s;
         struct Step {
@@ -238,6 +283,9 @@ TEST_F(PartialRedraw, EveryFrameIsTheFullFrameByteForByte) {
             {"the panel moves by a fraction", [](Scene& sc) { sc.panelAt.y += 0.4; }},
             {"the panel fades", [](Scene& sc) { sc.panelAlpha = 0.5f; }},
             {"the knob turns", [](Scene& sc) { sc.knobRotation = 30; }},
+            {"the hand turns a little", [](Scene& sc) { sc.handRotation = 20; }},
+            {"the hand turns on, past a quarter", [](Scene& sc) { sc.handRotation = 110; }},
+            {"the hand turns back the other way", [](Scene& sc) { sc.handRotation = -60; }},
             {"the knob goes over the label", [](Scene& sc) { sc.knobOnTop = true; }},
             {"the knob goes back under", [](Scene& sc) { sc.knobOnTop = false; }},
             {"the knob is hidden", [](Scene& sc) { sc.knobShown = false; }},
@@ -270,6 +318,9 @@ TEST_F(PartialRedraw, EveryFrameIsTheFullFrameByteForByte) {
         EXPECT_GE(canvases.stats().full, 3u) << "the first frame, the next to fill the kept frame, the large change";
     }
 }
+
+TEST_F(PartialRedraw, EveryFrameIsTheFullFrameByteForByte) { playTheScene(lib, Device::Software); }
+TEST_F(OnTheGpu, EveryFrameIsTheFullFrameByteForByte) { playTheScene(lib, Device::Gpu); }
 
 TEST_F(PartialRedraw, AResetRendererRedrawsTheWholeFrame) {
     FullAndPartial canvases(lib, 480, 800);
@@ -305,10 +356,12 @@ TEST_F(PartialRedraw, SoftwareRenderingStaysWholeUnlessTheSettingAsks) {
 
 // ---- The game's own frames ----------------------------------------------------
 
-TEST(PartialRedrawInTheGame, RoomsDialsAndPagesAreTheFullFrameByteForByte) {
+// Plays the level select's pages, room 71's fan and step dials turning with
+// their glow, frame by frame, on `device` at a letterboxed `w` x `h`.
+void playTheGame(Device device, int w, int h) {
     testing::Launch game(LaunchSettings::Ads::Unsupported);
     Stage& stage = game.stage();
-    FullAndPartial canvases(stage.library(), 480, 800);
+    FullAndPartial canvases(stage.library(), w, h, device);
     ASSERT_TRUE(canvases.ready());
     DisplayList list;
     auto frames = [&](int n, const char* what) {
@@ -345,6 +398,9 @@ TEST(PartialRedrawInTheGame, RoomsDialsAndPagesAreTheFullFrameByteForByte) {
     frames(2, "the dials removed");
     EXPECT_GT(canvases.stats().partial, canvases.stats().full) << "the small changes were repainted in part";
 }
+
+TEST(PartialRedrawInTheGame, RoomsDialsAndPagesAreTheFullFrameByteForByte) { playTheGame(Device::Software, 480, 800); }
+TEST_F(OnTheGpu, TheGamesRoomsDialsAndPagesAreTheFullFrameByteForByte) { playTheGame(Device::Gpu, 360, 640); }
 
 }  // namespace
 }  // namespace lk
