@@ -246,22 +246,21 @@ protected:
 };
 
 // SDL's video on its offscreen driver, for a GPU renderer without a display.
+// Video and the GL driver stay up for the rest of the test's process:
+// unloading the driver would leave its own allocations in the leak checker's
+// report with no library to tell them from the game's.
 class OnTheGpu : public ::testing::Test {
 protected:
     void SetUp() override {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
-        up_ = true;
+        SDL_GL_LoadLibrary(nullptr);  // held, so closing the last window does not unload it
         Canvas probe(lib, 16, 16, true, Device::Gpu);
         if (!probe.compositor || !probe.compositor->partialRedraw()) GTEST_SKIP() << "no GPU renderer with targets";
-    }
-    void TearDown() override {
-        if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     Library lib = fontLibrary();
 
 private:
     ScopedEnv video_{"SDL_VIDEODRIVER", "offscreen"};
-    bool up_ = false;
 };
 
 // Plays the hand-made scene through its changes on `device`, at 1x and
