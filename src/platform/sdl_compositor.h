@@ -2,8 +2,10 @@
 // cairo at its on-screen scale (rounded up to a quarter octave, so a zoom
 // redraws only when the scale moves far enough) and kept as a texture; a
 // frame is then texture copies with rotation, flips and alpha. Glowing groups
-// are painted and filtered as one cached image. The stage is letterboxed into
-// the renderer's output, and letterbox() maps input back to stage points.
+// are painted and filtered as one cached image. On a GPU a frame where little
+// changed repaints only that (platform/damage.h) into a kept copy of the
+// frame. The stage is letterboxed into the renderer's output, and
+// letterbox() maps input back to stage points.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +29,7 @@ public:
     SdlCompositor(const SdlCompositor&) = delete;
     SdlCompositor& operator=(const SdlCompositor&) = delete;
 
-    // Clears the output and draws the list; the caller presents the frame.
+    // Draws the list over the whole output; the caller presents the frame.
     void render(const DisplayList& list) override;
     // The stage's place in the output during the last render.
     const Letterbox& letterbox() const;
