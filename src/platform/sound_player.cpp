@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <mutex>
 
 #include "platform/report.h"
 
@@ -10,6 +13,64 @@ namespace lk {
 namespace {
 constexpr int kChannels = 16;
 constexpr int kChunkSize = 1024;  // small, so a tap's click follows the finger
+
+// SDL2_mixer and the codecs it brings (some thirty libraries) take about ten
+// milliseconds to load, so the game is not linked with it: the opening
+// thread loads it when audio opens, after the first frame. It stays loaded.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+struct Mixer {
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
+    decltype(&Mix_QuickLoad_RAW) quickLoadRaw = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+};
+
+// The mixer's functions, or null with `why` set. Any thread; loads once.
+const Mixer* loadMixer(std::string& why) {
+    static Mixer mixer;
+    static std::string failure;
+    static bool loaded = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* lib = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* e = dlerror();
+            failure = e ? e : kMixerLibrary;
+            return;
+        }
+        bool all = true;
+        auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            if (!fn && all) failure = std::string(kMixerLibrary) + " has no " + name;
+            all = all && fn;
+        };
+        find(mixer.openAudio, "Mix_OpenAudio");
+        find(mixer.closeAudio, "Mix_CloseAudio");
+        find(mixer.allocateChannels, "Mix_AllocateChannels");
+        find(mixer.querySpec, "Mix_QuerySpec");
+        find(mixer.loadWavRw, "Mix_LoadWAV_RW");
+        find(mixer.quickLoadRaw, "Mix_QuickLoad_RAW");
+        find(mixer.freeChunk, "Mix_FreeChunk");
+        find(mixer.playChannelTimed, "Mix_PlayChannelTimed");
+        find(mixer.haltChannel, "Mix_HaltChannel");
+        loaded = all;
+    });
+    if (!loaded) why = failure;
+    return loaded ? &mixer : nullptr;
+}
+
+// Loaded by the time any device is open.
+const Mixer& mixer() {
+    std::string unused;
+    return *loadMixer(unused);
+}
+
 }  // namespace
 
 SoundPlayer::SoundPlayer(const Library& library, WarningSink warn) : warn_(std::move(warn)) {
@@ -49,44 +110,51 @@ bool SoundPlayer::finishOpening(bool wait) {
 // thread that met them.
 SoundPlayer::Device SoundPlayer::open(const std::map<std::string, std::string>& files) {
     Device d;
+    std::string why;
+    const Mixer* mix = loadMixer(why);
+    if (!mix) {
+        d.problems.push_back("sound off: cannot load the sound mixer (" + why + ")");
+        return d;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         d.problems.push_back(std::string("sound off: no audio (") + SDL_GetError() + ")");
         return d;
     }
     d.subsystem = true;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
-        d.problems.push_back(std::string("sound off: no audio device (") + Mix_GetError() + ")");
+    if (mix->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
+        d.problems.push_back(std::string("sound off: no audio device (") + SDL_GetError() + ")");
         return d;
     }
     d.open = true;
-    Mix_AllocateChannels(kChannels);
+    mix->allocateChannels(kChannels);
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix->querySpec(&rate, &format, &channels);
     const Uint32 frameBytes = static_cast<Uint32>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
     const Uint32 skip = static_cast<Uint32>(rate / 1000) * frameBytes;  // 1 ms, whole frames
     for (const auto& [name, path] : files) {
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = mix->loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (!chunk) {
-            d.problems.push_back(path + ": cannot load sound '" + name + "': " + Mix_GetError());
+            d.problems.push_back(path + ": cannot load sound '" + name + "': " + SDL_GetError());
             continue;
         }
         Sound& s = d.sounds[name];
         s.whole = chunk;
         // The view shares the loaded samples; it is freed before them.
-        if (chunk->alen > skip) s.from1ms = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
+        if (chunk->alen > skip) s.from1ms = mix->quickLoadRaw(chunk->abuf + skip, chunk->alen - skip);
     }
     return d;
 }
 
 void SoundPlayer::close(Device& d) {
     if (d.open) {
-        Mix_HaltChannel(-1);
+        const Mixer& mix = mixer();
+        mix.haltChannel(-1);
         for (auto& [name, sound] : d.sounds) {
-            if (sound.from1ms) Mix_FreeChunk(sound.from1ms);
-            if (sound.whole) Mix_FreeChunk(sound.whole);
+            if (sound.from1ms) mix.freeChunk(sound.from1ms);
+            if (sound.whole) mix.freeChunk(sound.whole);
         }
-        Mix_CloseAudio();
+        mix.closeAudio();
     }
     if (d.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     d = {};
@@ -102,11 +170,11 @@ void SoundPlayer::play(const std::string& name) {
     const auto it = device_.sounds.find(name);
     if (it == device_.sounds.end()) return;
     Mix_Chunk* chunk = it->second.from1ms ? it->second.from1ms : it->second.whole;
-    if (chunk) Mix_PlayChannel(-1, chunk, 0);
+    if (chunk) mixer().playChannelTimed(-1, chunk, 0, -1);
 }
 
 void SoundPlayer::stopAll() {
-    if (device_.open) Mix_HaltChannel(-1);
+    if (device_.open) mixer().haltChannel(-1);
 }
 
 }  // namespace lk
