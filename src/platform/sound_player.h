@@ -1,10 +1,11 @@
 // The game's sounds through SDL2_mixer. The player knows the library's sounds
 // from the start, but loads the mixer, opens the audio device and loads the
 // sounds only when asked to, on a thread of its own, so neither the start,
-// the first frame nor any later one waits for them. Sounds asked for before it is open are not
-// played. With no audio device, or a file that will not load, there is one
-// warning line and the game plays on without that sound. Owned by the
-// windowed platform; every call but the opening thread's is on the game's.
+// the first frame nor any later one waits for them. Sounds asked for before
+// it is open are not played. With no audio device, or a file that will not
+// load, there is one warning line and the game plays on without that sound.
+// Owned by the windowed platform; every call but the opening thread's is on
+// the game's.
 #pragma once
 
 #include <functional>
