@@ -120,11 +120,14 @@ SoundPlayer::Device SoundPlayer::open(const std::map<std::string, std::string>& 
         d.problems.push_back(std::string("sound off: no audio (") + SDL_GetError() + ")");
         return d;
     }
-    d.subsystem = true;
     if (mix->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
         d.problems.push_back(std::string("sound off: no audio device (") + SDL_GetError() + ")");
+        // Audio is not tried again, so SDL's watch for new devices (a thread
+        // that wakes every second) would cost a still screen for nothing.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return d;
     }
+    d.subsystem = true;
     d.open = true;
     mix->allocateChannels(kChannels);
     int rate = 0, channels = 0;

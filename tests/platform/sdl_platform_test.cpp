@@ -76,6 +76,7 @@ TEST(SdlPlatform, AudioOpensOnlyWhenAskedAndTellsTheGameOnceWhenThereIsNone) {
             platform.openSound();
             platform.waitForSound();
             EXPECT_EQ(platform.soundAvailable(), c.audible);
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, c.audible) << "no device: nothing of audio is kept running";
             EXPECT_EQ(told, c.audible ? 0 : 1);
             EXPECT_EQ(warnings.size(), c.audible ? 0u : 1u);
             if (c.audible) {
