@@ -32,10 +32,16 @@ void WaitPrompt::attach(Clip& self) {
     self.setFrameAction(50, [me] { me->gotoAndStop(1); });
 }
 
-// A device without sound shows the toggle off from the start and keeps it
-// off, so a player does not wonder why nothing plays.
+// A device without sound shows the toggle off and keeps it off, so a player
+// does not wonder why nothing plays. The toggle shows on at once (every start
+// is sound on); a device that opens its audio after the first frame and finds
+// none tells the toggle then, and it turns off as if there had been none.
 void SoundToggle::attach(Clip& self) {
     self_ = &self;
+    // The clip, not this behaviour, is what the device may outlive.
+    self.stage().services().setNoSoundListener([clip = self.weak()] {
+        if (const auto toggle = clip.lock(); toggle && toggle->frame() == 1) toggle->gotoAndStop(2);
+    });
     self.setFrameAction(1, [this] {
         self_->stop();
         if (!self_->stage().services().soundAvailable()) {

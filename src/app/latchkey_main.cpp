@@ -189,6 +189,8 @@ int main(int argc, char** argv) {
         window.titleNow = [&stage] { return lk::windowTitle(*stage); };
         window.onBackKey = [&bridge, &stage] { return bridge->goBack(*stage) != lk::BackStep::Quit; };
         if (!recordFile.empty()) {
+            // Audio is not open yet: a device without sound shows up later,
+            // as a `sound none` at the frame the game heard it.
             recorder.begin(lk::describeStart(*bridge, ads, seed, platform.soundAvailable()), *stage);
             window.wholeFrames = true;
             window.onInput = [&recorder](const lk::InputNote& n) { recorder.note(n); };

@@ -30,9 +30,14 @@ public:
     void stopAllSounds() override { ++stopCount_; }
     void openUrl(const std::string& url) override;
     void setKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
-    // Plays a device without sound (as a desktop with no audio device) when set false.
+    // Plays a device without sound (as a desktop with no audio device) when
+    // set false; set false after start, the game hears it as a late notice.
     bool soundAvailable() const override { return soundAvailable_; }
-    void setSoundAvailable(bool available) { soundAvailable_ = available; }
+    void setSoundAvailable(bool available) {
+        const bool lost = soundAvailable_ && !available;
+        soundAvailable_ = available;
+        if (lost) tellNoSound();
+    }
 
     const std::string& lastSound() const { return lastSound_; }
     int soundCount() const { return soundCount_; }

@@ -48,16 +48,35 @@ SdlPlatform::~SdlPlatform() {
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-SoundPlayer& SdlPlatform::sound() const {
+SoundPlayer& SdlPlatform::sound() {
     if (!sound_) sound_ = std::make_unique<SoundPlayer>(library_, warn_);
     return *sound_;
 }
 
 void SdlPlatform::playSound(const std::string& name) { sound().play(name); }
-// Asked before the first frame (the sound toggle's first look), this opens audio then.
-bool SdlPlatform::soundAvailable() const { return sound().audible(); }
+bool SdlPlatform::soundAvailable() const { return !sound_ || !sound_->settled() || sound_->audible(); }
 void SdlPlatform::stopAllSounds() {
     if (sound_) sound_->stopAll();  // nothing plays before audio is open
+}
+
+// The opening thread wakes the game's loop with an event of the game's own;
+// the loop takes the result over between two frames.
+void SdlPlatform::openSound() {
+    static const Uint32 kSoundSettled = SDL_RegisterEvents(1);
+    sound().startOpening([] {
+        if (kSoundSettled == static_cast<Uint32>(-1)) return;  // no event left: the next pass finds it
+        SDL_Event e{};
+        e.type = kSoundSettled;
+        SDL_PushEvent(&e);
+    });
+}
+
+void SdlPlatform::waitForSound() { settleSound(true, {}); }
+
+void SdlPlatform::settleSound(bool wait, const InputListener& note) {
+    if (!sound_ || !sound_->finishOpening(wait) || sound_->audible()) return;
+    if (note) note({InputNote::Kind::NoSound, {}});
+    tellNoSound();
 }
 
 void SdlPlatform::openUrl(const std::string& url) {
@@ -99,6 +118,9 @@ public:
 
     std::string open(const WindowOptions& o);
     void loop(const WindowOptions& o);
+    // Called as each pass hands input over: where audio opened beside the
+    // game is taken over, so its result lands between two frames.
+    std::function<void()> settleSound;
     // The size the window had last while not full screen, to keep for the next run.
     WindowSize windowedSize() const { return windowed_; }
 
@@ -344,6 +366,7 @@ void Session::deliverInput() {
         if (quit_) break;
     }
     pending_.clear();
+    if (settleSound) settleSound();
     showHandCursor(stage_.pointerOverButton());
     if (options_->titleNow)
         if (std::string t = options_->titleNow(); t != title_) {
@@ -395,15 +418,19 @@ int SdlPlatform::run(Stage& stage, const WindowOptions& options) {
         // Opening audio takes a while and the first frame needs none of it.
         WindowOptions o = options;
         o.afterFirstFrame = [this, &options] {
-            sound();
+            openSound();
             if (options.afterFirstFrame) options.afterFirstFrame();
         };
         Session session(stage, library_, warn_);
+        session.settleSound = [this, &o] { settleSound(false, o.onInput); };
         if (const std::string error = session.open(o); !error.empty()) {
             report(warn_, error);
             rc = 1;
         } else {
             session.loop(o);
+            // A game closed at once still hears how its audio turned out, and
+            // the opening thread is done before video goes down.
+            settleSound(true, o.onInput);
             if (!options.sizeFile.empty())
                 if (const std::string e = writeWindowSize(options.sizeFile, session.windowedSize()); !e.empty())
                     report(warn_, "the window's size is not kept: " + e);

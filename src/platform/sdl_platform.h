@@ -65,9 +65,10 @@ bool displayAvailable();
 
 class SdlPlatform final : public Services {
 public:
-    // Audio opens (and the library's sounds load) right after the window's
-    // first frame is shown, or at the first sound asked for before that; no
-    // device means a warning and silence, never a failure.
+    // Audio opens (and the library's sounds load) on a thread of its own once
+    // the window's first frame is shown; sounds asked for before it is open
+    // are not played. No device means a warning, silence and the game's
+    // no-sound notice between two frames, never a failure.
     explicit SdlPlatform(const Library& library, WarningSink warn = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
@@ -77,20 +78,30 @@ public:
     void stopAllSounds() override;
     void openUrl(const std::string& url) override;  // a failure is reported, not raised
     void setKeepAwake(bool keepAwake) override;
-    bool soundAvailable() const override;  // false when no audio device could be opened
+    bool soundAvailable() const override;  // false once no audio device could be opened
 
     // Opens the window and plays `stage` (already started, built on this
     // platform) until quit. Returns 0, or 1 after reporting why no window
     // could be opened (nothing has been shown then).
     int run(Stage& stage, const WindowOptions& options = {});
 
+    // Starts opening audio beside the game (run() does, after its first
+    // frame); later calls do nothing.
+    void openSound();
+    // Blocks until an opening under way has finished and takes it over,
+    // telling the game when there is no device (run() does so itself).
+    void waitForSound();
+
 private:
     void applyKeepAwake() const;
-    SoundPlayer& sound() const;  // opens audio the first time
+    SoundPlayer& sound();  // the player, made (not opened) on first use
+    // Takes over a finished opening (`wait`: waits for it); with no device,
+    // `note` hears it and then the game is told. On the game's thread only.
+    void settleSound(bool wait, const InputListener& note);
 
     const Library& library_;
     WarningSink warn_;
-    mutable std::unique_ptr<SoundPlayer> sound_;  // made on first use
+    std::unique_ptr<SoundPlayer> sound_;
     bool keepAwake_ = false;
     bool videoUp_ = false;
 };

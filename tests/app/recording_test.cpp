@@ -273,20 +273,67 @@ TEST_F(DesktopGame, EscapeStepsBackToTheMenuThenClosesAndTheWindowSizeIsKept) {
     EXPECT_EQ(readWindowSize(o.sizeFile, {}), (WindowSize{300, 500}));
 }
 
-// No audio device: one warning, and the toggle shows sound off and stays off.
-TEST_F(DesktopGame, WithoutAnAudioDeviceTheSoundToggleShowsOff) {
+// No audio device, found once the window's first frame is shown: the toggle
+// shows on until then, turns off when the game hears it, and a tap on it
+// afterwards keeps it off. The recording says at which frame that came, and
+// plays back headless to the same toggle and the same picture.
+TEST_F(DesktopGame, WithoutAnAudioDeviceTheToggleTurnsOffAfterTheFirstFrameAndTheRecordingSaysWhen) {
     ScopedEnv noAudio("SDL_AUDIODRIVER", "no_such_audio_driver");
-    startGame(1);
-    EXPECT_FALSE(platform_->soundAvailable());
-    ASSERT_FALSE(warnings_.empty());
-    EXPECT_EQ(clip("sound_mc").frame(), 2);
+    constexpr uint64_t kSeed = 7;
+    startGame(kSeed);
+    EXPECT_TRUE(platform_->soundAvailable()) << "nothing is known of the device before the first frame";
+    EXPECT_TRUE(warnings_.empty()) << "audio must not open before the first frame";
+    EXPECT_EQ(clip("sound_mc").frame(), 1);
+    Recorder recorder;
+    const fs::path script = dir_ / "no-sound.scn";
+    ASSERT_EQ(recorder.open(script), "");
+    recorder.begin(describeStart(*bridge_, "house", kSeed, platform_->soundAvailable()), *stage_);
+
     WindowOptions o = windowOptions();
-    o.maxFrames = 8;
+    o.wholeFrames = true;
+    o.onInput = [&recorder](const InputNote& n) { recorder.note(n); };
+    o.maxFrames = 400;  // only if the notice never comes
+    int firstFramePass = -1, tapPass = -1;
+    o.afterFirstFrame = [&] { firstFramePass = 0; };
     o.beforeEvents = [&](int pass, SDL_Window* w) {
-        if (pass == 2) click(w, centre("sound_mc"));
+        SDL_Delay(12);
+        if (firstFramePass == 0) firstFramePass = pass;
+        if (tapPass < 0 && clip("sound_mc").frame() == 2) {
+            click(w, centre("sound_mc"));
+            tapPass = pass;
+        }
+        if (tapPass >= 0 && pass == tapPass + 4) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
     };
     ASSERT_EQ(platform_->run(*stage_, o), 0);
+    recorder.finish();
+    ASSERT_GE(tapPass, 0) << "the toggle never turned off";
+    EXPECT_GT(tapPass, firstFramePass) << "the notice came before the first frame was shown";
+    EXPECT_FALSE(platform_->soundAvailable());
     EXPECT_EQ(clip("sound_mc").frame(), 2);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("sound off"), std::string::npos) << warnings_[0];
+
+    const std::string text = readAll(script);
+    const size_t start = text.find("start\n"), none = text.find("sound none\n"), press = text.find("pressxy");
+    ASSERT_NE(none, std::string::npos) << text;
+    EXPECT_LT(start, none) << "the device said it had no sound after the game started:\n" << text;
+    EXPECT_LT(none, press) << "and before the tap on the toggle:\n" << text;
+
+    std::ofstream(script, std::ios::app) << "expect sound_mc.frame == 2\n"
+                                         << "screenshot final.png\n";
+    HeadlessPlatform painter(app_->library());
+    ASSERT_EQ(painter.screenshot(*stage_, (dir_ / "window.png").string()), "");
+    const fs::path out = dir_ / "out";
+    const std::string command = std::string("'") + LATCHKEY_RUN_EXE + "' --assets '" + LATCHKEY_DEFAULT_ASSETS +
+                                "' --data-dir '" + (dir_ / "replay-data").string() + "' --fresh-data --out '" +
+                                out.string() + "' '" + script.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << readAll(script);
+    EXPECT_TRUE(readAll(out / "final.png") == readAll(dir_ / "window.png"))
+        << "the headless game's last picture differs from the window's";
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ const Scenario::Command* Scenario::command(const std::string& name) {
         {"screenshot", 1, 1, true, &Scenario::cmdScreenshot, "screenshot FILE.png", nullptr},
         {"fails", 4, 4, false, &Scenario::cmdFails, "fails at LINE with \"TEXT\"", checkFails},
         {"key", 1, 1, true, &Scenario::cmdKey, "key escape", checkKey},
-        {"sound", 1, 1, false, &Scenario::cmdSound, "sound none   (before start)", checkSound},
+        {"sound", 1, 1, false, &Scenario::cmdSound, "sound none   (before start; after start: found late)", checkSound},
     };
     for (const auto& c : kCommands)
         if (name == c.name) return &c;

@@ -1,6 +1,7 @@
 // What the desktop game hands a recording that the rest of the script
-// language has no word for: the back key, and a device with no sound. The
-// window's own keys (full screen, screenshot) change nothing in play.
+// language has no word for: the back key, and a device with no sound (from
+// the start, or found after the first frame). The window's own keys (full
+// screen, screenshot) change nothing in play.
 #include "app/run/scenario.h"
 
 namespace lk {
@@ -15,8 +16,10 @@ std::string Scenario::cmdKey(const Args& a) {
 
 std::string Scenario::cmdSound(const Args& a) {
     if (a[0].text != "none") return "sound takes none, not '" + a[0].text + "'";
-    if (stage_) return "sound none must come before start";
-    soundAvailable_ = false;  // the platform takes it at start
+    soundAvailable_ = false;  // a later start is on a device without sound too
+    // After start it is the desktop's late word: audio opened after the first
+    // frame and found no device, and the game hears it now.
+    if (stage_) platform_->setSoundAvailable(false);
     return {};
 }
 

@@ -97,6 +97,9 @@ void Recorder::note(const InputNote& input) {
     case InputNote::Kind::Deactivate: line("deactivate"); break;
     case InputNote::Kind::Activate: line("activate"); break;
     case InputNote::Kind::Back: line("key escape"); break;
+    // Heard between the same two frames as in the window, so the replay's
+    // toggle turns off where the player's did.
+    case InputNote::Kind::NoSound: line("sound none"); return;
     case InputNote::Kind::Screenshot: {
         const std::string name = file_.stem().string() + "-" + std::to_string(++screenshots_) + ".png";
         line("screenshot " + quoted(name));

@@ -2,9 +2,10 @@
 // (latchkey --record FILE.scn). The script opens with what the game started
 // from (the ad panels, the shuffle seed, the progress store), then `start`,
 // then every input the window gave the stage, in stage coordinates, with the
-// frames between them as `wait Nf`; F12 adds a `screenshot` line and the back
-// key a `key escape`. The game steps its clock in whole frames while it
-// records, so `latchkey-run FILE.scn` plays the same game frame for frame.
+// frames between them as `wait Nf`; F12 adds a `screenshot` line, the back
+// key a `key escape`, and audio that finds no device after the first frame a
+// `sound none`. The game steps its clock in whole frames while it records, so
+// `latchkey-run FILE.scn` plays the same game frame for frame.
 // Each line is flushed as it is written: a game that dies still leaves its
 // script up to that moment.
 #pragma once
@@ -27,7 +28,7 @@ class Recorder {
 public:
     struct Start {
         std::string ads;   // "house" or "unsupported"
-        bool sound = true;  // false: the device had no sound, and the toggle showed off
+        bool sound = true;  // false: the device was known to have no sound at start, and the toggle showed off
         uint64_t seed = 0;
         std::vector<std::pair<std::string, Value>> store;  // the progress store as the game read it
     };
