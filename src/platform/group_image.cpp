@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/glow.h"
 
@@ -146,7 +147,8 @@ Rasterizer::Raster renderGroup(const Rasterizer& rasterizer, const DisplayList& 
     if (w <= 0 || h <= 0 || w > kMaxGroupPixels || h > kMaxGroupPixels) return out;
 
     Painter painter{rasterizer, list, toPixels, pxPerStage, w, h, x0, y0};
-    cairo_surface_t* surface = painter.newSurface();
+    Image image(w, h);  // painted in place, as a single drawing is
+    cairo_surface_t* surface = surfaceOver(image);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return out;
@@ -155,9 +157,10 @@ Rasterizer::Raster renderGroup(const Rasterizer& rasterizer, const DisplayList& 
     painter.paint(cr, begin + 1, close, toGroup, head.alpha);
     cairo_destroy(cr);
     painter.applyFilters(surface, head);
-    cairo_surface_flush(surface);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
 
-    out.image = takeImage(surface, w, h);
+    out.image = std::move(image);
     out.left = static_cast<int>(x0);
     out.top = static_cast<int>(y0);
     return out;

@@ -66,16 +66,24 @@ std::string HeadlessPlatform::draw(const DisplayList& list) {
 std::string HeadlessPlatform::composite(const DisplayList& list, Image& out) {
     if (std::string error = draw(list); !error.empty()) return error;
     SDL_Surface* s = canvas_->surface;
-    out = Image(s->w, s->h);
+    if (out.width != s->w || out.height != s->h) out = Image(s->w, s->h);  // every pixel is written below
     if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
                                                             static_cast<ptrdiff_t>(y) * s->pitch);
+        uint32_t* dst = &out.at(0, y);
+        // The stage is opaque almost everywhere: an opaque row is the same
+        // premultiplied or not and is copied whole; only a row with a
+        // see-through pixel (straight alpha on the surface) is converted.
+        uint32_t allAlpha = 0xff000000u;
+        for (int x = 0; x < s->w; ++x) allAlpha &= row[x];
+        std::memcpy(dst, row, static_cast<size_t>(s->w) * 4);
+        if (allAlpha == 0xff000000u) continue;
         for (int x = 0; x < s->w; ++x) {
-            // The surface holds straight alpha; an Image is premultiplied.
-            const uint32_t px = row[x], a = alphaOf(px);
+            const uint32_t px = dst[x], a = alphaOf(px);
+            if (a == 255) continue;
             auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
-            out.at(x, y) = a == 255 ? px : a << 24 | pm(redOf(px)) << 16 | pm(greenOf(px)) << 8 | pm(blueOf(px));
+            dst[x] = a << 24 | pm(redOf(px)) << 16 | pm(greenOf(px)) << 8 | pm(blueOf(px));
         }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace lk {
@@ -63,27 +64,40 @@ struct Rasterizer::Fonts {
     cairo_font_face_t* regular = nullptr;
     cairo_font_face_t* bold = nullptr;
     cairo_font_options_t* options = nullptr;
-    // A 1x1 context used only to measure text.
-    cairo_surface_t* scratchSurface = nullptr;
-    cairo_t* scratch = nullptr;
 
     Fonts() {
         options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
         cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        scratchSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-        scratch = cairo_create(scratchSurface);
     }
     ~Fonts() {
         if (regular) cairo_font_face_destroy(regular);
         if (bold) cairo_font_face_destroy(bold);
-        cairo_destroy(scratch);
-        cairo_surface_destroy(scratchSurface);
         cairo_font_options_destroy(options);
     }
     cairo_font_face_t* face(bool wantBold) const { return wantBold && bold ? bold : regular ? regular : bold; }
 };
+
+namespace {
+
+// A 1x1 context used only to measure text, one per thread: a cairo context
+// must not be shared between threads, and the compositor's helper threads
+// measure drawings while they rasterise them.
+cairo_t* measuringContext() {
+    struct Scratch {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_t* cr = cairo_create(surface);
+        ~Scratch() {
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+    };
+    thread_local Scratch scratch;
+    return scratch.cr;
+}
+
+}  // namespace
 
 Rasterizer::Rasterizer() : fonts_(std::make_unique<Fonts>()) {}
 Rasterizer::~Rasterizer() = default;
@@ -262,7 +276,7 @@ Rect Rasterizer::drawnBounds(const Shape& shape, const std::string* textOverride
         }
         add(p.box);
         const std::string& text = textOf(p, textOverride);
-        cairo_t* cr = fonts_->scratch;
+        cairo_t* cr = measuringContext();
         if (text.empty() || !selectFont(cr, p, fonts_->face(p.bold), fonts_->options)) continue;
         const double pad = p.stroke.paint.visible() ? p.stroke.width / 2 : 0;
         layoutText(cr, p, text, [&](const std::string&, double x, double baseline, const cairo_text_extents_t& te) {
@@ -321,9 +335,9 @@ void Rasterizer::draw(cairo_t* cr, const Shape& shape, const std::string* textOv
 
 // ---- Rasterising ------------------------------------------------------------
 
-Rasterizer::Raster Rasterizer::rasterise(const Shape& shape, const std::string* textOverride,
-                                         const ColorTransform& tint, const Matrix& toPixels) const {
-    Raster out;
+Rasterizer::PixelFrame Rasterizer::frameOf(const Shape& shape, const std::string* textOverride,
+                                           const Matrix& toPixels) const {
+    PixelFrame out;
     if (shape.primitives.empty() || std::abs(toPixels.determinant()) < 1e-12) return out;
     const Rect local = drawnBounds(shape, textOverride);
     if (local.w <= 0 && local.h <= 0) return out;
@@ -338,35 +352,57 @@ Rasterizer::Raster Rasterizer::rasterise(const Shape& shape, const std::string* 
         return out;
     const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
     if (w <= 0 || h <= 0) return out;
+    out = {static_cast<int>(x0), static_cast<int>(y0), w, h};
+    return out;
+}
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+Rasterizer::Raster Rasterizer::rasteriseRows(const Shape& shape, const std::string* textOverride,
+                                             const ColorTransform& tint, const Matrix& toPixels,
+                                             const PixelFrame& frame, int firstRow, int endRow) const {
+    Raster out;
+    firstRow = std::max(firstRow, 0);
+    endRow = std::min(endRow, frame.height);
+    if (frame.empty() || firstRow >= endRow) return out;
+    // Cairo paints straight into the image's own cleared pixels: no surface
+    // of its own to clear, and no copy out of it afterwards.
+    Image image(frame.width, endRow - firstRow);
+    cairo_surface_t* surface = surfaceOver(image);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return out;
     }
+    out.left = frame.left;
+    out.top = frame.top + firstRow;
     cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, -x0, -y0);
+    cairo_translate(cr, -double(out.left), -double(out.top));
     cairo_matrix_t m;
     cairo_matrix_init(&m, toPixels.a, toPixels.b, toPixels.c, toPixels.d, toPixels.tx, toPixels.ty);
     cairo_transform(cr, &m);
     draw(cr, shape, textOverride, tint);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    out.image = takeImage(surface, w, h);
-    out.left = static_cast<int>(x0);
-    out.top = static_cast<int>(y0);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    out.image = std::move(image);
     return out;
 }
 
-Image takeImage(cairo_surface_t* surface, int w, int h) {
-    Image image(w, h);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&image.at(0, y), data + static_cast<ptrdiff_t>(y) * stride, static_cast<size_t>(w) * 4);
-    cairo_surface_destroy(surface);
-    return image;
+Rasterizer::Raster Rasterizer::rasterise(const Shape& shape, const std::string* textOverride,
+                                         const ColorTransform& tint, const Matrix& toPixels) const {
+    const PixelFrame frame = frameOf(shape, textOverride, toPixels);
+    return rasteriseRows(shape, textOverride, tint, toPixels, frame, 0, frame.height);
+}
+
+cairo_surface_t* surfaceOver(Image& image) {
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            image.width, image.height, image.width * 4);
+    // Cleared through cairo, so cairo knows the surface is clear and paints
+    // the first drawing onto it exactly as onto a surface of its own.
+    cairo_t* cr = cairo_create(s);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return s;
 }
 
 }  // namespace lk

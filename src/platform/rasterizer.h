@@ -4,6 +4,8 @@
 // the system, so every machine draws the same pixels). A tint is applied to
 // each colour and gradient stop before drawing. The compositor calls
 // rasterise() on a cache miss and draw() when it paints a glowing group.
+// Once the fonts are loaded, drawnBounds(), draw() and rasterise() may run on
+// several threads at once (each with its own cairo context).
 #pragma once
 
 #include <memory>
@@ -50,13 +52,27 @@ public:
     Raster rasterise(const Shape& shape, const std::string* textOverride, const ColorTransform& tint,
                      const Matrix& toPixels) const;
 
+    // rasterise() in two steps, so a large drawing can be painted as bands of
+    // rows on several threads: the pixel rectangle its image would cover
+    // (empty when it covers nothing), then the rows [firstRow, endRow) of
+    // that rectangle as an image of their own, the same pixels rasterise()
+    // gives those rows.
+    struct PixelFrame {
+        int left = 0, top = 0, width = 0, height = 0;
+        bool empty() const { return width <= 0 || height <= 0; }
+    };
+    PixelFrame frameOf(const Shape& shape, const std::string* textOverride, const Matrix& toPixels) const;
+    Raster rasteriseRows(const Shape& shape, const std::string* textOverride, const ColorTransform& tint,
+                         const Matrix& toPixels, const PixelFrame& frame, int firstRow, int endRow) const;
+
 private:
     struct Fonts;
     std::unique_ptr<Fonts> fonts_;
 };
 
-// Copies the w x h top-left pixels of a flushed ARGB32 cairo surface into an
-// Image and destroys the surface.
-Image takeImage(cairo_surface_t* surface, int w, int h);
+// A cairo ARGB32 surface painting into the image's own pixels (its rows are
+// packed, a stride cairo accepts for ARGB32). The image must outlive the
+// surface; finish the surface before reading the pixels.
+cairo_surface_t* surfaceOver(Image& image);
 
 }  // namespace lk

@@ -15,14 +15,18 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/damage.h"
 #include "platform/group_image.h"
+#include "platform/raster_workers.h"
 #include "platform/rasterizer.h"
 #include "platform/report.h"
 #include "platform/texture_cache.h"
+#include "platform/texture_pixels.h"
 #include "platform/texture_placement.h"
 
 namespace lk {
@@ -121,51 +125,6 @@ struct StringHash {
     size_t operator()(const std::string& s) const { return std::hash<std::string>{}(s); }
 };
 
-// Cairo's premultiplied pixels -> SDL's straight alpha, in place. Fully
-// transparent pixels take the colour of an opaque neighbour, so linear
-// filtering at an edge does not blend in black and leave a dark fringe; an
-// image without any (a room's wall, a panel) skips that pass. Returns whether
-// any pixel shows at all.
-bool toStraightAlpha(Image& img) {
-    bool shows = false, clear = false;
-    for (uint32_t& px : img.pixels) {
-        const uint32_t a = alphaOf(px);
-        if (a == 0) {
-            clear = true;
-            continue;
-        }
-        shows = true;
-        if (a == 255) continue;
-        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-        px = a << 24 | un(redOf(px)) << 16 | un(greenOf(px)) << 8 | un(blueOf(px));
-    }
-    if (!shows || !clear) return shows;
-    std::vector<uint32_t>& out = img.pixels;
-    const int w = img.width, h = img.height;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-            if (alphaOf(out[i]) != 0) continue;
-            uint32_t r = 0, g = 0, b = 0, n = 0;
-            auto take = [&](int nx, int ny) {
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
-                const uint32_t q = out[static_cast<size_t>(ny) * static_cast<size_t>(w) + static_cast<size_t>(nx)];
-                if (alphaOf(q) == 0) return;  // a pixel filled just before is still clear: it does not spread
-                r += redOf(q);
-                g += greenOf(q);
-                b += blueOf(q);
-                ++n;
-            };
-            take(x - 1, y);
-            take(x + 1, y);
-            take(x, y - 1);
-            take(x, y + 1);
-            if (n) out[i] = (r / n) << 16 | (g / n) << 8 | (b / n);
-        }
-    }
-    return true;
-}
-
 // Partial redraws are on for a GPU renderer, where they were measured to
 // pay. SDL's software renderer stays on full redraws: the headless platform
 // draws a screenshot now and then, not a run of frames, and in a window it
@@ -212,6 +171,25 @@ struct SdlCompositor::Impl {
     // what cairo draws. Accelerated renderers reuse a texture per scale bucket.
     bool exact = false;
     std::set<std::string> warned;
+    // The drawings this frame misses, rasterised on the helper threads while
+    // the frame is drawn, and taken out one by one as the frame reaches them.
+    // A large drawing is painted as a few bands of rows at once, one job each.
+    struct Prepared {
+        Rasterizer::PixelFrame area;
+        size_t firstJob = 0;
+        std::vector<Rasterizer::Raster> bands;  // in straight alpha
+        std::vector<char> shows;                // whether anything of each band shows
+    };
+    struct PrepareJob {
+        const DrawItem* item;
+        Matrix toPixels;
+        Prepared* out;
+        size_t band;
+        int firstRow, endRow;
+    };
+    std::unordered_map<ShapeKey, Prepared, ShapeKeyHash> prepared;
+    std::vector<PrepareJob> prepareJobs;
+    RasterWorkers workers{RasterWorkers::defaultHelpers()};
 
     static int SDLCALL watchResets(void* self, SDL_Event* e);
     void warnOnce(const std::string& message) {
@@ -219,7 +197,14 @@ struct SdlCompositor::Impl {
     }
 
     Placement placement(const Matrix& screen) const;
+    bool onScreen(const DrawItem& item, Matrix& screen) const;  // sets `screen` to the item's map to output pixels
+    ShapeKey keyOf(const DrawItem& item, const Placement& p) const;
+    void prepareMisses(const DisplayList& list);
     CachedTexture upload(Rasterizer::Raster& r, const Placement& p);  // converts r's pixels in place
+    CachedTexture uploadStraight(const Rasterizer::Raster& r, const Placement& p, bool shows);
+    // One texture of `area`'s size from bands of its rows, each in straight alpha.
+    CachedTexture uploadBands(std::span<const Rasterizer::Raster> bands, const Rasterizer::PixelFrame& area,
+                              const Placement& p, bool shows);
     const CachedTexture* shapeTexture(const DrawItem& item, const Placement& p);
     const CachedTexture* groupTexture(const DisplayList& list, size_t begin, const Placement& p, std::string& key);
     void place(const CachedTexture& t, const Matrix& screen, const Placement& p, float alpha);
@@ -342,32 +327,51 @@ Placement SdlCompositor::Impl::placement(const Matrix& screen) const {
 }
 
 CachedTexture SdlCompositor::Impl::upload(Rasterizer::Raster& r, const Placement& p) {
+    // Exact textures are copied 1:1, so their clear pixels are never sampled.
+    const bool shows = !r.image.empty() && toStraightAlpha(r.image, !exact);
+    return uploadStraight(r, p, shows);
+}
+
+CachedTexture SdlCompositor::Impl::uploadStraight(const Rasterizer::Raster& r, const Placement& p, bool shows) {
+    return uploadBands({&r, 1}, {r.left, r.top, r.image.width, r.image.height}, p, shows);
+}
+
+CachedTexture SdlCompositor::Impl::uploadBands(std::span<const Rasterizer::Raster> bands,
+                                               const Rasterizer::PixelFrame& area, const Placement& p, bool shows) {
     CachedTexture e;
     e.kx = p.toPixels.a;
     e.ky = p.toPixels.d;
-    e.origin = exact ? Point{double(r.left), double(r.top)} : Point{r.left / e.kx, r.top / e.ky};
+    e.origin = exact ? Point{double(area.left), double(area.top)} : Point{area.left / e.kx, area.top / e.ky};
     e.bytes = kEmptyEntryBytes;
-    if (r.image.empty() || !toStraightAlpha(r.image)) return e;
+    if (!shows || area.empty()) return e;
     SDL_Texture* t =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.image.width, r.image.height);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.width, area.height);
     if (!t) {
-        warnOnce("cannot make a texture of " + std::to_string(r.image.width) + "x" + std::to_string(r.image.height) +
-                 ": " + SDL_GetError());
+        warnOnce("cannot make a texture of " + std::to_string(area.width) + "x" + std::to_string(area.height) + ": " +
+                 SDL_GetError());
         return e;
     }
-    SDL_UpdateTexture(t, nullptr, r.image.pixels.data(), r.image.width * 4);
+    for (const Rasterizer::Raster& band : bands) {
+        if (band.image.empty()) continue;
+        const SDL_Rect rows{0, band.top - area.top, band.image.width, band.image.height};
+        SDL_UpdateTexture(t, &rows, band.image.pixels.data(), band.image.width * 4);
+    }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     e.texture = t;
-    e.width = r.image.width;
-    e.height = r.image.height;
+    e.width = area.width;
+    e.height = area.height;
     e.bytes = static_cast<size_t>(e.width) * static_cast<size_t>(e.height) * 4;
     return e;
 }
 
+ShapeKey SdlCompositor::Impl::keyOf(const DrawItem& item, const Placement& p) const {
+    return {item.shape, item.textOverride != nullptr, item.textOverride ? *item.textOverride : std::string(), item.tint,
+            p.form};
+}
+
 const CachedTexture* SdlCompositor::Impl::shapeTexture(const DrawItem& item, const Placement& p) {
-    ShapeKey key{item.shape, item.textOverride != nullptr, item.textOverride ? *item.textOverride : std::string(),
-                 item.tint, p.form};
+    ShapeKey key = keyOf(item, p);
     if (const CachedTexture* hit = shapes.find(key, frame)) return hit;
     if (!raster.hasFonts()) {
         for (const auto& prim : item.shape->primitives)
@@ -375,6 +379,14 @@ const CachedTexture* SdlCompositor::Impl::shapeTexture(const DrawItem& item, con
                 warnOnce("no fonts listed in the document; text is not drawn");
                 break;
             }
+    }
+    if (auto ready = prepared.find(key); ready != prepared.end()) {
+        Prepared& done = ready->second;
+        for (size_t b = 0; b < done.bands.size(); ++b) workers.waitFor(done.firstJob + b);
+        const bool shows = std::find(done.shows.begin(), done.shows.end(), 1) != done.shows.end();
+        CachedTexture e = uploadBands(done.bands, done.area, p, shows);
+        prepared.erase(ready);  // its pixels are in the texture now
+        return &shapes.insert(std::move(key), e, frame);
     }
     Placement use = p;
     Rasterizer::Raster r = raster.rasterise(*item.shape, item.textOverride, item.tint, use.toPixels);
@@ -467,6 +479,57 @@ bool withinPixels(const Matrix& m) {
 
 }  // namespace
 
+bool SdlCompositor::Impl::onScreen(const DrawItem& item, Matrix& screen) const {
+    if (!item.shape || item.alpha <= 0) return false;
+    screen = box.matrix() * item.world;
+    return screen.scaleX() >= kMinScale && screen.scaleY() >= kMinScale && withinPixels(screen);
+}
+
+// A room's first frame misses most of its drawings. They are handed to the
+// helper threads here, before the frame is drawn, in the order the frame
+// meets them. A room's back wall is most of the frame's pixels, so a large
+// drawing is split into bands of rows that are painted at once; that is done
+// only for 1:1 textures, whose clear pixels need no look at the next band.
+// Drawings inside a glowing group are painted with the group, and one too
+// large for a texture is left to the frame's own path, which handles that.
+void SdlCompositor::Impl::prepareMisses(const DisplayList& list) {
+    constexpr int64_t kBandPixels = 128 * 1024;
+    prepareJobs.clear();
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        if (item.kind == DrawItem::Kind::BeginGroup && item.filterCount > 0) i = matchingGroupEnd(list, i);
+        Matrix screen;
+        if (item.kind != DrawItem::Kind::Shape || !onScreen(item, screen)) continue;
+        const Placement p = placement(screen);
+        ShapeKey key = keyOf(item, p);
+        if (shapes.contains(key) || prepared.count(key)) continue;
+        const Rasterizer::PixelFrame area = raster.frameOf(*item.shape, item.textOverride, p.toPixels);
+        if (area.empty() || area.width > maxTexture || area.height > maxTexture) continue;
+        const int64_t pixels = int64_t(area.width) * area.height;
+        const int bands = exact ? static_cast<int>(std::clamp<int64_t>(pixels / kBandPixels, 1, workers.threads())) : 1;
+        Prepared& out = prepared[std::move(key)];
+        out.area = area;
+        out.firstJob = prepareJobs.size();
+        out.bands.resize(static_cast<size_t>(bands));
+        out.shows.assign(static_cast<size_t>(bands), 0);
+        for (int b = 0; b < bands; ++b)
+            prepareJobs.push_back(
+                {&item, p.toPixels, &out, size_t(b), area.height * b / bands, area.height * (b + 1) / bands});
+    }
+    if (prepareJobs.size() < 2) {  // not worth waking the helpers
+        prepared.clear();
+        prepareJobs.clear();
+        return;
+    }
+    workers.begin(prepareJobs.size(), [this](size_t j) {
+        const PrepareJob& job = prepareJobs[j];
+        Rasterizer::Raster& band = job.out->bands[job.band];
+        band = raster.rasteriseRows(*job.item->shape, job.item->textOverride, job.item->tint, job.toPixels,
+                                    job.out->area, job.firstRow, job.endRow);
+        job.out->shows[job.band] = !band.image.empty() && toStraightAlpha(band.image, !exact);
+    });
+}
+
 // What a drawing's texture is and where it goes, gathered before anything is
 // drawn so that a partial redraw knows which drawings meet the damage.
 void SdlCompositor::Impl::gather(const DrawItem& item, const CachedTexture* t, const Matrix& screen, const Placement& p,
@@ -510,9 +573,8 @@ void SdlCompositor::Impl::gather(const DrawItem& item, const CachedTexture* t, c
 }
 
 void SdlCompositor::Impl::gatherShape(const DrawItem& item) {
-    if (!item.shape || item.alpha <= 0) return;
-    const Matrix screen = box.matrix() * item.world;
-    if (screen.scaleX() < kMinScale || screen.scaleY() < kMinScale || !withinPixels(screen)) return;
+    Matrix screen;
+    if (!onScreen(item, screen)) return;
     const Placement p = placement(screen);
     const CachedTexture* t = shapeTexture(item, p);
     std::string look;
@@ -670,6 +732,7 @@ void SdlCompositor::render(const DisplayList& list) {
     m.drawables.clear();
     m.footprints.clear();
     if (m.box.scale > 0) {
+        m.prepareMisses(list);
         for (size_t i = 0; i < list.items.size(); ++i) {
             const DrawItem& item = list.items[i];
             switch (item.kind) {
@@ -684,6 +747,9 @@ void SdlCompositor::render(const DisplayList& list) {
             }
         }
     }
+    m.workers.finish();  // the gathering reached every drawing it handed out; this is a guard
+    m.prepared.clear();
+    m.prepareJobs.clear();
     const bool inPart = m.partial && outW > 0 && outH > 0 && m.renderPartially(list, outW, outH);
     if (!inPart) {
         m.paintAll(list.background);

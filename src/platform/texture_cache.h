@@ -44,6 +44,9 @@ public:
         return &it->second.entry;
     }
 
+    // Whether key has an entry, leaving its place in the eviction order as it is.
+    bool contains(const Key& key) const { return map_.count(key) != 0; }
+
     CachedTexture& insert(Key key, CachedTexture entry, uint64_t frame) {
         entry.lastFrame = frame;
         entry.lastScene = scene_;

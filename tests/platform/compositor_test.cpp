@@ -12,6 +12,7 @@
 #include "platform/headless_platform.h"
 #include "platform/letterbox.h"
 #include "platform/texture_placement.h"
+#include "scoped_env.h"
 #include "runtime/clip.h"
 
 namespace lk {
@@ -184,6 +185,44 @@ TEST_F(Compositing, ChangedTextIsRedrawn) {
     EXPECT_NE(one.pixels, eight.pixels);
     text = "1";
     EXPECT_EQ(composite(listOf({item})).pixels, one.pixels);
+}
+
+TEST_F(Compositing, ARoomsFirstFrameIsTheSameWithOrWithoutHelperThreads) {
+    // A room's first frame: a back wall larger than a band (a soft-edged
+    // gradient panel placed between pixels) and furniture beside it, drawn
+    // with the helper threads (the wall in bands at once) and without them.
+    // The frames must be the same.
+    auto wall = std::make_shared<Shape>();
+    Primitive panel;
+    panel.kind = Primitive::Kind::Rect;
+    panel.box = {0, 0, 470, 690};
+    panel.radius = 30;
+    panel.fill.kind = Paint::Kind::Linear;
+    panel.fill.from = {0, 0};
+    panel.fill.to = {0, 690};
+    panel.fill.stops = {{0, {0.8f, 0.7f, 0.5f, 1}}, {0.6f, {0.4f, 0.3f, 0.6f, 0.8f}}, {1, {0.2f, 0.1f, 0.1f, 1}}};
+    panel.stroke.paint = solid(0.1f, 0.1f, 0.1f);
+    panel.stroke.width = 3;
+    wall->primitives.push_back(panel);
+    wall->finalise();
+    auto chair = boxShape({0, 0, 30, 30}, solid(0, 1, 0));
+    const DisplayList room = listOf({shapeItem(wall.get(), Matrix::fromTransform(4.25, 3.5, 1, 1, 0)),
+                                     shapeItem(red.get(), Matrix::fromTransform(20, 760, 1, 1, 0)),
+                                     shapeItem(chair.get(), Matrix::fromTransform(400, 750, 1, 1, 0))});
+    auto firstFrame = [&](const char* helpers) {
+        ScopedEnv env("LATCHKEY_RASTER_HELPERS", helpers);
+        HeadlessPlatform device(lib);
+        Image img;
+        EXPECT_EQ(device.composite(room, img), "");
+        return img;
+    };
+    const Image oneThread = firstFrame("0"), fourThreads = firstFrame("3");
+    int differing = 0;
+    for (size_t i = 0; i < oneThread.pixels.size(); ++i) differing += oneThread.pixels[i] != fourThreads.pixels[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(fourThreads.at(30, 770), 0xffff0000u);
+    EXPECT_EQ(fourThreads.at(415, 765), 0xff00ff00u);
+    EXPECT_NE(fourThreads.at(240, 400), 0xff000000u) << "the wall is drawn";
 }
 
 TEST_F(Compositing, GlowingGroupsSpreadTheirGlowAndKeepTheirContents) {

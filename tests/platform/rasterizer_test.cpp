@@ -4,10 +4,16 @@
 // where their kind says.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cmath>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "platform/glow.h"
 #include "platform/rasterizer.h"
+#include "runtime/loader.h"
 
 namespace lk {
 namespace {
@@ -267,6 +273,142 @@ TEST_F(RasterizerText, BoldOverrideAndOverflowChangeWhatIsDrawn) {
     EXPECT_GT(b.right(), 80);
     const Ink spilled = ink(narrow);
     EXPECT_LT(spilled.minX, -40);
+}
+
+// ---- Painting in place, in bands and on several threads ---------------------------
+
+// A room piece in miniature: a gradient panel with a translucent outline, a
+// soft shadow, a curved path and a line of text, so fills, strokes, alpha,
+// gradients and glyphs all reach the pixels.
+Shape roomPiece() {
+    Primitive panel = rect({0, 0, 120, 90}, 12);
+    panel.fill.kind = Paint::Kind::Linear;
+    panel.fill.from = {0, 0};
+    panel.fill.to = {0, 90};
+    panel.fill.stops = {{0, {0.9f, 0.6f, 0.3f, 1}}, {1, {0.3f, 0.2f, 0.1f, 1}}};
+    panel.stroke.paint = solid(0.1f, 0.1f, 0.1f, 0.7f);
+    panel.stroke.width = 2.5;
+    Primitive shadow;
+    shadow.kind = Primitive::Kind::Ellipse;
+    shadow.box = {10, 80, 100, 20};
+    shadow.fill = solid(0, 0, 0, 0.35f);
+    using Op = PathCommand::Op;
+    Primitive arch =
+        pathOf({{Op::Move, {{20, 60}}}, {Op::Quad, {{60, 5}, {100, 60}}}, {Op::Line, {{20, 60}}}, {Op::Close, {}}});
+    arch.fill = solid(0.2f, 0.5f, 0.8f, 0.8f);
+    Primitive text = label("Latch 42", TextAlign::Centre, true);
+    text.box = {0, 30, 120, 40};
+    return shapeOf({shadow, panel, arch, text});
+}
+
+// The same drawing as painted onto a surface cairo makes and clears itself.
+Rasterizer::Raster onCairosOwnSurface(const Rasterizer& rz, const Shape& shape, const Matrix& m) {
+    const Rasterizer::PixelFrame area = rz.frameOf(shape, nullptr, m);
+    Rasterizer::Raster out;
+    if (area.empty()) return out;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.width, area.height);
+    cairo_t* cr = cairo_create(s);
+    cairo_translate(cr, -area.left, -area.top);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_transform(cr, &cm);
+    rz.draw(cr, shape, nullptr, {});
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    out.left = area.left;
+    out.top = area.top;
+    out.image = Image(area.width, area.height);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            out.image.at(x, y) =
+                reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + ptrdiff_t(y) * stride)[x];
+    cairo_surface_destroy(s);
+    return out;
+}
+
+// Pixels that differ between two images of the same place and size (-1: not the same place or size).
+int differingPixels(const Rasterizer::Raster& got, const Rasterizer::Raster& want) {
+    if (got.left != want.left || got.top != want.top || got.image.width != want.image.width ||
+        got.image.height != want.image.height)
+        return -1;
+    int differing = 0;
+    for (size_t i = 0; i < got.image.pixels.size(); ++i) differing += got.image.pixels[i] != want.image.pixels[i];
+    return differing;
+}
+
+const Matrix kOffGrid{1.3, 0, 0, 1.3, 17.25, 9.5};  // scaled, between pixels
+
+TEST_F(RasterizerText, EveryDrawingOfTheGamePaintedInPlaceHasThePixelsOfCairosOwnSurface) {
+    // Cairo paints onto a surface it cleared itself differently from one
+    // handed to it (a room's wall came out a shade off): each of the game's
+    // drawings, rooms included, must come out with exactly the same pixels.
+    Library lib;
+    ASSERT_TRUE(loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib).ok());
+    ASSERT_TRUE(loadDeferredLibraries(lib).ok());
+    std::vector<std::pair<std::string, int>> levels;
+    for (const auto& [name, symbol] : lib.symbols())
+        for (const auto& [frame, file] : symbol.externalFrames) levels.emplace_back(name, frame);
+    for (const auto& [name, frame] : levels) ASSERT_TRUE(loadExternalFrame(lib, name, frame).ok()) << name << frame;
+    std::set<const Shape*> drawings;
+    for (const auto& [name, symbol] : lib.symbols())
+        for (const Layer& layer : symbol.layers)
+            for (const Keyframe& k : layer.keyframes)
+                for (const Element& e : k.elements)
+                    if (e.shape) drawings.insert(e.shape.get());
+    ASSERT_GT(drawings.size(), 500u);
+    int wrong = 0;
+    for (const Shape* d : drawings) {
+        const int differing = differingPixels(rz.rasterise(*d, nullptr, {}, Matrix{}), onCairosOwnSurface(rz, *d, {}));
+        wrong += differing != 0;
+    }
+    EXPECT_EQ(wrong, 0) << "of " << drawings.size() << " drawings";
+    const Shape piece = roomPiece();
+    EXPECT_EQ(differingPixels(rz.rasterise(piece, nullptr, {}, kOffGrid), onCairosOwnSurface(rz, piece, kOffGrid)), 0)
+        << "scaled, between pixels";
+}
+
+TEST_F(RasterizerText, BandsOfRowsJoinIntoTheWholeImage) {
+    const Shape piece = roomPiece();
+    const Rasterizer::Raster whole = rz.rasterise(piece, nullptr, {}, kOffGrid);
+    const Rasterizer::PixelFrame area = rz.frameOf(piece, nullptr, kOffGrid);
+    ASSERT_EQ(area.height, whole.image.height);
+    // Uneven bands, cut through the text, the curve and the outline.
+    const std::vector<int> cuts = {0, 1, 37, 38, 90, area.height};
+    Rasterizer::Raster joined = whole;
+    std::fill(joined.image.pixels.begin(), joined.image.pixels.end(), 0u);
+    for (size_t b = 0; b + 1 < cuts.size(); ++b) {
+        const Rasterizer::Raster band = rz.rasteriseRows(piece, nullptr, {}, kOffGrid, area, cuts[b], cuts[b + 1]);
+        ASSERT_EQ(band.left, whole.left);
+        ASSERT_EQ(band.top, whole.top + cuts[b]);
+        ASSERT_EQ(band.image.height, cuts[b + 1] - cuts[b]);
+        for (int y = 0; y < band.image.height; ++y)
+            for (int x = 0; x < band.image.width; ++x) joined.image.at(x, cuts[b] + y) = band.image.at(x, y);
+    }
+    EXPECT_EQ(differingPixels(joined, whole), 0);
+    EXPECT_TRUE(rz.rasteriseRows(piece, nullptr, {}, kOffGrid, area, 40, 40).image.empty());
+    EXPECT_TRUE(rz.rasteriseRows(piece, nullptr, {}, kOffGrid, {}, 0, 10).image.empty());
+}
+
+TEST_F(RasterizerText, SeveralThreadsAtOnceDrawWhatOneDraws) {
+    const Shape piece = roomPiece();
+    const Rasterizer::Raster alone = rz.rasterise(piece, nullptr, {}, kOffGrid);
+    const std::string texts[] = {"12", "Room 7", "HHHH", "?"};
+    std::vector<Rasterizer::Raster> labelsAlone;
+    for (const std::string& t : texts) labelsAlone.push_back(rz.rasterise(piece, &t, {}, Matrix{}));
+    constexpr int kThreads = 4, kRounds = 20;
+    std::vector<int> wrong(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < kRounds; ++round) {
+                wrong[t] += differingPixels(rz.rasterise(piece, nullptr, {}, kOffGrid), alone) != 0;
+                const size_t which = size_t(t + round) % std::size(texts);
+                wrong[t] += differingPixels(rz.rasterise(piece, &texts[which], {}, Matrix{}), labelsAlone[which]) != 0;
+            }
+        });
+    for (std::thread& th : threads) th.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(wrong[t], 0) << "thread " << t;
 }
 
 TEST(Rasterizer, MissingFontsAreNamedAndTextIsLeftOut) {
