@@ -244,6 +244,19 @@ def root_symbol():
 # ---- Rooms ----------------------------------------------------------------
 
 
+def floor_line(x):
+    """A floor board's seam, running from the skirting at x out towards the
+    player. The outer seams would leave the stage; they stop just past its
+    edge, along their own line, so the room's drawing (and its texture) is
+    no wider than the stage while every pixel on it stays the same."""
+    end_x, end_y = x + (x - 240) * 0.6, 660
+    edge = -6 if end_x < -6 else W + 6 if end_x > W + 6 else None
+    if edge is not None:
+        t = (edge - x) / (end_x - x)
+        end_x, end_y = edge, 500 + (end_y - 500) * t
+    return [(x, 500), (end_x, end_y)]
+
+
 def room_drawing(n):
     """Wall, floor, door frame, top bar and inventory shelf of room n, in its band's look."""
     band = BANDS[(n - 1) // 10]
@@ -264,7 +277,7 @@ def room_drawing(n):
         rect(0, 470, W, 30, vgrad(shade(wall, 0.7), shade(wall, 0.6), 470, 500)),  # skirting
         rect(0, 500, W, 160, vgrad(shade(floor, 1.1), shade(floor, 0.8), 500, 660)),
     ]
-    prims += [line([(x, 500), (x + (x - 240) * 0.6, 660)], shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
+    prims += [line(floor_line(x), shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
     # The door frame, in the band's accent.
     prims += [rect(148, 158, 184, 320, shade(accent, 0.75), r=8, line=shade(accent, 0.45), lw=2),
               rect(156, 166, 168, 312, shade(wall, 0.5))]

@@ -8,7 +8,7 @@ buttons) go to assets/library/rooms.json.
 """
 
 from artkit import draw, ellipse, inst, key, layer, line, rect, shade, shadow, symbol, vgrad
-from make_game import BANDS, room_drawing as plain_room_drawing
+from make_game import BANDS, floor_line, room_drawing as plain_room_drawing
 from tables import pickup_classes
 from fixtures import sparkle
 
@@ -124,10 +124,10 @@ def _replace_floor(prims, n, kind):
     while j < len(prims) and prims[j]["type"] == "line":
         j += 1
     if kind == "boards":
-        pattern = [line([(x, 500), (x + (x - 240) * 0.6, 660)], shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
+        pattern = [line(floor_line(x), shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
     elif kind == "tiles":
         pattern = [line([(0, y), (W, y)], shade(floor, 0.75), 1.5) for y in (530, 566, 608)] + \
-                  [line([(x, 500), (x + (x - 240) * 0.6, 660)], shade(floor, 0.75), 1.5) for x in range(0, W + 1, 60)]
+                  [line(floor_line(x), shade(floor, 0.75), 1.5) for x in range(0, W + 1, 60)]
     elif kind == "carpet":
         accent = band(n)["accent"]
         rug = shade(accent, 0.55)
