@@ -87,4 +87,10 @@ print("walkthroughs (%d), virtual %.1f s: wall %.0f ms, ratio %.0fx; less start-
       % (len(scripts), virtual, wall * 1000, virtual / wall, start * 1000, virtual / max(wall - start, 1e-6)))
 PY
 
-$B/bench/latchkey_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark'
+# A room's first entry can be measured once per process (the file is read
+# then and kept), so it runs in processes of its own, not as repetitions.
+$B/bench/latchkey_bench --benchmark_filter=-BM_FirstEntryOfEveryRoom --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark'
+for _ in 1 2 3 4 5; do
+  $B/bench/latchkey_bench --benchmark_filter=BM_FirstEntryOfEveryRoom 2>/dev/null | grep -E '^BM_'
+done
