@@ -17,10 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/app_context.h"
-#include "core/game_bridge.h"
 #include "platform/frame_log.h"
-#include "platform/sdl_platform.h"
+#include "window_game.h"
 #include "runtime/clip.h"
 
 namespace {
@@ -79,22 +77,13 @@ int main(int argc, char** argv) {
             window.height = std::atoi(argv[++i]);
         }
     }
-    auto bridge = lk::makeGameBridge();
-    lk::AppContext app(lk::resolveAssetsDir(""), *bridge);
-    if (!app.ok()) return 1;
-    lk::LaunchSettings launch;
-    launch.dataDir = dataDir;
-    launch.ads = lk::LaunchSettings::Ads::House;
-    launch.warn = lk::warnToStderr;
-    bridge->configure(launch);
-    lk::SdlPlatform platform(app.library(), lk::warnToStderr);
-    auto stage = app.makeStage(platform);
-    bridge->onStart(*stage);
-    stage->start();
+    bench::WindowGame launched;
+    if (!launched.start(dataDir)) return 1;
+    lk::SdlPlatform& platform = launched.platform;
+    lk::AppContext& app = launched.app;
+    lk::Stage* stage = launched.stage.get();
 
-    auto go = [&](const std::string& label) {
-        if (std::string e = bridge->gotoLabel(*stage, label); !e.empty()) std::fprintf(stderr, "%s\n", e.c_str());
-    };
+    auto go = [&](const std::string& label) { launched.go(*stage, label); };
     int taps = 0;
     std::vector<Scene> scenes{
         {"room_71_fan", [&](lk::Stage&) { go("s71"); }, nullptr},

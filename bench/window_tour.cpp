@@ -14,10 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shared/app_context.h"
-#include "core/game_bridge.h"
 #include "platform/frame_log.h"
-#include "platform/sdl_platform.h"
+#include "window_game.h"
 
 namespace {
 
@@ -54,25 +52,14 @@ int main(int argc, char** argv) {
         else if (a == "--rooms") rooms = std::atoi(argv[i + 1]);
         else if (a == "--data-dir") dataDir = argv[i + 1];
     }
-    auto bridge = lk::makeGameBridge();
-    lk::AppContext app(lk::resolveAssetsDir(""), *bridge);
-    if (!app.ok()) return 1;
-    lk::LaunchSettings launch;
-    launch.dataDir = dataDir;
-    launch.ads = lk::LaunchSettings::Ads::House;
-    launch.warn = lk::warnToStderr;
-    bridge->configure(launch);
-    lk::SdlPlatform platform(app.library(), lk::warnToStderr);
-    auto stage = app.makeStage(platform);
-    bridge->onStart(*stage);
-    stage->start();
+    bench::WindowGame launched;
+    if (!launched.start(dataDir)) return 1;
+    lk::SdlPlatform& platform = launched.platform;
+    lk::AppContext& app = launched.app;
+    lk::Stage* stage = launched.stage.get();
 
     const int64_t holdUs = static_cast<int64_t>(hold * 1e6);
-    auto go = [&](const std::string& label) {
-        return [&, label](lk::Stage& s) {
-            if (std::string e = bridge->gotoLabel(s, label); !e.empty()) std::fprintf(stderr, "%s\n", e.c_str());
-        };
-    };
+    auto go = [&](const std::string& label) { return [&, label](lk::Stage& s) { launched.go(s, label); }; };
     std::vector<Step> steps{
         {"menu", [](lk::Stage&) {}, 1'500'000, holdUs},
         {"level_select", go("inst"), 1'000'000, holdUs},

@@ -14,6 +14,7 @@
 #include "platform/texture_placement.h"
 #include "scoped_env.h"
 #include "runtime/clip.h"
+#include "font_library.h"
 
 namespace lk {
 namespace {
@@ -50,9 +51,7 @@ std::shared_ptr<Shape> textShape(const std::string& text) {
 }
 
 Library testLibrary() {
-    Library lib;
-    lib.root = LATCHKEY_DEFAULT_ASSETS;
-    lib.fonts = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
+    Library lib = fontLibrary();
     lib.document.background = {0, 0, 0, 1};
     lib.sounds["click_snd"] = {"click_snd", "sounds/click_snd.wav"};
     return lib;

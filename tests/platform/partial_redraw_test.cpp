@@ -19,6 +19,7 @@
 #include "platform/sdl_compositor.h"
 #include "runtime/clip.h"
 #include "scoped_env.h"
+#include "font_library.h"
 
 namespace lk {
 namespace {
@@ -173,13 +174,6 @@ std::shared_ptr<Shape> shapeOf(Primitive::Kind kind, Rect box, Paint fill, const
     s->primitives.push_back(p);
     s->finalise();
     return s;
-}
-
-Library fontLibrary() {
-    Library lib;
-    lib.root = LATCHKEY_DEFAULT_ASSETS;
-    lib.fonts = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
-    return lib;
 }
 
 // One frame of the hand-made scene: a wall, a translucent panel, a round

@@ -14,6 +14,7 @@
 #include "platform/glow.h"
 #include "platform/rasterizer.h"
 #include "runtime/loader.h"
+#include "font_library.h"
 
 namespace lk {
 namespace {
@@ -30,13 +31,6 @@ Shape shapeOf(std::vector<Primitive> prims) {
     s.primitives = std::move(prims);
     s.finalise();
     return s;
-}
-
-Library fontLibrary() {
-    Library lib;
-    lib.root = LATCHKEY_DEFAULT_ASSETS;
-    lib.fonts = {"fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"};
-    return lib;
 }
 
 // The pixel covering drawing point p (in pixel space), transparent off the image.
