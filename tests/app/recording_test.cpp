@@ -91,6 +91,21 @@ protected:
 
     // ---- SDL events, as the player's devices would send them ---------------
     // The window point over a stage point, through the letterbox the platform draws with.
+    // Plays the recorded script (which ends with `screenshot final.png`) in
+    // latchkey-run, into dir_/out, and requires its last picture to be the
+    // window's stage as it is now, byte for byte.
+    void replayHeadlessAndCompare(const fs::path& script) {
+        HeadlessPlatform painter(app_->library());
+        ASSERT_EQ(painter.screenshot(*stage_, (dir_ / "window.png").string()), "");
+        const fs::path out = dir_ / "out";
+        const std::string command = std::string("'") + LATCHKEY_RUN_EXE + "' --assets '" + LATCHKEY_DEFAULT_ASSETS +
+                                    "' --data-dir '" + (dir_ / "replay-data").string() + "' --fresh-data --out '" +
+                                    out.string() + "' '" + script.string() + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << readAll(script);
+        EXPECT_TRUE(readAll(out / "final.png") == readAll(dir_ / "window.png"))
+            << "the headless game's last picture differs from the window's";
+    }
+
     static void toWindow(SDL_Window* w, Point stagePoint, int& x, int& y) {
         int ww = 1, wh = 1, ow = 1, oh = 1;
         SDL_GetWindowSize(w, &ww, &wh);
@@ -214,17 +229,8 @@ TEST_F(DesktopGame, ARecordingOfPlayInTheWindowPlaysTheSameHeadless) {
                                          << "expect input == " << (bridge_->inputOn().value_or(false) ? "on" : "off")
                                          << "\n"
                                          << "screenshot final.png\n";
-    HeadlessPlatform painter(app_->library());
-    ASSERT_EQ(painter.screenshot(*stage_, (dir_ / "window.png").string()), "");
-
-    const fs::path out = dir_ / "out";
-    const std::string command = std::string("'") + LATCHKEY_RUN_EXE + "' --assets '" + LATCHKEY_DEFAULT_ASSETS +
-                                "' --data-dir '" + (dir_ / "replay-data").string() + "' --fresh-data --out '" +
-                                out.string() + "' '" + script.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << readAll(script);
-    EXPECT_TRUE(fs::exists(out / "play-1.png"));
-    EXPECT_TRUE(readAll(out / "final.png") == readAll(dir_ / "window.png"))
-        << "the headless game's last picture differs from the window's";
+    replayHeadlessAndCompare(script);
+    EXPECT_TRUE(fs::exists(dir_ / "out" / "play-1.png"));
 }
 
 // Escape goes back one screen at a time and closes the game on the menu; the
@@ -325,15 +331,7 @@ TEST_F(DesktopGame, WithoutAnAudioDeviceTheToggleTurnsOffAfterTheFirstFrameAndTh
 
     std::ofstream(script, std::ios::app) << "expect sound_mc.frame == 2\n"
                                          << "screenshot final.png\n";
-    HeadlessPlatform painter(app_->library());
-    ASSERT_EQ(painter.screenshot(*stage_, (dir_ / "window.png").string()), "");
-    const fs::path out = dir_ / "out";
-    const std::string command = std::string("'") + LATCHKEY_RUN_EXE + "' --assets '" + LATCHKEY_DEFAULT_ASSETS +
-                                "' --data-dir '" + (dir_ / "replay-data").string() + "' --fresh-data --out '" +
-                                out.string() + "' '" + script.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command << "\n" << readAll(script);
-    EXPECT_TRUE(readAll(out / "final.png") == readAll(dir_ / "window.png"))
-        << "the headless game's last picture differs from the window's";
+    replayHeadlessAndCompare(script);
 }
 
 }  // namespace
