@@ -1,8 +1,8 @@
 #include "platform/sound_player.h"
 
 #include <SDL.h>
+#include <SDL_loadso.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <mutex>
 
@@ -17,7 +17,13 @@ constexpr int kChunkSize = 1024;  // small, so a tap's click follows the finger
 // SDL2_mixer and the codecs it brings (some thirty libraries) take about ten
 // milliseconds to load, so the game is not linked with it: the opening
 // thread loads it when audio opens, after the first frame. It stays loaded.
+#if defined(_WIN32)
+constexpr const char* kMixerLibrary = "SDL2_mixer.dll";
+#elif defined(__APPLE__)
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.0.dylib";
+#else
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+#endif
 
 struct Mixer {
     decltype(&Mix_OpenAudio) openAudio = nullptr;
@@ -38,15 +44,15 @@ const Mixer* loadMixer(std::string& why) {
     static bool loaded = false;
     static std::once_flag once;
     std::call_once(once, [] {
-        void* lib = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+        void* lib = SDL_LoadObject(kMixerLibrary);
         if (!lib) {
-            const char* e = dlerror();
-            failure = e ? e : kMixerLibrary;
+            const char* e = SDL_GetError();
+            failure = e && *e ? e : kMixerLibrary;
             return;
         }
         bool all = true;
         auto find = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
             if (!fn && all) failure = std::string(kMixerLibrary) + " has no " + name;
             all = all && fn;
         };
