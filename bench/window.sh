@@ -9,12 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 B=${LATCHKEY_BUILD_DIR:-build}
 [ -n "${LATCHKEY_BUILD_DIR:-}" ] || bash tools/setup.sh >/dev/null
-if ! command -v Xvfb >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -q >/dev/null
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q xvfb >/dev/null
-fi
+command -v Xvfb >/dev/null || bash tools/install_missing.sh window xvfb >/dev/null
 tmp=$(mktemp -d)
 xpid=""
 cleanup() { [ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$tmp"; }

@@ -5,13 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 formatter=clang-format-19
-if ! command -v "$formatter" >/dev/null; then
-  echo "format: installing $formatter"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$formatter" </dev/null
-fi
+command -v "$formatter" >/dev/null || bash tools/install_missing.sh format "$formatter"
 mapfile -t files < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 if [ "${1:-}" = "--check" ]; then
   "$formatter" --style=file --dry-run --Werror "${files[@]}"

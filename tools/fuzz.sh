@@ -11,17 +11,9 @@ seconds="${1:-30}"
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: tools/fuzz.sh [SECONDS]" >&2; exit 2; }
 
 # clang and its sanitizer runtimes (libFuzzer among them), only when missing.
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
-apt_install() {
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  echo "fuzz: installing $*"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$@"
-}
-installed clang || apt_install clang
+bash tools/install_missing.sh fuzz clang
 major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -1)
-installed "libclang-rt-${major}-dev" || apt_install "libclang-rt-${major}-dev"
+bash tools/install_missing.sh fuzz "libclang-rt-${major}-dev"
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DLATCHKEY_FUZZ=ON >/dev/null

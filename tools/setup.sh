@@ -8,17 +8,7 @@ packages=(cmake ninja-build g++ pkg-config python3
           libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
           libcairo2-dev libfreetype-dev libpng-dev zlib1g-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "setup: installing ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
-fi
+bash tools/install_missing.sh setup "${packages[@]}"
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

@@ -18,17 +18,7 @@ for arg in "$@"; do
 done
 
 packages=(emscripten cmake ninja-build nlohmann-json3-dev python3 python3-fonttools)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "web: installing ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}" </dev/null
-fi
+bash tools/install_missing.sh web "${packages[@]}"
 
 # The walkthrough pages ship with the page; the native build makes them.
 if [ ! -f assets/walkthrough/index.html ]; then

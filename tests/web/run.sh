@@ -10,13 +10,7 @@ cd "$(dirname "$0")/../.."
 
 bash tools/web.sh --build-only
 
-if [ ! -x /usr/bin/chromium ]; then
-  echo "web tests: installing chromium"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q chromium </dev/null
-fi
+[ -x /usr/bin/chromium ] || bash tools/install_missing.sh "web tests" chromium
 (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
 
 shots=build/web-shots
