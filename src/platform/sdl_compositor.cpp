@@ -207,13 +207,14 @@ struct SdlCompositor::Impl {
                               const Placement& p, bool shows);
     const CachedTexture* shapeTexture(const DrawItem& item, const Placement& p);
     const CachedTexture* groupTexture(const DisplayList& list, size_t begin, const Placement& p, std::string& key);
-    void place(const CachedTexture& t, const Matrix& screen, const Placement& p, float alpha);
 
     // ---- The frame: gathered first, then drawn in full or where it changed
+    // A drawing as the frame copies it: an exact texture 1:1 to `exactAt`, a
+    // bucketed one scaled, rotated and flipped by `scaled`.
     struct Drawable {
         const CachedTexture* texture;
-        Matrix screen;
-        Placement place;
+        SDL_Rect exactAt;
+        TexturePlacement scaled;
         float alpha;
         PixelBox box;  // output pixels it can touch, within the stage
     };
@@ -442,29 +443,6 @@ const CachedTexture* SdlCompositor::Impl::groupTexture(const DisplayList& list, 
 
 // ---- Placing a texture ----------------------------------------------------------
 
-// Draws a cached image for an item whose drawing units map to output pixels
-// by `screen`: an exact texture is copied 1:1 at its whole-pixel offset, a
-// bucketed one is scaled, rotated and flipped into place by the renderer.
-void SdlCompositor::Impl::place(const CachedTexture& t, const Matrix& screen, const Placement& p, float alpha) {
-    if (!t.texture) return;
-    SDL_SetTextureAlphaMod(t.texture, alphaByte(alpha));
-    if (exact) {
-        const SDL_Rect dst{p.wholeX + static_cast<int>(t.origin.x), p.wholeY + static_cast<int>(t.origin.y), t.width,
-                           t.height};
-        SDL_RenderCopy(renderer, t.texture, nullptr, &dst);
-        return;
-    }
-    const TexturePlacement tp = placeTexture(t.origin, t.width, t.height, t.kx, t.ky, screen);
-    if (!tp.visible) return;
-    const SDL_FRect dst{static_cast<float>(tp.x), static_cast<float>(tp.y), static_cast<float>(tp.w),
-                        static_cast<float>(tp.h)};
-    const SDL_FPoint centre{static_cast<float>(tp.centreX), static_cast<float>(tp.centreY)};
-    if (!tp.flipVertical && std::abs(tp.angle) < 1e-4) SDL_RenderCopyF(renderer, t.texture, nullptr, &dst);
-    else
-        SDL_RenderCopyExF(renderer, t.texture, nullptr, &dst, tp.angle, &centre,
-                          tp.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-}
-
 // ---- The frame ------------------------------------------------------------------
 
 namespace {
@@ -477,12 +455,17 @@ bool withinPixels(const Matrix& m) {
            std::abs(m.c) < kLinear && std::abs(m.d) < kLinear;
 }
 
+// Whether something placed on the output by `screen` can be drawn at all.
+bool placeable(const Matrix& screen) {
+    return screen.scaleX() >= kMinScale && screen.scaleY() >= kMinScale && withinPixels(screen);
+}
+
 }  // namespace
 
 bool SdlCompositor::Impl::onScreen(const DrawItem& item, Matrix& screen) const {
     if (!item.shape || item.alpha <= 0) return false;
     screen = box.matrix() * item.world;
-    return screen.scaleX() >= kMinScale && screen.scaleY() >= kMinScale && withinPixels(screen);
+    return placeable(screen);
 }
 
 // A room's first frame misses most of its drawings. They are handed to the
@@ -535,12 +518,14 @@ void SdlCompositor::Impl::prepareMisses(const DisplayList& list) {
 void SdlCompositor::Impl::gather(const DrawItem& item, const CachedTexture* t, const Matrix& screen, const Placement& p,
                                  std::string look) {
     if (!t || !t->texture) return;
-    Drawable d{t, screen, p, item.alpha, {}};
+    Drawable d{t, {}, {}, item.alpha, {}};
     if (exact) {
         const int x = p.wholeX + static_cast<int>(t->origin.x), y = p.wholeY + static_cast<int>(t->origin.y);
+        d.exactAt = {x, y, t->width, t->height};
         d.box = {x, y, x + t->width, y + t->height};
     } else {
-        const TexturePlacement tp = placeTexture(t->origin, t->width, t->height, t->kx, t->ky, screen);
+        d.scaled = placeTexture(t->origin, t->width, t->height, t->kx, t->ky, screen);
+        const TexturePlacement& tp = d.scaled;
         if (!tp.visible) return;
         // The rotated rectangle's corners, and a pixel more for the renderer's filtering at the edges.
         const double r = tp.angle * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
@@ -594,14 +579,30 @@ void SdlCompositor::Impl::gatherGroup(const DisplayList& list, size_t begin) {
     const DrawItem& head = list.items[begin];
     if (head.alpha <= 0) return;
     const Matrix screen = box.matrix() * head.world;
-    if (screen.scaleX() < kMinScale || screen.scaleY() < kMinScale || !withinPixels(screen)) return;
+    if (!placeable(screen)) return;
     const Placement p = placement(screen);
     std::string key;
     const CachedTexture* t = groupTexture(list, begin, p, key);
     gather(head, t, screen, p, partial ? "G" + key : std::string());
 }
 
-void SdlCompositor::Impl::drawOne(const Drawable& d) { place(*d.texture, d.screen, d.place, d.alpha); }
+// Copies a gathered drawing's texture into place, at its alpha.
+void SdlCompositor::Impl::drawOne(const Drawable& d) {
+    SDL_Texture* t = d.texture->texture;
+    SDL_SetTextureAlphaMod(t, alphaByte(d.alpha));
+    if (exact) {
+        SDL_RenderCopy(renderer, t, nullptr, &d.exactAt);
+        return;
+    }
+    const TexturePlacement& tp = d.scaled;
+    const SDL_FRect dst{static_cast<float>(tp.x), static_cast<float>(tp.y), static_cast<float>(tp.w),
+                        static_cast<float>(tp.h)};
+    const SDL_FPoint centre{static_cast<float>(tp.centreX), static_cast<float>(tp.centreY)};
+    if (!tp.flipVertical && std::abs(tp.angle) < 1e-4) SDL_RenderCopyF(renderer, t, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer, t, nullptr, &dst, tp.angle, &centre,
+                          tp.flipVertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
 
 // The background over `area` and every drawing that meets it, clipped to it.
 void SdlCompositor::Impl::paint(const PixelBox& area, const Color& background, bool whole) {
