@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks that the generated files in the tree are what their generators write
-# now, so a changed generator or a changed C++ table cannot leave stale art:
-#   1. the game's tables, dumped fresh by latchkey-run, equal tools/art/tables.json;
-#   2. every generator (tools/art/make_*.py, then tools/make_sounds.py), run on a
-#      copy of the tracked tree, rewrites exactly the committed files.
-# It builds nothing: it takes the built runner.
+# now, so a changed generator or a changed table (assets/tables/*.json, which
+# the generators read) cannot leave stale art: every generator
+# (tools/art/make_*.py, then tools/make_sounds.py), run on a copy of the
+# tracked tree, rewrites exactly the committed files, and the files it writes
+# pass the game's validator. It builds nothing: it takes the built runner.
 #   tools/check_generated.sh [LATCHKEY_RUN]    # default: build/latchkey-run
 # Exit status: 0 in step, 1 something differs (the files are listed), 2 cannot check.
 set -euo pipefail
@@ -24,16 +24,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
-# ---- 1. The tables ------------------------------------------------------------
-"$run" --dump-tables "$tmp/tables.json"
-if ! cmp -s "$tmp/tables.json" tools/art/tables.json; then
-  echo "check_generated: tools/art/tables.json differs from the game's tables; rewrite it with" >&2
-  echo "  $run --dump-tables tools/art/tables.json   (then re-run the generators)" >&2
-  diff -u tools/art/tables.json "$tmp/tables.json" | head -40 >&2 || true
-  failed=1
-fi
-
-# ---- 2. The generators ----------------------------------------------------------
+# ---- The generators ----------------------------------------------------------
 # Two copies of the tracked files as they stand: one to run in, one to compare with.
 for d in before work; do
   mkdir -p "$tmp/$d"
@@ -60,6 +51,13 @@ for g in "${gens[@]}"; do
   fi
 done
 
+# The regenerated assets must load in the game as they are written.
+if ! "$run" --assets "$tmp/work/assets" --validate >"$tmp/log" 2>&1; then
+  echo "check_generated: the regenerated assets do not validate:" >&2
+  cat "$tmp/log" >&2
+  failed=1
+fi
+
 changed=$(cd "$tmp" && diff -rq -x __pycache__ before work | sed -e 's#^Files before/\(.*\) and work/.* differ$#  changed: \1#' \
   -e 's#^Only in work/\(.*\): \(.*\)$#  new, not committed: \1/\2#' || true)
 if [ -n "$changed" ]; then
@@ -70,6 +68,6 @@ if [ -n "$changed" ]; then
 fi
 
 if [ "$failed" -eq 0 ]; then
-  echo "check_generated: tables and ${#gens[@]} generators in step with the committed files"
+  echo "check_generated: ${#gens[@]} generators in step with the committed files"
 fi
 exit "$failed"

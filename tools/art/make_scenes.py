@@ -51,10 +51,10 @@ CLUE_EFFECTS = ("SeenC1", "SeenC2")
 
 def _rests(row):
     """The frames a tap clip rests on, in order: its stop frames and each stage's end."""
-    return sorted(set(row["stops"]) | {s[2] for s in row["stages"]} | {1})
+    return sorted(set(row["stops"]) | {s["stop"] for s in row["stages"]} | {1})
 
 
-ANIMATIONS = [(r["class"], [(s[0] - 1, s[2]) for s in r["stages"]], r["atEnd"] in CLUE_EFFECTS)
+ANIMATIONS = [(r["class"], [(s["from"] - 1, s["stop"]) for s in r["stages"]], r["atEnd"] in CLUE_EFFECTS)
               for r in tables.animations()]
 # Labels of the resting stages, which the rooms' item rules test.
 STAGE_LABELS = {"Symbol11copy8_1109": {1: "s1", 35: "s2"}, "Symbol121_2273": {1: "s1", 24: "s2", 47: "s3"},

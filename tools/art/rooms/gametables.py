@@ -1,4 +1,4 @@
 """The game's tables as the rooms need them: tools/art/tables.py, which reads
-the dump of the game's own tables (tools/art/tables.json)."""
+the game's own data files (assets/tables/*.json)."""
 
 from tables import dial_lock, keypad, pickup_class, pickup_classes  # noqa: F401
