@@ -147,15 +147,14 @@ Clip* ClipQuery::findClip(const std::string& path, std::string& error) const {
         Clip* next = nullptr;
         if (first && seg == "root" && !c->child("root")) next = c;
         else if (seg[0] == '#') {
-            next = c->findByClass(seg.substr(1));
-            if (!next) {
-                error = walked + " holds no clip of class '" + seg.substr(1) + "'";
-                return nullptr;
-            }
+            next = findClass(*c, seg.substr(1), walked, error);
+            if (!next) return nullptr;
         } else {
             next = c->child(seg);
             if (!next) {
                 error = walked + " has no child '" + seg + "' (" + childNames(*c) + ")";
+                // A class's id written as an instance name: the search needs its '#'.
+                if (stage_->classes().findById(seg)) error += "; '" + seg + "' is a class's id: write #" + seg;
                 return nullptr;
             }
         }
@@ -164,6 +163,23 @@ Clip* ClipQuery::findClip(const std::string& path, std::string& error) const {
         first = false;
     }
     return c;
+}
+
+Clip* ClipQuery::findClass(Clip& in, const std::string& name, const std::string& walked, std::string& error) const {
+    // A readable id first (`#hatch_switches`, an item's `#gear` for its pick-up),
+    // else the symbol's class name as the library spells it (`#Symbol84_583`).
+    const ClassRegistry& classes = stage_->classes();
+    const ClassRegistry::Entry* byId = classes.findById(name);
+    const std::string& cls = byId ? byId->name : name;
+    if (Clip* found = in.findByClass(cls)) return found;
+    if (byId) error = walked + " holds no " + name + " (class " + cls + ")";
+    else if (classes.find(name)) error = walked + " holds no clip of class " + name + " (" + classes.idOf(name) + ")";
+    else {
+        error = "no class or item '" + name + "'";
+        const std::vector<std::string> nearest = classes.nearestIds(name);
+        for (size_t i = 0; i < nearest.size(); ++i) error += (i ? ", " : "; nearest: ") + nearest[i];
+    }
+    return nullptr;
 }
 
 QueryResult ClipQuery::read(const std::string& lhs) const {

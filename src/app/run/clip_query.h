@@ -1,5 +1,6 @@
 // How scenario scripts name things and read or set them: clip paths from the
-// root (`gameMc.board1.b3`, `#CLASS` segments, `root` for the root itself),
+// root (`gameMc.board1.b3`, `#ID` or `#CLASS` segments that find the first
+// clip of a class by its readable id or its class name, `root` for the root itself),
 // a clip's properties and game fields (`gameMc.door.frame`, `a12.lvl`), and
 // the readings beyond clips: Data.FIELD, store.KEY, input, sound.*, link.*
 // and ads.*. Every miss is a message that says what is there instead.
@@ -34,6 +35,10 @@ public:
     std::string set(const std::string& lhs, const Reading& value) const;
 
 private:
+    // The first clip below `in` of the class that `name` names, by readable id
+    // or by class name; null with the reason in `error` (the nearest ids for
+    // a name that is neither).
+    Clip* findClass(Clip& in, const std::string& name, const std::string& walked, std::string& error) const;
     QueryResult readClip(const std::string& path, const std::string& prop) const;
 
     Stage* stage_;
