@@ -4,20 +4,20 @@
     python3 tools/art/make_rooms.py   # rewrites assets/library/rooms.json and
                                       # assets/levels/sN.json of every record
 
-A built room is a short record, tools/art/rooms/records/sNNN.toml (the format
-is in that folder's README.md), turned into its level file by the room kit
+A built room is a short record, tools/art/rooms/records/sNNN/room.toml (the
+format is in records/README.md), turned into its level file by the room kit
 in tools/art/rooms/. Rooms without a record stay the plain rooms that
 make_game.py writes.
 
 Symbols in assets/library/rooms.json, for any room:
-  Symbol8_246 ... Symbol112copy4_100
-                 the 127 pick-up clips, each named after its class; the child
-                 `ob` is item_ob_N of the items art.
+  the 127 pick-up clips, each named after its item's pick-up class (assets/
+                 tables/items.json); the child `ob` is item_ob_N of the items art.
   zoom_backdrop  `black_mc`: frame 1 nothing, frame 2 the dark backdrop behind
                  a zoomed board (below the 64 px top bar).
   zoom_back      `back_mc`: frame 1 nothing, frame 2 the close control
-                 `close_btn` (Symbol399_265, 60 x 60) at the top right.
-  Symbol399_265  the close control; its `back_btn` closes the zoom.
+                 `close_btn` (the class board_close, 60 x 60) at the top right.
+  board_close    the close control (under its class's symbol name); its
+                 `back_btn` closes the zoom.
   top_buttons    `clip1`: the top bar's back, restart and hint buttons, kept
                  above a zoomed board.
 """

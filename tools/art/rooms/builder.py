@@ -1,6 +1,6 @@
 """Builds a room's level file from its record.
 
-A record (records/sNNN.toml, format in records/README.md) names the room's
+A record (records/sNNN/room.toml, format in records/README.md) names the room's
 furniture, boards, pick-ups, hit areas and clues; this module turns it into
 the elements and symbols of assets/levels/sN.json, bottom to top:
 
@@ -13,9 +13,6 @@ the opening kinds of fixtures.py, or a room's own builder registered in
 BUILDERS (rooms with a fixture of their own, like room 1's strapped chest).
 """
 
-import os
-import tomllib
-
 from artkit import draw, inst, key, layer, symbol
 import clues
 import doors
@@ -23,9 +20,8 @@ import fixtures
 import furniture
 import gametables
 import locks
+import records as room_records
 import shell
-
-RECORDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "records")
 
 # Room-specific board builders: name -> function(room, entry) -> (symbols, element).
 BUILDERS = {}
@@ -229,13 +225,5 @@ def build(n, record):
 
 
 def records():
-    """(room number, record) for every record file, in room order."""
-    out = []
-    for f in sorted(os.listdir(RECORDS)):
-        if f.startswith("s") and f.endswith(".toml"):
-            with open(os.path.join(RECORDS, f), "rb") as fh:
-                try:
-                    out.append((int(f[1:4]), tomllib.load(fh)))
-                except tomllib.TOMLDecodeError as e:
-                    raise SystemExit("make_rooms: records/%s: %s" % (f, e))
-    return out
+    """(room number, resolved record) for every room folder, in room order."""
+    return room_records.all_records()

@@ -11,11 +11,12 @@ A record says, instead of the plain door:
 
     [door]
     kind = "panel"                       # the large puzzle door
-    holds = [ { class = "Tween1copy8_2198", at = [0, 40], scale = 1.2 } ]
+    holds = [ { class = "bolt_pads", at = [0, 40], scale = 1.2 } ]
     sign = "EXIT"                        # optional: the plate above the puzzle
 """
 
 from artkit import draw, inst, key, layer, polygon, rect, shade, shadow, symbol, text, vgrad
+from tables import class_of
 
 PANEL_W, PANEL_H = 400, 430
 CENTRE = (240, 285)          # panel spans y 70..500, standing on the skirting
@@ -84,5 +85,5 @@ def build_door(room, entry):
     door = symbol(name, 2, [
         layer("panel", key(1, panel), key(2, [inst(name + "_swing")])),
         layer("puzzle", key(1, things), key(2, [])),
-    ], cls="Symbol180_984")
+    ], cls=class_of("door"))
     return syms + [door], inst(name, "door", CENTRE[0], CENTRE[1])

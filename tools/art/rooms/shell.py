@@ -9,7 +9,7 @@ buttons) go to assets/library/rooms.json.
 
 from artkit import draw, ellipse, inst, key, layer, line, rect, shade, shadow, symbol, vgrad
 from make_game import BANDS, floor_line, room_drawing as plain_room_drawing
-from tables import pickup_classes
+from tables import class_of, pickup_classes
 from fixtures import sparkle
 
 W, H = 480, 800
@@ -42,17 +42,17 @@ def zoom_symbols():
     art = symbol("zoom_close_art", 1, [layer("art", key(1, [draw([shadow(face, 2, 3, "50"), face,
                                                                   ellipse(-6, -10, 12, 6, "#ffffff40")] + cross)]))],
                  actions={1: "stop"})
-    close = symbol("Symbol399_265", 1, [layer("art", key(1, [inst("zoom_close_art", "back_btn")]))],
-                   cls="Symbol399_265")
-    back = symbol("zoom_back", 2, [layer("close", key(1, []), key(2, [inst("Symbol399_265", "close_btn", 440, 106)]))],
+    close = symbol(class_of("board_close"), 1, [layer("art", key(1, [inst("zoom_close_art", "back_btn")]))],
+                   cls=class_of("board_close"))
+    back = symbol("zoom_back", 2, [layer("close", key(1, []), key(2, [inst(class_of("board_close"), "close_btn", 440, 106)]))],
                   actions={1: "stop", 2: "stop"})
     return [backdrop, art, close, back]
 
 
 def top_buttons_symbol():
     return symbol("top_buttons", 1, [layer("buttons", key(1, [
-        inst("Symbol76copy_291", None, 36, 34), inst("Symbol169_288", None, 96, 34),
-        inst("Symbol31copy7_293", None, 382, 34)]))], actions={1: "stop"})
+        inst(class_of("back_button"), None, 36, 34), inst(class_of("restart_button"), None, 96, 34),
+        inst(class_of("hint_button"), None, 382, 34)]))], actions={1: "stop"})
 
 
 # ---- The room shell ---------------------------------------------------------
@@ -141,11 +141,11 @@ def _replace_floor(prims, n, kind):
 
 
 def door_elements(n, band_):
-    return [inst("Symbol180_984", "door", 240, 320, tint={"color": band_["door"], "amount": 0.35})]
+    return [inst(class_of("door"), "door", 240, 320, tint={"color": band_["door"], "amount": 0.35})]
 
 
 def top_elements():
     """Slots, zoom pieces, top buttons and the reward offer: the top of every room's stack."""
     return [inst("inv_slot", "inv1", 140, 705), inst("inv_slot", "inv2", 240, 705), inst("inv_slot", "inv3", 340, 705),
             inst("zoom_backdrop", "black_mc"), inst("zoom_back", "back_mc"), inst("top_buttons", "clip1"),
-            inst("Symbol364_268", "reward_mc")]
+            inst(class_of("reward_offer"), "reward_mc")]
