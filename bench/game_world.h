@@ -25,7 +25,7 @@ struct GameWorld {
     std::string problem;  // why the game is not there; empty when it is
 
     GameWorld() {
-        bridge->registerClasses(classes);
+        bridge->registerClasses(classes, LATCHKEY_DEFAULT_ASSETS);
         AssetReport r = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib);
         if (r.ok()) r = loadDeferredLibraries(lib);
         if (!r.ok()) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/classes.h"
 #include "runtime/loader.h"
@@ -39,10 +40,13 @@ class GameBridge {
 public:
     virtual ~GameBridge() = default;
 
-    // Every behaviour class of the game, with what it expects of its symbol.
-    virtual void registerClasses(ClassRegistry& registry) = 0;
+    // Every behaviour class of the game, with what it expects of its symbol
+    // and its readable id, from the tables under `assetsDir`/tables. Returns
+    // the bad rows of the tables, one line each; the game goes on without them.
+    virtual std::vector<std::string> registerClasses(ClassRegistry& registry, const std::string& assetsDir) = 0;
     // Checks the whole library as the art validator does, plus what only the
-    // game knows of its rooms. Call it before any level file is read.
+    // game knows of its rooms and the rows of its tables against the art.
+    // Call it after registerClasses and before any level file is read.
     virtual AssetReport validate(Library& library, const ClassRegistry& registry) = 0;
     // Settings for the next start; kept until changed.
     virtual void configure(const LaunchSettings& settings) = 0;

@@ -37,7 +37,7 @@ struct Game {
     ClassRegistry classes;
     NullServices services;
     explicit Game(GameBridge& bridge) {
-        bridge.registerClasses(classes);
+        bridge.registerClasses(classes, LATCHKEY_DEFAULT_ASSETS);
         EXPECT_TRUE(loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib).ok());
     }
 };

@@ -36,7 +36,7 @@ struct GameStart {
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        bridge->registerClasses(classes);
+        bridge->registerClasses(classes, LATCHKEY_DEFAULT_ASSETS);
         bridge->configure(
             {dir, LaunchSettings::Ads::Unsupported, [this](const std::string& w) { warnings.push_back(w); }});
         const auto report = loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib);

@@ -40,7 +40,7 @@ TEST(StoreWrites, RevisitingTheLevelSelectWritesNothing) {
     ClassRegistry classes;
     NullServices services;
     const auto bridge = makeGameBridge();
-    bridge->registerClasses(classes);
+    bridge->registerClasses(classes, LATCHKEY_DEFAULT_ASSETS);
     ASSERT_TRUE(loadLibrary(LATCHKEY_DEFAULT_ASSETS, lib).ok());
     const fs::path dir = fs::temp_directory_path() / ("latchkey-writes-" + std::to_string(::getpid()));
     fs::remove_all(dir);

@@ -11,7 +11,7 @@ using namespace lk;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static ClassRegistry classes = [] {
         ClassRegistry r;
-        registerGameClasses(r);
+        registerGameClasses(r, readGameTables(LATCHKEY_DEFAULT_ASSETS));
         fuzz::writeFile(fuzz::scratch() / "document.json", R"({"libraries": ["lib.json"]})");
         return r;
     }();

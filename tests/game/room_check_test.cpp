@@ -30,7 +30,7 @@ namespace {
 std::vector<std::string> levelFaults(const std::string& dir, const std::string& game) {
     Library lib;
     ClassRegistry classes;
-    registerGameClasses(classes);
+    registerGameClasses(classes, projectTables());
     const AssetReport loaded = loadLibrary(dir, lib);
     const AssetReport report = validateGameLibrary(lib, classes);
     std::vector<std::string> out;
@@ -70,7 +70,7 @@ TEST(RoomCheck, SoundsAndNamedClipsTheGameNeeds) {
     auto gameWide = [](const std::string& dir) {
         Library lib;
         ClassRegistry classes;
-        registerGameClasses(classes);
+        registerGameClasses(classes, projectTables());
         loadLibrary(dir, lib);
         std::vector<std::string> out;
         for (const auto& e : validateGameLibrary(lib, classes).errors)
@@ -127,7 +127,7 @@ TEST(RoomCheck, AGateTheGameDoesNotHaveIsAFault) {
     const std::string dir =
         (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
     ClassRegistry classes;
-    registerGameClasses(classes);
+    registerGameClasses(classes, projectTables());
     const ClassRegistry::Entry* lock = classes.find("Tween28copy7_992");
     ASSERT_NE(lock, nullptr);
     ClassContract misnamed = lock->contract;

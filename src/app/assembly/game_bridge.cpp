@@ -17,6 +17,7 @@
 #include "game/back_key.h"
 #include "app/assembly/game_classes.h"
 #include "game/room_check.h"
+#include "game/tables.h"
 #include "game/game_mc.h"
 
 namespace lk {
@@ -25,7 +26,11 @@ namespace {
 
 class GameModule final : public GameBridge {
 public:
-    void registerClasses(ClassRegistry& registry) override { registerGameClasses(registry); }
+    std::vector<std::string> registerClasses(ClassRegistry& registry, const std::string& assetsDir) override {
+        tables_ = std::make_shared<const GameTables>(readGameTables(tablesFolder(assetsDir)));
+        registerGameClasses(registry, *tables_);
+        return tables_->problems;
+    }
     AssetReport validate(Library& library, const ClassRegistry& registry) override {
         return validateGameLibrary(library, registry);
     }
@@ -116,6 +121,7 @@ public:
 
 private:
     LaunchSettings settings_;
+    std::shared_ptr<const GameTables> tables_;  // as read by registerClasses
     ScriptedAds scripted_;
     HouseAds house_;
     UnsupportedAds unsupported_;

@@ -1,15 +1,26 @@
 #include "app/assembly/game_classes.h"
 
+#include <filesystem>
+
 #include "ads/ad_classes.h"
 #include "game/screen_classes.h"
 #include "puzzles/puzzle_classes.h"
 
 namespace lk {
 
-void registerGameClasses(ClassRegistry& r) {
+void registerGameClasses(ClassRegistry& r, const GameTables& tables) {
     registerScreenClasses(r);
     registerAdClasses(r);
     registerPlacedClasses(r);
+    nameClasses(r, tables);
 }
+
+std::string tablesFolder(const std::string& assetsDir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::path(assetsDir) / "tables", ec)) return assetsDir;
+    return LATCHKEY_DEFAULT_ASSETS;
+}
+
+GameTables projectTables() { return readGameTables(LATCHKEY_DEFAULT_ASSETS); }
 
 }  // namespace lk

@@ -65,7 +65,8 @@ int validate(const std::string& assetsDir) {
     for (const auto& [name, symbol] : app.library().symbols()) levelFiles += symbol.externalFrames.size();
     const lk::AssetReport report = bridge->validate(app.library(), app.classes());
     for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.c_str());
-    const size_t errors = app.errors().size() + report.errors.size();
+    // The tables' bad rows were shown as the context read them; each counts.
+    const size_t errors = app.errors().size() + app.tableProblems().size() + report.errors.size();
     if (errors > 0) {
         std::printf("assets: %zu error(s) in %s\n", errors, assetsDir.c_str());
         return 1;

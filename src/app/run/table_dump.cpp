@@ -283,7 +283,7 @@ Json rules() {
 
 Json contracts() {
     ClassRegistry registry;
-    registerGameClasses(registry);
+    registerGameClasses(registry, projectTables());
     Json out = Json::object();
     for (const auto& [cls, entry] : registry.entries()) {
         Json children = Json::array();

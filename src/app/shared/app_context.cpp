@@ -29,7 +29,10 @@ AppContext::AppContext(std::string assetsDir, GameBridge& bridge, const ExtraCla
     const AssetReport report = loadLibrary(assetsDir_, library_);
     errors_ = report.errors;
     for (const auto& e : errors_) std::fprintf(stderr, "%s\n", e.c_str());
-    bridge.registerClasses(classes_);
+    // A bad row of the tables is the game's fault, not the library's: it is
+    // reported and the game starts without it.
+    tableProblems_ = bridge.registerClasses(classes_, assetsDir_);
+    for (const auto& problem : tableProblems_) warnToStderr(problem);
     if (extra) extra(classes_);
 }
 

@@ -39,6 +39,8 @@ public:
     const std::string& assetsDir() const { return assetsDir_; }
     Library& library() { return library_; }
     const ClassRegistry& classes() const { return classes_; }
+    // The bad rows of the game's tables (shown as warnings; the game runs without them).
+    const std::vector<std::string>& tableProblems() const { return tableProblems_; }
 
     // A new stage on `services`, its level files loaded on demand and its
     // warnings on stderr. Null when the library has errors.
@@ -57,6 +59,7 @@ private:
     Library library_;
     ClassRegistry classes_;
     std::vector<std::string> errors_;
+    std::vector<std::string> tableProblems_;
     struct Part {
         Library library;
         AssetReport report;
