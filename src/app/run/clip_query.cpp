@@ -121,6 +121,13 @@ std::string boundsText(const Clip& clip) {
     return r(b.x) + " " + r(b.y) + " " + r(b.w) + " " + r(b.h);
 }
 
+std::string noSuchClass(const ClassRegistry& classes, const std::string& name) {
+    std::string out = "no class or item '" + name + "'";
+    const std::vector<std::string> nearest = classes.nearestIds(name);
+    for (size_t i = 0; i < nearest.size(); ++i) out += (i ? ", " : "; nearest: ") + nearest[i];
+    return out;
+}
+
 bool shownOnStage(const Clip& clip) {
     for (const Clip* c = &clip; c; c = c->parent())
         if (!c->visible()) return false;
@@ -173,11 +180,11 @@ Clip* ClipQuery::findClass(Clip& in, const std::string& name, const std::string&
     const std::string& cls = byId ? byId->name : name;
     if (Clip* found = in.findByClass(cls)) return found;
     if (byId) error = walked + " holds no " + name + " (class " + cls + ")";
-    else if (classes.find(name)) error = walked + " holds no clip of class " + name + " (" + classes.idOf(name) + ")";
-    else {
-        error = "no class or item '" + name + "'";
-        const std::vector<std::string> nearest = classes.nearestIds(name);
-        for (size_t i = 0; i < nearest.size(); ++i) error += (i ? ", " : "; nearest: ") + nearest[i];
+    else if (classes.find(name)) {
+        error = walked + " holds no clip of class " + name;
+        if (const std::string id = classes.idOf(name); id != name) error += " (" + id + ")";
+    } else {
+        error = noSuchClass(classes, name);
     }
     return nullptr;
 }

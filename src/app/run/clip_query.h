@@ -48,6 +48,9 @@ private:
 
 // "X Y W H" of the clip's box on the stage, rounded to whole pixels.
 std::string boundsText(const Clip& clip);
+// "no class or item 'NAME'; nearest: a, b, c": NAME is neither an id nor a
+// class name of `classes`.
+std::string noSuchClass(const ClassRegistry& classes, const std::string& name);
 // Whether the clip and all its ancestors are visible.
 bool shownOnStage(const Clip& clip);
 

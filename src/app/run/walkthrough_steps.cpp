@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/run/clip_query.h"
+
 namespace lk {
 
 namespace {
@@ -79,6 +81,32 @@ WalkthroughSteps findSteps(const std::string& source) {
     }
     if (out.steps.empty() && out.problems.empty())
         out.problems.push_back(std::to_string(std::max(number, 1)) + ": the walkthrough has no step a player takes");
+    return out;
+}
+
+std::vector<std::string> nameProblems(const std::string& source, const ClassRegistry& classes) {
+    std::vector<std::string> out;
+    std::string error;
+    for (const ScriptLine& line : splitScript(source, error)) {
+        for (size_t w = 1; w < line.words.size(); ++w) {
+            const Word& word = line.words[w];
+            if (word.quoted) continue;  // text to compare with, not a path
+            for (size_t at = word.text.find('#'); at != std::string::npos; at = word.text.find('#', at + 1)) {
+                if (at > 0 && word.text[at - 1] != '.') continue;
+                const size_t end = word.text.find('.', at);
+                const std::string name = word.text.substr(at + 1, end == std::string::npos ? end : end - at - 1);
+                const std::string where = std::to_string(line.number) + ": ";
+                if (classes.findById(name)) continue;
+                if (classes.find(name)) {
+                    const std::string id = classes.idOf(name);
+                    if (id != name)
+                        out.push_back(where + "#" + name + " is a class's library name: write its id, #" + id);
+                    continue;
+                }
+                out.push_back(where + noSuchClass(classes, name));
+            }
+        }
+    }
     return out;
 }
 

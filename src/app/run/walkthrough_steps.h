@@ -6,7 +6,8 @@
 // sit between its actions. The comments before the first command are the
 // room's introduction. An action with no step is reported: each is what a
 // player is told to do, in words. Used by the walkthrough pages and by
-// `latchkey-run --validate-walkthroughs`.
+// `latchkey-run --validate-walkthroughs`, which also checks the names of
+// its paths (nameProblems).
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "app/run/scenario.h"
 #include "platform/step_marks.h"
+#include "runtime/classes.h"
 
 namespace lk {
 
@@ -31,6 +33,12 @@ struct WalkthroughSteps {
 
 bool isPlayerAction(const std::string& command);
 WalkthroughSteps findSteps(const std::string& source);
+
+// "LINE: why" for each `#` segment of a path that a walkthrough should not
+// write: a name that is neither a readable id nor a class of `classes` (with
+// the nearest ids), or a class written by its library name where it has an
+// id. A walkthrough names clips as the room's record does, by ids.
+std::vector<std::string> nameProblems(const std::string& source, const ClassRegistry& classes);
 
 // What one line of a step touched, as the script ran (its first run only;
 // `repeat` is how many runs the line had).

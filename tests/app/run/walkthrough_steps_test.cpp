@@ -87,6 +87,42 @@ TEST(WalkthroughSteps, CutsTheTextIntoSteps) {
     }
 }
 
+// The names after '#' in a walkthrough's paths, against two classes: a lock
+// with the id hatch_switches and an item's pick-up with the id gear.
+TEST(WalkthroughSteps, NamesClassesByTheirIds) {
+    ClassRegistry classes;
+    classes.add("Symbol84_583", {}, nullptr);
+    classes.add("Symbol191_572", {}, nullptr);
+    classes.add("Unnamed_1", {}, nullptr);
+    ASSERT_TRUE(classes.setId("Symbol84_583", "hatch_switches"));
+    ASSERT_TRUE(classes.setId("Symbol191_572", "gear"));
+    const struct {
+        const char* what;
+        const char* source;
+        std::vector<std::string> problems;  // in line order, each whole
+    } cases[] = {
+        {"ids, in any segment and any command",
+         "start\n# Tap.\ntap gameMc.#gear.ob\ndrag gameMc.inv1 gameMc.board2.#hatch_switches.b1\n"
+         "expect gameMc.board2.#hatch_switches.frame == 2\nrepeat 2 tap #gear\n",
+         {}},
+        {"a library name where there is an id",
+         "start\n# Tap.\ntap gameMc.board2.#Symbol84_583.b1\n",
+         {"3: #Symbol84_583 is a class's library name: write its id, #hatch_switches"}},
+        {"a class with no id may go by its name", "start\n# Tap.\ntap gameMc.#Unnamed_1\n", {}},
+        {"a name that is neither, with the nearest ids",
+         "start\n# Tap.\ntap gameMc.#geer.ob\nexpect gameMc.board2.#hatch_switch.b1.frame == 1\n",
+         {"3: no class or item 'geer'; nearest: gear, hatch_switches",
+          "4: no class or item 'hatch_switch'; nearest: hatch_switches, gear"}},
+        {"text and a '#' inside a name are not paths",
+         "start\n# Tap.\ntap gameMc.a#b\nexpect gameMc.board1.text == \"#geer\"\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(nameProblems(c.source, classes), c.problems);
+    }
+}
+
 StepTouch touch(Touch::Kind kind, Point from, Point to = {-1, -1}, int repeat = 1) {
     return {Touch{kind, from, to.x < 0 ? from : to}, repeat};
 }
