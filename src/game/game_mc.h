@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/game_root.h"
 #include "runtime/clip.h"
@@ -17,6 +18,7 @@
 
 namespace lk {
 
+class RuleTable;
 class Stage;
 
 class GameMc : public Behaviour, public LevelEntryListener {
@@ -27,6 +29,8 @@ public:
     static constexpr double kFirstPageX = 960;   // level_mc's x showing page 1
     static constexpr double kLastPageX = -480;
 
+    // `rules`: the item-use rules a release of an item is held against.
+    explicit GameMc(std::shared_ptr<const RuleTable> rules) : rules_(std::move(rules)) {}
     static GameMc* of(Stage& stage);  // null before the game exists
     void attach(Clip& self) override;
     Clip& clip() const { return *self_; }
@@ -82,6 +86,7 @@ private:
     Clip* firstEmptySlot() const;
     void finishGrowth(Clip& board);
 
+    std::shared_ptr<const RuleTable> rules_;
     Clip* self_ = nullptr;
     int gameTimer_ = 0;  // the one game timer, started on the first visit to the level select
 };

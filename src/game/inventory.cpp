@@ -94,7 +94,7 @@ void GameMc::upFun(Event&) {
     // belonged to that visit and goes with it.
     auto slot = iobj.lock();
     const int item = slot ? static_cast<int>(slot->number("val")) : 0;
-    const bool used = slot && slot->onStage() && tryItemRules(*self_, item, *proxy);
+    const bool used = slot && slot->onStage() && rules_ && tryItemRules(*rules_, *self_, item, *proxy);
     proxy->removeFromParent();
     dragmc.reset();
     if (slot && !used) slot->gotoAndStop(item);

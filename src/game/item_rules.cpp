@@ -1,173 +1,106 @@
-// The rules table and how a release is held against it.
+// The rules table as read from rules.json, and how a release is held against it.
 #include "game/item_rules.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/game_mc.h"
+#include "game/items.h"
+#include "game/tables.h"
+#include "runtime/loader_json.h"
 #include "runtime/stage.h"
 
 namespace lk {
 
 namespace {
 
-constexpr RuleCondition always{};
-constexpr RuleCondition at(std::string_view clip, int frame) { return {clip, frame, {}}; }
-constexpr RuleCondition atLabel(std::string_view clip, std::string_view label) { return {clip, 0, label}; }
-constexpr RuleEffect play2(std::string_view clip) { return {clip, RuleAction::PlayFrom2}; }
-constexpr RuleEffect stop2(std::string_view clip) { return {clip, RuleAction::Switch2}; }
-constexpr RuleEffect playOn(std::string_view clip) { return {clip, RuleAction::PlayOn}; }
+using Json = nlohmann::json;
 
-// Every level ends with its door: the level's last item released over the
-// closed door opens it, and the door's frame 2 finishes the level.
-constexpr ItemRule door(int level, int item) { return {level, {item}, "door", at("door", 1), {play2("door")}}; }
-
-// Level, items, drop target, precondition, effects.
-constexpr ItemRule kRules[] = {
-    {1, {1}, "board1", at("board1", 1), {play2("board1")}},
-    door(1, 2),
-    door(2, 3),
-    {3, {4}, "board3", at("board3", 1), {play2("board3.m1")}},
-    door(3, 5),
-    door(4, 6),
-    door(5, 7),
-    {6, {8}, "board2", at("board2", 1), {play2("board2.board2")}},
-    door(6, 9),
-    door(7, 10),
-    {8, {11}, "board1", atLabel("board1", "s1"), {playOn("board1")}},
-    door(8, 12),
-    door(9, 13),
-    door(10, 14),
-    door(11, 15),
-    {12, {71}, "board1", at("board1", 1), {stop2("board1")}},
-    door(12, 72),
-    {13, {18}, "board1", at("board1", 1), {play2("board1")}},
-    {13, {16}, "board1", atLabel("board1", "s1"), {playOn("board1")}},
-    {13, {17}, "board1", atLabel("board1", "s2"), {playOn("board1")}},
-    door(13, 19),
-    door(14, 20),
-    {15, {21}, "hit1", at("hit1", 1), {play2("hit1")}},
-    {15, {22}, "board1", at("board1", 1), {play2("board1.board1")}},
-    door(15, 23),
-    {16, {24}, "board2", at("board2", 1), {play2("board2.board2")}},
-    door(16, 25),
-    door(17, 26),
-    door(18, 27),
-    {19, {28}, "", always, {stop2("remote"), stop2("board3")}},
-    door(19, 29),
-    {20, {32}, "board1", at("board1", 1), {play2("board1")}},
-    door(20, 33),
-    {21, {30}, "board1", at("board1", 1), {play2("board1")}},
-    door(21, 31),
-    {22, {34}, "board1", at("board1", 1), {stop2("board1")}},
-    door(22, 35),
-    door(23, 36),
-    {24, {37}, "board3", at("board3", 1), {play2("board3")}},
-    door(24, 38),
-    door(25, 39),
-    door(26, 40),
-    {27, {41}, "board1", at("board1", 1), {play2("board1.m1")}},
-    {27, {42, 43}, "board2", always, {playOn("board2")}},
-    door(27, 44),
-    {28, {45}, "board1", atLabel("board1", "s1"), {playOn("board1")}},
-    door(28, 46),
-    {29, {47}, "hit1", at("hit1", 1), {play2("hit1")}},
-    door(29, 48),
-    door(30, 49),
-    {31, {50}, "board1", at("board1", 1), {play2("board1")}},
-    door(31, 51),
-    door(32, 52),
-    {33, {53}, "board3", at("board3", 1), {play2("board3")}},
-    door(33, 54),
-    {34, {55}, "board1", at("board1", 1), {play2("board1")}},
-    door(34, 56),
-    {35, {57}, "board1", at("board1", 1), {play2("board1")}},
-    door(35, 58),
-    {36, {59}, "board2", at("board2", 1), {play2("board2")}},
-    door(36, 60),
-    {37, {61}, "board2", at("board2", 1), {play2("board2")}},
-    {37, {62}, "board3", at("board3", 1), {play2("board3")}},
-    door(37, 63),
-    door(38, 64),
-    {39, {65}, "board2", at("board2", 1), {stop2("board2")}},
-    door(39, 66),
-    door(40, 67),
-    {41, {68}, "board1", at("board1", 1), {play2("board1.m1")}},
-    {41, {69}, "board1", at("board1", 2), {play2("board1.m1")}},
-    door(41, 70),
-    door(42, 73),
-    {43, {74}, "board2", at("board2", 1), {play2("board2")}},
-    door(43, 75),
-    {44, {76}, "board1", at("board1", 1), {play2("board1")}},
-    door(44, 77),
-    {45, {78}, "board3", at("board3", 1), {play2("board3.m1")}},
-    door(45, 79),
-    {46, {80}, "board2", at("board2.m1", 1), {play2("board2.m1")}},
-    {46, {81}, "board2", atLabel("board2.m1", "s1"), {playOn("board2.m1")}},
-    door(46, 82),
-    {47, {83}, "board2", at("board2", 1), {play2("board2")}},
-    door(47, 84),
-    {48, {85}, "board1", at("board1", 1), {play2("board1.m1.m1")}},
-    {48, {86}, "board2", at("board2", 1), {play2("board2.m1")}},
-    door(48, 87),
-    {49, {88}, "board1", at("board1", 1), {play2("board1.m1")}},
-    door(49, 89),
-    door(50, 90),
-    {51, {91}, "board3", at("board3", 1), {play2("board3.m1")}},
-    door(51, 92),
-    {52, {93}, "hit", at("hit", 1), {play2("hit")}},
-    door(52, 94),
-    {53, {95}, "board3", at("board3", 1), {play2("board3")}},
-    door(53, 96),
-    {54, {97}, "board3", at("board3", 1), {play2("board3.m1")}},
-    door(54, 98),
-    {55, {99}, "board3", at("board3", 1), {play2("board3.m1")}},
-    {55, {100}, "board3", at("board3", 2), {play2("board3.m1")}},
-    door(55, 101),
-    door(56, 102),
-    {57, {103}, "board1", at("board1", 2), {play2("board1.m1")}},
-    door(57, 104),
-    {58, {105}, "board1", at("board1", 1), {play2("board1")}},
-    door(58, 106),
-    {59, {107}, "board1", at("board1", 1), {play2("board1")}},
-    door(59, 108),
-    door(60, 109),
-    {61, {110}, "board1", at("board1", 1), {play2("board1.m1")}},
-    door(61, 111),
-    door(62, 112),
-    {63, {113}, "board1", at("board1", 1), {play2("board1")}},
-    door(63, 114),
-    {64, {115}, "board1", at("board1", 1), {play2("board1")}},
-    door(64, 116),
-    {65, {117}, "board1", atLabel("board1", "s1"), {playOn("board1")}},
-    door(65, 118),
-    {66, {119}, "board3", at("board3", 1), {play2("board3")}},
-    door(66, 120),
-    door(67, 121),
-    door(68, 122),
-    {69, {123, 124, 125}, "board3", always, {playOn("board3")}},
-    door(69, 126),
-    door(70, 127),
+constexpr EnumName<RuleAction> kRuleActions[] = {
+    {RuleAction::PlayFrom2, "PlayFrom2"},
+    {RuleAction::Switch2, "Switch2"},
+    {RuleAction::PlayOn, "PlayOn"},
 };
 
-constexpr int kRuleLevels = 70;
+// A dotted path of instance names from the game clip ("board3.m1").
+bool clipPath(const std::string& path) {
+    if (path.empty() || path.size() > 200 || path.front() == '.' || path.back() == '.' ||
+        path.find("..") != std::string::npos)
+        return false;
+    return std::all_of(path.begin(), path.end(), [](char c) { return c > ' ' && c != '#'; });
+}
 
-// Where each level's rules start in kRules (the table is in level order).
-struct LevelIndex {
-    std::array<int, kRuleLevels + 2> start{};
-    LevelIndex() {
-        int i = 0;
-        const int n = static_cast<int>(std::size(kRules));
-        for (int level = 1; level <= kRuleLevels + 1; ++level) {
-            while (i < n && kRules[i].level < level) ++i;
-            start[level] = i;
-        }
+// The clip path at `key` of the object `o` (a part of the row `r`), or "" after a fault.
+std::string pathIn(RowReader& r, const Json& o, const char* part, const char* key) {
+    auto it = o.find(key);
+    if (it == o.end() || !it->is_string() || !clipPath(it->get<std::string>())) {
+        r.fault(std::string(part) + "." + key + " is missing or not a clip path such as \"board1.m1\"");
+        return {};
     }
-};
+    return it->get<std::string>();
+}
 
-const LevelIndex& levelIndex() {
-    static const LevelIndex index;
-    return index;
+RuleCondition readCondition(RowReader& r) {
+    RuleCondition when;
+    if (!r.has("when")) {
+        r.fault("has no field 'when' (null for none)");
+        return when;
+    }
+    const Json* w = r.field("when");
+    if (w->is_null()) return when;
+    if (!w->is_object()) {
+        r.fault("when is neither null nor an object");
+        return when;
+    }
+    when.clip = pathIn(r, *w, "when", "clip");
+    const auto frame = w->find("frame");
+    const auto label = w->find("label");
+    if ((frame == w->end()) == (label == w->end())) {
+        r.fault("when needs a frame or a label, not both");
+    } else if (frame != w->end()) {
+        if (!frame->is_number_integer() || frame->get<long long>() < 1 || frame->get<long long>() > 100000)
+            r.fault("when.frame is not a frame number");
+        else when.frame = frame->get<int>();
+    } else if (!label->is_string() || label->get_ref<const std::string&>().empty()) {
+        r.fault("when.label is not a frame label");
+    } else {
+        when.label = label->get<std::string>();
+    }
+    return when;
+}
+
+ItemRule readRule(RowReader& r, const ItemTable& items) {
+    ItemRule rule;
+    rule.where = r.where();
+    rule.level = r.integer("level", 1, kRuleLevels);
+    for (const std::string& id : r.texts("items", 8)) {
+        const int item = items.itemOfId(id);
+        if (!item) r.fault("items: no item has the id '" + clipQuoted(id) + "'");
+        rule.items.push_back(item);
+    }
+    if (r.ok() && rule.items.empty()) r.fault("items is empty, so the rule would never fire");
+    rule.target = r.text("target", /*mayBeEmpty=*/true);
+    if (!rule.target.empty() && !clipPath(rule.target))
+        r.fault("target '" + clipQuoted(rule.target) + "' is not a clip path such as \"board1\"");
+    rule.when = readCondition(r);
+    if (const Json* effects = r.list("effects", 4)) {
+        for (const Json& e : *effects) {
+            if (!e.is_object()) {
+                r.fault("an effect is not an object {clip, action}");
+                break;
+            }
+            RuleEffect effect;
+            effect.clip = pathIn(r, e, "effects", "clip");
+            auto action = e.find("action");
+            effect.action = r.pick(action != e.end() && action->is_string() ? action->get<std::string>() : "",
+                                   "effects.action", kRuleActions);
+            rule.effects.push_back(std::move(effect));
+        }
+        if (r.ok() && rule.effects.empty()) r.fault("effects is empty, so the rule would do nothing");
+    }
+    return rule;
 }
 
 void apply(Clip& clip, RuleAction action) {
@@ -193,17 +126,34 @@ bool holds(const Clip& clip, const RuleCondition& when) {
 
 }  // namespace
 
-std::span<const ItemRule> itemRules() { return kRules; }
-
-std::span<const ItemRule> rulesOfLevel(int level) {
-    if (level < 1 || level > kRuleLevels) return {};
-    const auto& idx = levelIndex();
-    return std::span<const ItemRule>(kRules).subspan(idx.start[level], idx.start[level + 1] - idx.start[level]);
+RuleTable::RuleTable(std::vector<ItemRule> rules) : rules_(std::move(rules)) {
+    std::stable_sort(rules_.begin(), rules_.end(),
+                     [](const ItemRule& a, const ItemRule& b) { return a.level < b.level; });
+    start_.assign(kRuleLevels + 2, 0);
+    std::size_t i = 0;
+    for (int level = 1; level <= kRuleLevels + 1; ++level) {
+        while (i < rules_.size() && rules_[i].level < level) ++i;
+        start_[level] = i;
+    }
 }
 
-bool tryItemRules(Clip& game, int item, const Clip& proxy) {
+std::span<const ItemRule> RuleTable::ofLevel(int level) const {
+    if (level < 1 || level > kRuleLevels || start_.empty()) return {};
+    return std::span<const ItemRule>(rules_).subspan(start_[level], start_[level + 1] - start_[level]);
+}
+
+RuleTable readRuleTable(const GameTables& tables, const ItemTable& items, std::vector<std::string>& problems) {
+    std::vector<ItemRule> rules;
+    forEachRow(tables, "rules", "rules", problems, [&](RowReader& r) {
+        ItemRule rule = readRule(r, items);
+        if (r.ok()) rules.push_back(std::move(rule));
+    });
+    return RuleTable(std::move(rules));
+}
+
+bool tryItemRules(const RuleTable& rules, Clip& game, int item, const Clip& proxy) {
     bool fired = false;
-    for (const ItemRule& rule : rulesOfLevel(GameMc::levelNumber(game.label()))) {
+    for (const ItemRule& rule : rules.ofLevel(GameMc::levelNumber(game.label()))) {
         if (!rule.takes(item)) continue;
         if (!rule.when.clip.empty()) {
             const Clip* c = ruleClip(game, rule.when.clip, rule, item);
@@ -214,11 +164,10 @@ bool tryItemRules(Clip& game, int item, const Clip& proxy) {
             if (!t || !t->hitTestObject(proxy)) continue;
         }
         // Every clip the effects move must be there before any moves.
-        std::array<Clip*, 2> moved{};
+        std::vector<Clip*> moved(rule.effects.size(), nullptr);
         bool complete = true;
         for (size_t i = 0; i < rule.effects.size(); ++i)
-            if (!rule.effects[i].clip.empty() && !(moved[i] = ruleClip(game, rule.effects[i].clip, rule, item)))
-                complete = false;
+            if (!(moved[i] = ruleClip(game, rule.effects[i].clip, rule, item))) complete = false;
         if (!complete) continue;
         for (size_t i = 0; i < rule.effects.size(); ++i)
             if (moved[i]) apply(*moved[i], rule.effects[i].action);

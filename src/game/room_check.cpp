@@ -13,6 +13,7 @@
 
 #include "game/game_mc.h"
 #include "game/room_contents.h"
+#include "game/tables.h"
 #include "game/lock_gates.h"
 #include "game/zoom.h"
 
@@ -68,8 +69,8 @@ bool placesBoundChild(const Library& lib, const Symbol& s, const std::string& na
 // Every lock gated on a clue flag needs a class in its room that raises the
 // flag, and every board gate the board it names: else the lock never opens.
 void checkGates(const Library& lib, const Symbol& game, int level, const ClassRegistry& classes,
-                const std::function<void(const std::string&)>& fault) {
-    const RoomContents room = roomContents(lib, game, level, classes);
+                const GameTables& tables, const std::function<void(const std::string&)>& fault) {
+    const RoomContents room = roomContents(lib, game, level, classes, tables);
     auto raised = [&](const char* flag) {
         for (const PlacedClass& p : room.placed)
             if (const auto* entry = classes.find(p.className)) {
@@ -95,7 +96,8 @@ void checkGates(const Library& lib, const Symbol& game, int level, const ClassRe
             for (const RuleEffect& e : rule->effects) add(e.clip);
             fault("item " + items + " is used on " +
                   (rule->target.empty() ? std::string("anything") : std::string(rule->target)) +
-                  ", but the room lacks one of the clips its rule needs (" + clips + "), so the item only comes back");
+                  ", but the room lacks one of the clips its rule needs (" + clips +
+                  "), so the item only comes back (" + rule->where + ")");
         }
     for (const PlacedClass& p : room.placed) {
         const auto* entry = classes.find(p.className);
@@ -118,7 +120,7 @@ void checkGates(const Library& lib, const Symbol& game, int level, const ClassRe
 }
 
 void checkLevel(const Library& lib, const Symbol& game, int frame, const std::string& file,
-                const ClassRegistry& classes, AssetReport& report) {
+                const ClassRegistry& classes, const GameTables& tables, AssetReport& report) {
     std::map<std::string, const Element*> named;
     for (const Layer& layer : game.layers)
         if (const Keyframe* k = layer.keyframeAt(frame))
@@ -129,7 +131,7 @@ void checkLevel(const Library& lib, const Symbol& game, int frame, const std::st
 
     for (const char* needed : {"door", "inv1", "inv2", "inv3"})
         if (!named.count(needed)) fault("a level needs '" + std::string(needed) + "'");
-    checkGates(lib, game, frame - GameMc::kFirstLevelFrame + 1, classes, fault);
+    checkGates(lib, game, frame - GameMc::kFirstLevelFrame + 1, classes, tables, fault);
 
     bool boards = false;
     for (int n = 1; n <= 10; ++n) {
@@ -196,7 +198,7 @@ void checkGameWide(const Library& lib, AssetReport& report) {
 
 }  // namespace
 
-AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes) {
+AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes, const GameTables& tables) {
     std::map<std::string, std::map<int, std::string>> levelFiles;  // game symbol -> frame -> file
     for (const auto& [name, s] : lib.symbols())
         if (s.className == kGameClass)
@@ -211,7 +213,7 @@ AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes) {
             const int frame = GameMc::kFirstLevelFrame + level - 1;
             if (frame > s.frameCount) break;
             auto it = files.find(frame);
-            checkLevel(lib, s, frame, it != files.end() ? it->second : s.sourceFile, classes, report);
+            checkLevel(lib, s, frame, it != files.end() ? it->second : s.sourceFile, classes, tables, report);
         }
     }
     return report;

@@ -12,10 +12,15 @@
 #include "runtime/loader.h"
 
 namespace lk {
+struct GameTables;
+}
+
+namespace lk {
 
 // validateLibrary, then the checks above on every symbol bound to the game
 // clip's class. Call it on a library whose level files are not read yet, so
 // the faults of a level can name its file.
-AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes);
+// The rooms are held up against the items and rules of `tables`.
+AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes, const GameTables& tables);
 
 }  // namespace lk

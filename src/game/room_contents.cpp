@@ -6,6 +6,7 @@
 #include "game/game_mc.h"
 #include "game/item_rules.h"
 #include "game/items.h"
+#include "game/tables.h"
 
 namespace lk {
 
@@ -28,6 +29,7 @@ std::string segment(const Element& e) { return e.name.empty() ? "#" + e.symbol :
 struct Walk {
     const Library& lib;
     const ClassRegistry& classes;
+    const ItemTable& itemTable;
     RoomContents& out;
     std::set<std::string> seenClasses, seenSymbols;
     std::set<int> items;
@@ -37,7 +39,7 @@ struct Walk {
         const Symbol* s = lib.find(e.symbol);
         if (!s) return;
         if (!s->className.empty()) {
-            if (const int item = itemOfClass(s->className)) items.insert(item);
+            if (const int item = itemTable.itemOfClass(s->className)) items.insert(item);
             else if (classes.find(s->className) && seenClasses.insert(s->className).second)
                 out.placed.push_back({s->className, path});
         }
@@ -85,18 +87,19 @@ bool ruleFinds(const Library& lib, const std::vector<const Element*>& top, const
 
 bool RoomContents::has(std::string_view name) const { return std::binary_search(names.begin(), names.end(), name); }
 
-RoomContents roomContents(const Library& lib, const Symbol& game, int level, const ClassRegistry& classes) {
+RoomContents roomContents(const Library& lib, const Symbol& game, int level, const ClassRegistry& classes,
+                          const GameTables& tables) {
     RoomContents out;
     out.level = level;
     const std::vector<const Element*> top = levelElements(game, GameMc::kFirstLevelFrame + level - 1);
-    Walk walk{lib, classes, out, {}, {}, {}};
+    Walk walk{lib, classes, *tables.items, out, {}, {}, {}};
     for (const Element* e : top) {
         if (!e->name.empty()) out.names.push_back(e->name);
         walk.visit(*e, segment(*e), 0);
     }
     std::sort(out.names.begin(), out.names.end());
     out.items.assign(walk.items.begin(), walk.items.end());
-    for (const ItemRule& rule : rulesOfLevel(level))
+    for (const ItemRule& rule : tables.rules->ofLevel(level))
         (ruleFinds(lib, top, rule) ? out.rules : out.unfirable).push_back(&rule);
     return out;
 }

@@ -14,6 +14,7 @@
 
 namespace lk {
 
+struct GameTables;
 struct ItemRule;
 
 struct PlacedClass {
@@ -34,7 +35,9 @@ struct RoomContents {
 };
 
 // The contents of `level` (1..100) of the game clip `game`; only classes
-// registered in `classes` are collected in `placed` (pick-ups always count as items).
-RoomContents roomContents(const Library& lib, const Symbol& game, int level, const ClassRegistry& classes);
+// registered in `classes` are collected in `placed` (the pick-ups of
+// `tables` always count as items, and its rules are the ones held up).
+RoomContents roomContents(const Library& lib, const Symbol& game, int level, const ClassRegistry& classes,
+                          const GameTables& tables);
 
 }  // namespace lk

@@ -6,6 +6,7 @@
 #include "core/game_root.h"
 #include "game/game_mc.h"
 #include "game/items.h"
+#include "game/tables.h"
 #include "game/zoom.h"
 #include "game/door_and_top_bar.h"
 
@@ -26,14 +27,14 @@ ClassContract gameMcContract() {
 
 }  // namespace
 
-void registerScreenClasses(ClassRegistry& r) {
+void registerScreenClasses(ClassRegistry& r, const GameTables& tables) {
     r.add("GameRoot", {{clip("gameMc"), clip("pauseMclip"), clip("sound_mc"), clip("waitMc")}, 1, {}},
           [] { return std::make_unique<GameRoot>(); });
-    r.add("Symbol330_1", gameMcContract(), [] { return std::make_unique<GameMc>(); });
+    r.add("Symbol330_1", gameMcContract(), [rules = tables.rules] { return std::make_unique<GameMc>(rules); });
     r.add("Symbol180_984", {{}, 2, {}}, [] { return std::make_unique<Door>(); });
     r.add("Symbol169_288", {{clip("m1")}, 1, {}}, [] { return std::make_unique<GameJumpButton>("reset"); });
     r.add("Symbol76copy_291", {{clip("m1")}, 1, {}}, [] { return std::make_unique<GameJumpButton>("inst"); });
-    registerItemClasses(r);
+    if (tables.items) registerItemClasses(r, *tables.items);
     registerZoomClasses(r);
 }
 

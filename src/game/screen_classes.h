@@ -1,11 +1,14 @@
 // Registers the game layer's own behaviour classes: the root, the game clip,
-// the door, the top bar's jump buttons, the items and the board zoom.
+// the door, the top bar's jump buttons, the items and the board zoom. The
+// pick-ups come from the items of `tables`, and the game clip holds its rules.
 #pragma once
 
 #include "runtime/classes.h"
 
 namespace lk {
 
-void registerScreenClasses(ClassRegistry& registry);
+struct GameTables;
+
+void registerScreenClasses(ClassRegistry& registry, const GameTables& tables);
 
 }  // namespace lk

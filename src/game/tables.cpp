@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "game/item_rules.h"
+#include "game/items.h"
 #include "runtime/loader.h"
 #include "runtime/loader_json.h"
 
@@ -322,6 +324,9 @@ GameTables readGameTables(const std::string& assetsDir) {
     }
     std::map<std::string, std::string> idAt, classAt;
     for (const TableFile& f : t.files) collectIds(t, f, idAt, classAt);
+    auto items = std::make_shared<const ItemTable>(readItemTable(t, t.problems));
+    t.rules = std::make_shared<const RuleTable>(readRuleTable(t, *items, t.problems));
+    t.items = std::move(items);
     return t;
 }
 

@@ -22,6 +22,9 @@
 
 namespace lk {
 
+class ItemTable;
+class RuleTable;
+
 // One file of tables/, parsed. `doc` is null when the file could not be read.
 struct TableFile {
     std::string name;   // "locks"
@@ -94,8 +97,10 @@ public:
 
     static constexpr std::size_t kMaxList = 4096;  // no row of the game comes near it
 
-private:
+    // The field as it stands, or null after reporting it missing.
     const nlohmann::json* field(std::string_view key);
+
+private:
     const TableFile& file_;
     std::string section_;
     std::size_t index_;
@@ -118,6 +123,8 @@ struct GameTables {
     std::vector<TableFile> files;                  // in kTableFiles order, each present (doc null when unread)
     std::vector<ClassIdRow> ids;                   // every row with an id and a class, in file order
     std::set<std::string> refused;                 // rows left out whatever they hold (a duplicate id or class)
+    std::shared_ptr<const ItemTable> items;        // never null once read
+    std::shared_ptr<const RuleTable> rules;        // never null once read
     TableProblems problems;                        // every fault found while reading, one line each
 
     const TableFile& file(std::string_view name) const;  // an empty file for a name not in kTableFiles

@@ -14,6 +14,7 @@
 
 #include "game/item_rules.h"
 #include "game/items.h"
+#include "app/assembly/game_classes.h"
 
 namespace lk {
 namespace {
@@ -212,39 +213,44 @@ std::map<int, std::vector<std::string>> designedRules() {
 }
 
 TEST(ItemRules, EveryLevelHasTheDesignedRulesInOrderWithItsDoorLast) {
+    const GameTables tables = projectTables();
+    const RuleTable& rules = *tables.rules;
     const auto designed = designedRules();
     ASSERT_EQ(designed.size(), 70u);
     size_t total = 0;
     for (int level = 1; level <= 70; ++level) {
         std::vector<std::string> have;
-        for (const ItemRule& r : rulesOfLevel(level)) have.push_back(describe(r));
+        for (const ItemRule& r : rules.ofLevel(level)) have.push_back(describe(r));
         const auto it = designed.find(level);
         ASSERT_NE(it, designed.end()) << "s" << level;
         EXPECT_EQ(have, it->second) << "level s" << level;
         total += have.size();
     }
     EXPECT_EQ(total, 124u);
-    EXPECT_EQ(itemRules().size(), 124u) << "rules outside levels 1..70, or out of level order";
-    EXPECT_TRUE(rulesOfLevel(0).empty());
-    EXPECT_TRUE(rulesOfLevel(71).empty());
+    EXPECT_EQ(rules.all().size(), 124u) << "rules outside levels 1..70";
+    EXPECT_TRUE(rules.ofLevel(0).empty());
+    EXPECT_TRUE(rules.ofLevel(71).empty());
 }
 
 // Each item is used by exactly one rule, in the level the item table gives.
 TEST(ItemRules, EachItemIsUsedOnceInItsOwnLevel) {
+    const GameTables tables = projectTables();
+    const ItemTable& items = *tables.items;
     std::map<int, std::vector<int>> levelsUsing;
-    for (const ItemRule& r : itemRules())
+    for (const ItemRule& r : tables.rules->all())
         for (int i : r.items)
             if (i) levelsUsing[i].push_back(r.level);
-    ASSERT_EQ(itemTable().size(), size_t(kItemCount));
+    ASSERT_EQ(items.rows().size(), size_t(kItemCount));
     std::set<std::string> classes;
-    for (size_t n = 0; n < itemTable().size(); ++n) {
-        const ItemRow& row = itemTable()[n];
+    for (size_t n = 0; n < items.rows().size(); ++n) {
+        const ItemRow& row = items.rows()[n];
         EXPECT_EQ(row.item, int(n) + 1);
         EXPECT_TRUE(classes.insert(row.className).second) << "class " << row.className << " named twice";
         EXPECT_EQ(levelsUsing[row.item], std::vector<int>{row.level}) << "item " << row.item;
-        EXPECT_EQ(itemOfClass(row.className), row.item);
+        EXPECT_EQ(items.itemOfClass(row.className), row.item);
+        EXPECT_EQ(items.itemOfId(row.id), row.item);
     }
-    EXPECT_EQ(itemOfClass("Symbol180_984"), 0);
+    EXPECT_EQ(items.itemOfClass("Symbol180_984"), 0);
 }
 
 }  // namespace

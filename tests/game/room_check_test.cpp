@@ -30,9 +30,10 @@ namespace {
 std::vector<std::string> levelFaults(const std::string& dir, const std::string& game) {
     Library lib;
     ClassRegistry classes;
-    registerGameClasses(classes, projectTables());
+    const GameTables tables = projectTables();
+    registerGameClasses(classes, tables);
     const AssetReport loaded = loadLibrary(dir, lib);
-    const AssetReport report = validateGameLibrary(lib, classes);
+    const AssetReport report = validateGameLibrary(lib, classes, tables);
     std::vector<std::string> out;
     for (const auto* r : {&loaded, &report})
         for (const auto& e : r->errors)
@@ -70,10 +71,11 @@ TEST(RoomCheck, SoundsAndNamedClipsTheGameNeeds) {
     auto gameWide = [](const std::string& dir) {
         Library lib;
         ClassRegistry classes;
-        registerGameClasses(classes, projectTables());
+        const GameTables tables = projectTables();
+        registerGameClasses(classes, tables);
         loadLibrary(dir, lib);
         std::vector<std::string> out;
-        for (const auto& e : validateGameLibrary(lib, classes).errors)
+        for (const auto& e : validateGameLibrary(lib, classes, tables).errors)
             if (e.find("document.json: ") != std::string::npos) out.push_back(e.substr(e.find("document.json: ") + 15));
         std::sort(out.begin(), out.end());
         return out;
@@ -127,7 +129,8 @@ TEST(RoomCheck, AGateTheGameDoesNotHaveIsAFault) {
     const std::string dir =
         (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/gates").string();
     ClassRegistry classes;
-    registerGameClasses(classes, projectTables());
+    const GameTables tables = projectTables();
+    registerGameClasses(classes, tables);
     const ClassRegistry::Entry* lock = classes.find("Tween28copy7_992");
     ASSERT_NE(lock, nullptr);
     ClassContract misnamed = lock->contract;
@@ -136,7 +139,7 @@ TEST(RoomCheck, AGateTheGameDoesNotHaveIsAFault) {
     Library lib;
     loadLibrary(dir, lib);
     std::vector<std::string> faults;
-    for (const auto& e : validateGameLibrary(lib, classes).errors)
+    for (const auto& e : validateGameLibrary(lib, classes, tables).errors)
         if (e.find("Tween28copy7_992 (at lock)") != std::string::npos) faults.push_back(e);
     const std::string unknown = " Tween28copy7_992 (at lock) is gated on 'seen_c9', a gate the game does not have";
     const std::vector<std::string> expected = {
@@ -155,7 +158,8 @@ TEST(RoomCheck, BuiltRoomsHoldTheClipsTheirRulesName) {
     std::vector<std::string> lacks;
     for (const auto& e : levelFaults(dir, "fx_game"))
         if (e.find(" the room lacks ") != std::string::npos) lacks.push_back(e);
-    const std::string back = "), so the item only comes back";
+    const std::string back =
+        "), so the item only comes back (" + projectTables().file("rules").shown + ": rules row 1)";
     const std::vector<std::string> expected = {
         dir +
             "/levels/s1.json: symbol fx_game, frame 4: item 1 is used on board1, but the room lacks one of the "

@@ -32,7 +32,8 @@ public:
         return tables_->problems;
     }
     AssetReport validate(Library& library, const ClassRegistry& registry) override {
-        return validateGameLibrary(library, registry);
+        if (!tables_) return {{"the game's classes were not registered before the check"}, {}};
+        return validateGameLibrary(library, registry, *tables_);
     }
 
     void configure(const LaunchSettings& settings) override { settings_ = settings; }

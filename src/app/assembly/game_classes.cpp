@@ -9,7 +9,7 @@
 namespace lk {
 
 void registerGameClasses(ClassRegistry& r, const GameTables& tables) {
-    registerScreenClasses(r);
+    registerScreenClasses(r, tables);
     registerAdClasses(r);
     registerPlacedClasses(r);
     nameClasses(r, tables);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "app/assembly/game_classes.h"
 #include "game/game_mc.h"
 #include "game/item_rules.h"
 #include "game/room_contents.h"
@@ -54,11 +55,12 @@ int printRoomReport(const std::string& assetsDir, const std::filesystem::path& t
         return 1;
     }
 
+    const GameTables tables = readGameTables(tablesFolder(assetsDir));
     ClassRegistry placed;
     registerPlacedClasses(placed);
     std::set<std::string> standing;
     for (int level = 1; level <= GameMc::kLevels; ++level) {
-        const RoomContents room = roomContents(lib, *game, level, placed);
+        const RoomContents room = roomContents(lib, *game, level, placed, tables);
         std::string classes, items, rules;
         for (const PlacedClass& p : room.placed) {
             classes += " " + p.className;

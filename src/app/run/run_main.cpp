@@ -1,7 +1,6 @@
 // latchkey-run: plays scenario scripts headless and checks the assets.
 //   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
 //   latchkey-run [--assets DIR] --validate
-//   latchkey-run --dump-tables FILE
 //   latchkey-run [--assets DIR] [--tests DIR] --rooms
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
 //   latchkey-run [--assets DIR] --rooms-sheet FILE.png
@@ -21,7 +20,6 @@
 #include "app/run/room_report.h"
 #include "app/run/scenario.h"
 #include "app/run/rooms_sheet.h"
-#include "app/run/table_dump.h"
 #include "app/run/walkthrough_pages.h"
 #include "app/run/walkthrough_steps.h"
 #include "runtime/loader.h"
@@ -31,7 +29,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
     "       latchkey-run [--assets DIR] --validate\n"
-    "       latchkey-run --dump-tables FILE\n"
     "       latchkey-run [--assets DIR] [--tests DIR] --rooms\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
     "       latchkey-run [--assets DIR] --rooms-sheet FILE.png\n"
@@ -43,8 +40,6 @@ constexpr const char* kUsage =
     "  --out DIR       where screenshots go (default: out)\n"
     "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
     "  --validate      load and check every symbol and level file, then exit\n"
-    "  --dump-tables FILE  write the game's tables (items, rules, contracts, locks, scenes,\n"
-    "                  puzzle layouts) as JSON to FILE, then exit (tools/art/tables.json is one)\n"
     "  --rooms         print each room's placed classes, pick-ups, rules that find their clips and\n"
     "                  whether its walkthrough exists, then the placed classes in no room\n"
     "  --tests DIR     where --rooms looks for walkthroughs/sNNN.scn (default: tests beside the assets folder)\n"
@@ -99,7 +94,7 @@ int validateWalkthroughs(const std::vector<std::string>& scripts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile, tablesFile, testsDir;
+    std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile, testsDir;
     bool freshData = false, validateOnly = false, validateSteps = false, roomReport = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
@@ -120,7 +115,6 @@ int main(int argc, char** argv) {
     } kValues[] = {
         {"--out", &outDir, "--out needs a folder"},
         {"--tests", &testsDir, "--tests needs a folder"},
-        {"--dump-tables", &tablesFile, "--dump-tables needs a file"},
         {"--walkthrough-pages", &pagesDir, "--walkthrough-pages needs a folder"},
         {"--rooms-sheet", &sheetFile, "--rooms-sheet needs a FILE.png"},
     };
@@ -159,7 +153,6 @@ int main(int argc, char** argv) {
     }
     if (line.exitCode()) return *line.exitCode();
 
-    if (!tablesFile.empty()) return lk::dumpTables(tablesFile);
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
     if (!monkeySeed.empty()) {
