@@ -22,8 +22,6 @@ Symbols in assets/library/rooms.json, for any room:
                  above a zoomed board.
 """
 
-import glob
-import importlib
 import json
 import os
 import sys
@@ -34,6 +32,7 @@ sys.path.insert(0, os.path.join(HERE, "rooms"))
 
 from artkit import write  # noqa: E402
 import builder  # noqa: E402
+import parts  # noqa: E402,F401  (the catalogue registers its parts)
 import shell  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -52,15 +51,8 @@ def check_items_art():
         sys.exit("make_rooms: %s lacks item_ob_%d and %d more" % (p, missing[0], len(missing) - 1))
 
 
-def load_fixture_modules():
-    """Every rooms/fixtures_*.py registers its rooms' own board builders."""
-    for p in sorted(glob.glob(os.path.join(HERE, "rooms", "fixtures_*.py"))):
-        importlib.import_module(os.path.basename(p)[:-3])
-
-
 def main():
     check_items_art()
-    load_fixture_modules()
     shared = shell.pickup_symbols() + shell.zoom_symbols() + [shell.top_buttons_symbol()]
     write(os.path.join(ROOT, "assets", "library", "rooms.json"), {"symbols": shared})
     for n, record in builder.records():

@@ -22,6 +22,7 @@ import gametables
 import locks
 import records as room_records
 import shell
+import timing
 
 # Room-specific board builders: name -> function(room, entry) -> (symbols, element).
 BUILDERS = {}
@@ -167,16 +168,18 @@ def build_board(room, entry, where):
         return reveal + still + [derived, board], inst(name, entry["name"], x, y, **el_place)
     cls = entry.get("class")
     if cls:
-        # The fixture is the class's own clip: its item starts it.
-        frames = locks.class_symbol(cls).get("frames", 1)
-        start, end = entry.get("opens", [2, frames - 1])
-        syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, frames=frames, contents=contents, cls=cls,
-                                       labels=entry.get("labels"), closed_extra=front, handle=entry.get("handle"))
+        # The fixture is the class's own clip: its cover opens over the class's
+        # movement `moves` (its first by default), and rests where the class rests.
+        tl = timing.of(cls)
+        run = tl.move(entry.get("moves", "stage1"))
+        syms = fixtures.opening_symbol(name, kind, w, h, tint, run.start, run.end, frames=tl.frames, contents=contents,
+                                       cls=cls, labels=tl.labels() or None, closed_extra=front,
+                                       handle=entry.get("handle"))
         return syms, inst(name, entry["name"], x, y, **el_place)
     if entry.get("opens"):
-        # An art fixture a rule plays from frame 2.
-        start, end = entry["opens"]
-        syms = fixtures.opening_symbol(name, kind, w, h, tint, start, end, contents=contents, closed_extra=front)
+        # An art fixture a rule plays from frame 2, opening over `frames`.
+        run = timing.art(entry.get("frames", 12)).move()
+        syms = fixtures.opening_symbol(name, kind, w, h, tint, run.start, run.end, contents=contents, closed_extra=front)
         return syms, inst(name, entry["name"], x, y, **el_place)
     syms = fixtures.still_symbol(name, kind, w, h, tint, contents, opened=entry.get("open", False))
     return syms, inst(name, entry["name"], x, y, **el_place)

@@ -1,0 +1,147 @@
+"""Clue drawings and wall pieces a record places by name: a note of a lock's
+digits in rows, a pinned map of a path puzzle's route, a watch-shaped recess,
+a card with a puzzle's rule, a chalkboard, and a brick wall's joints."""
+
+import math
+
+from artkit import ellipse, line, path, polygon, rect, shade, text, vgrad
+from builder import clue
+import clues
+from fixtures import star_points
+import furniture
+import locks
+
+INK = clues.INK
+
+
+@clue("code_rows")
+def code_rows(entry, x, y):
+    """A note with a dial lock's digits in rows, as its dials stand (`per_row` a row)."""
+    form, values = clues.lock_code(entry["lock"])
+    if form != "digits":
+        raise SystemExit("make_rooms: code_rows needs a lock of digit dials, not %s" % entry["lock"])
+    per = entry.get("per_row", 4)
+    rows = [values[i:i + per] for i in range(0, len(values), per)]
+    size = entry.get("size", 22)
+    step = size * 1.25
+    w = per * step + 26
+    h = len(rows) * size * 1.45 + 18
+    paper = entry.get("paper", "#fff5b0")
+    x0, y0 = x - w / 2, y - h / 2
+    out = [rect(x0 + 2, y0 + 3, w, h, "#00000038", r=3),
+           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.88), y0, y0 + h), r=3, line=shade(paper, 0.55), lw=1.5)]
+    for j, row in enumerate(rows):
+        ry = y0 + 9 + j * size * 1.45
+        for i, v in enumerate(row):
+            out.append(text(str(v), x0 + 13 + i * step, ry, step, size * 1.45, size, INK, True))
+    return out
+
+
+def _spots(cls):
+    """The spots h1, h2, ... of a path puzzle's art, in order: (x, y) each."""
+    found = {}
+    for lay in locks.class_symbol(cls)["layers"]:
+        for k in lay["keyframes"]:
+            if k["frame"] != 1:
+                continue
+            for e in k["elements"]:
+                n = e.get("name") or ""
+                if n.startswith("h") and n[1:].isdigit():
+                    found[int(n[1:])] = (e.get("x", 0), e.get("y", 0))
+    return [found[i] for i in sorted(found)]
+
+
+@clue("route_map")
+def route_map(entry, x, y):
+    """A pinned map of a path puzzle's route: the spots as the puzzle draws
+    them, a dashed trail from the red start to the star, an arrow on every leg."""
+    pts = _spots(entry["lock"])
+    k = entry.get("scale", 0.5)
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    at = [(x + (px - cx) * k, y + (py - cy) * k) for px, py in pts]
+    w = (max(xs) - min(xs)) * k + 56
+    h = (max(ys) - min(ys)) * k + 56
+    x0, y0 = x - w / 2, y - h / 2
+    paper = "#f3e2b8"
+    out = [rect(x0 + 3, y0 + 4, w, h, "#00000040", r=3),
+           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.86), y0, y0 + h), r=3, line="#8a6a3a", lw=2),
+           rect(x0 + 5, y0 + 5, w - 10, h - 10, None, r=2, line="#b08a5a", lw=1),
+           ellipse(x0 + w / 2, y0 + 4, 4, 4, "#c83a3a", line="#6a1a1a", lw=1)]
+    for (ax, ay), (bx, by) in zip(at, at[1:]):
+        out += clues.arrow(ax, ay, bx + (ax - bx) * 0.28, by + (ay - by) * 0.28, "#7a3a1a", 3)
+    for i, (px, py) in enumerate(at):
+        if i == 0:
+            out.append(ellipse(px, py, 7, 7, "#e0464e", line="#6a1a1a", lw=1.5))
+        elif i == len(at) - 1:
+            out.append(polygon(star_points(px, py, 10, 5, 0.45), "#f2cf3a", line="#8a5a10", lw=1.5))
+        else:
+            out.append(ellipse(px, py, 3.5, 3.5, "#7a3a1a"))
+    return out
+
+
+@clue("watch_recess")
+def watch_recess(entry, x, y):
+    """The round, watch-shaped recess in the cabinet's door: what fits it is plain."""
+    r = entry.get("size", 16)
+    out = [ellipse(x, y - r - 9, 7, 6, None, line="#1a1008", lw=3),
+           ellipse(x, y, r + 4, r + 4, "#3a2410", line="#1a1008", lw=2),
+           ellipse(x, y, r, r, "#1a1008"), rect(x - 4, y - r - 5, 8, 6, "#1a1008", r=2),
+           ellipse(x, y, r - 4, r - 4, None, line="#6a4a2a", lw=1.5)]
+    for h in range(12):
+        a = math.radians(h * 30)
+        out.append(line([(x + (r - 7) * math.cos(a), y + (r - 7) * math.sin(a)),
+                         (x + (r - 5) * math.cos(a), y + (r - 5) * math.sin(a))], "#6a4a2a", 1.5))
+    return out
+
+
+@clue("rule_card")
+def rule_card(entry, x, y):
+    """A card on the wall with a puzzle's rule in the record's words, 14 px or more."""
+    lines = entry["lines"]
+    size = entry.get("size", 14)
+    w = entry.get("width", 150)
+    h = len(lines) * (size + 5) + 14
+    out = [rect(x - w / 2 + 2, y - h / 2 + 3, w, h, "#00000038", r=4),
+           rect(x - w / 2, y - h / 2, w, h, vgrad("#fbf6e8", "#e8dcc0", y - h / 2, y + h / 2), r=4, line="#8a7a5a", lw=1.5)]
+    for i, s in enumerate(lines):
+        out.append(text(s, x - w / 2 + 4, y - h / 2 + 7 + i * (size + 5), w - 8, size + 4, size, INK, i == 0))
+    return out
+
+
+@clue("chalkboard")
+def chalkboard(entry, x, y):
+    """A small blackboard with a lock's code chalked on it."""
+    _, values = clues.lock_code(entry["lock"])
+    s = clues.digits_text(values, entry.get("sep", " "))
+    size = entry.get("size", 22)
+    w = len(s) * size * 0.62 + 40
+    h = size * 2.2
+    return [rect(x - w / 2 + 3, y - h / 2 + 4, w, h, "#00000040", r=4),
+            rect(x - w / 2, y - h / 2, w, h, vgrad("#8a6a3a", "#5a4020", y - h / 2, y + h / 2), r=4, line="#3a2410",
+                 lw=2),
+            rect(x - w / 2 + 6, y - h / 2 + 6, w - 12, h - 12, vgrad("#2e4a3a", "#22382c", y - h / 2, y + h / 2), r=2),
+            text(s, x - w / 2, y - h / 2 + 2, w, h - 4, size, "#f0f0e8", True)]
+
+
+def brick_joints(color, top=76, bottom=470, course=28, brick=60, width=1.5, frame=(148, 158, 332, 478)):
+    """A brick wall's mortar joints drawn as one path, around the door frame:
+    the look of the shell's brick pattern in a fraction of the level file."""
+    fx0, fy0, fx1, fy1 = frame
+    d = []
+    for j, y in enumerate(range(top, bottom, course)):
+        y1 = min(y + course, bottom)
+        if fy0 <= y <= fy1:
+            d.append("M 0 %d L %d %d M %d %d L 480 %d" % (y, fx0, y, fx1, y, y))
+        else:
+            d.append("M 0 %d L 480 %d" % (y, y))
+        for x in range(brick // 2 if j % 2 else 0, 480, brick):
+            if fx0 <= x <= fx1 and y1 > fy0:
+                if y < fy0:
+                    d.append("M %d %d L %d %d" % (x, y, x, fy0))
+                continue
+            d.append("M %d %d L %d %d" % (x, y, x, y1))
+    return [path(" ".join(d), None, line=color, lw=width)]
+
+
+furniture.FURNITURE["brick_joints"] = brick_joints
