@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the generated files in the tree are what their generators write
 # now, so a changed generator or a changed table (assets/tables/*.json, which
-# the generators read) cannot leave stale art: every generator
+# the generators read) cannot leave stale art. First the room kit's own check
+# (tools/art/check_kit.py); then every generator
 # (tools/art/make_*.py, then tools/make_sounds.py), run on a copy of the
 # tracked tree, rewrites exactly the committed files, and the files it writes
 # pass the game's validator. It builds nothing: it takes the built runner.
@@ -23,6 +24,12 @@ fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failed=0
+
+# ---- The room kit keeps its facts in the data ------------------------------------
+# No class or item named by hand in the kit's Python; every record's ids in the tables.
+if ! python3 tools/art/check_kit.py; then
+  failed=1
+fi
 
 # ---- The generators ----------------------------------------------------------
 # Two copies of the tracked files as they stand: one to run in, one to compare with.

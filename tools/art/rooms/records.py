@@ -91,10 +91,13 @@ def resolve(record, rel, text):
             for k, v in node.items():
                 sub = "%s > %s" % (where, k)
                 if k in ITEM_KEYS and _is_scalar_or_list(v):
-                    try:
-                        out[k] = [_resolve_item(x) for x in v] if isinstance(v, list) else _resolve_item(v)
-                    except KeyError as e:
-                        _fail(rel, text, where, k, v, e.args[0])
+                    resolved = []
+                    for x in (v if isinstance(v, list) else [v]):
+                        try:
+                            resolved.append(_resolve_item(x))
+                        except KeyError as e:
+                            _fail(rel, text, where, k, x, e.args[0])
+                    out[k] = resolved if isinstance(v, list) else resolved[0]
                 elif k in CLASS_KEYS and isinstance(v, (str, int)):
                     try:
                         out[k] = _resolve_class(v)
