@@ -33,19 +33,7 @@ bool gateHolds(Stage& stage, Gate gate) {
     return false;
 }
 
-const char* gateName(Gate gate) {
-    switch (gate) {
-    case Gate::none: return "none";
-    case Gate::seen_c1: return "seen_c1";
-    case Gate::seen_c2: return "seen_c2";
-    case Gate::board1: return "board1";
-    case Gate::board2: return "board2";
-    case Gate::board3: return "board3";
-    case Gate::board4: return "board4";
-    case Gate::boards1and2: return "boards1and2";
-    }
-    return "?";
-}
+const char* gateName(Gate gate) { return nameOf(kGateNames, gate).data(); }
 
 GateNeeds gateNeeds(Gate gate) {
     switch (gate) {
@@ -62,9 +50,8 @@ GateNeeds gateNeeds(Gate gate) {
 }
 
 std::optional<Gate> gateNamed(std::string_view name) {
-    for (Gate g : {Gate::none, Gate::seen_c1, Gate::seen_c2, Gate::board1, Gate::board2, Gate::board3, Gate::board4,
-                   Gate::boards1and2})
-        if (name == gateName(g)) return g;
+    for (const EnumName<Gate>& g : kGateNames)
+        if (g.name == name) return g.value;
     return std::nullopt;
 }
 

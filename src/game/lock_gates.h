@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/tables.h"
+
 namespace lk {
 
 namespace placed {
 // The flags a placed class raises, by their Data names, as its contract
-// lists them (ClassContract::sets) for the room checks and the table dump.
+// lists them (ClassContract::sets) for the room checks.
 inline constexpr const char* kSeenC1 = "seen_c1";
 inline constexpr const char* kSeenC2 = "seen_c2";
 inline constexpr const char* kCodeC1 = "code_c1";
@@ -29,6 +31,13 @@ enum class Gate {
     board3,
     board4,
     boards1and2,  // both board1 and board2 have been zoomed
+};
+
+// The gates as the tables spell them, both ways.
+inline constexpr EnumName<Gate> kGateNames[] = {
+    {Gate::none, "none"},     {Gate::seen_c1, "seen_c1"},         {Gate::seen_c2, "seen_c2"},
+    {Gate::board1, "board1"}, {Gate::board2, "board2"},           {Gate::board3, "board3"},
+    {Gate::board4, "board4"}, {Gate::boards1and2, "boards1and2"},
 };
 
 // Whether a tap counts now. A board the level does not have never holds.

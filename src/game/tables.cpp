@@ -359,6 +359,17 @@ void forEachRow(const GameTables& tables, std::string_view fileName, std::string
     }
 }
 
+bool addRowClass(ClassRegistry& registry, RowReader& r, ClassContract contract, BehaviourFactory factory) {
+    if (r.className().empty()) r.text("class");  // reports it missing or not a name
+    if (!r.ok()) return false;
+    if (registry.find(r.className())) {
+        r.fault("class " + quoted(r.className()) + " is already a class of the game");
+        return false;
+    }
+    registry.add(r.className(), std::move(contract), std::move(factory));
+    return true;
+}
+
 void nameClasses(ClassRegistry& registry, const GameTables& tables) {
     for (const ClassIdRow& row : tables.ids) registry.setId(row.className, row.id);
 }

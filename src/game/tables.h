@@ -141,6 +141,11 @@ GameTables readGameTables(const std::string& assetsDir);
 void forEachRow(const GameTables& tables, std::string_view file, std::string_view section, TableProblems& problems,
                 const std::function<void(RowReader&)>& read);
 
+// Registers the class of the row `r` reads, unless the game already has a
+// class of that name (then the row is reported and left out, and the first
+// class stays). False when the row is left out.
+bool addRowClass(ClassRegistry& registry, RowReader& r, ClassContract contract, BehaviourFactory factory);
+
 // Gives every class of `tables.ids` that `registry` holds its readable id.
 void nameClasses(ClassRegistry& registry, const GameTables& tables);
 

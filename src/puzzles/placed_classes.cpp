@@ -3,11 +3,19 @@
 
 namespace lk {
 
-void registerPlacedClasses(ClassRegistry& r) {
-    registerLockClasses(r);
+TableProblems registerPlacedClasses(ClassRegistry& r, const GameTables& tables) {
+    TableProblems problems;
+    registerLockClasses(r, tables, problems);
     registerSceneClasses(r);
     registerArrangementClasses(r);
     registerSpecialClasses(r);
+    return problems;
+}
+
+TableProblems checkPlacedTables(const GameTables& tables, const Library& library) {
+    TableProblems problems;
+    checkLockTables(tables, library, problems);
+    return problems;
 }
 
 }  // namespace lk

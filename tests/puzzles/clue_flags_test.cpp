@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/assembly/game_classes.h"
 #include "puzzles/puzzle_classes.h"
 
 namespace lk {
@@ -21,7 +22,7 @@ std::vector<std::string> setters(const ClassRegistry& r, const std::string& flag
 
 TEST(ClueFlags, ContractsNameEverySetterAndNoOther) {
     ClassRegistry r;
-    registerPlacedClasses(r);
+    registerPlacedClasses(r, projectTables());
     struct Case {
         const char* flag;
         size_t count;

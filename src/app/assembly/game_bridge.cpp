@@ -10,6 +10,7 @@
 #include "ads/house_ads.h"
 #include "ads/scripted_ads.h"
 #include "core/data.h"
+#include "core/data_folder.h"
 #include "core/game_bridge.h"
 #include "core/game_environment.h"
 #include "core/game_root.h"
@@ -18,6 +19,7 @@
 #include "app/assembly/game_classes.h"
 #include "game/room_check.h"
 #include "game/tables.h"
+#include "puzzles/puzzle_classes.h"
 #include "game/game_mc.h"
 
 namespace lk {
@@ -28,12 +30,18 @@ class GameModule final : public GameBridge {
 public:
     std::vector<std::string> registerClasses(ClassRegistry& registry, const std::string& assetsDir) override {
         tables_ = std::make_shared<const GameTables>(readGameTables(tablesFolder(assetsDir)));
-        registerGameClasses(registry, *tables_);
-        return tables_->problems;
+        TableProblems problems = tables_->problems;
+        const TableProblems left = registerGameClasses(registry, *tables_);
+        problems.insert(problems.end(), left.begin(), left.end());
+        return problems;
     }
     AssetReport validate(Library& library, const ClassRegistry& registry) override {
         if (!tables_) return {{"the game's classes were not registered before the check"}, {}};
-        return validateGameLibrary(library, registry, *tables_);
+        AssetReport report = validateGameLibrary(library, registry, *tables_);
+        // The rows read wrong were shown by registerClasses; these need the art.
+        const TableProblems art = checkPlacedTables(*tables_, library);
+        report.errors.insert(report.errors.end(), art.begin(), art.end());
+        return report;
     }
 
     void configure(const LaunchSettings& settings) override { settings_ = settings; }
@@ -83,6 +91,8 @@ public:
     std::string storePreset(const std::string& key, const Value& value) override {
         std::string problem;
         ProgressStore store(settings_.dataDir, GameRoot::kStoreName, [&problem](const std::string& m) { problem = m; });
+        // Beside another game on the folder, a preset never lowers what that game reached.
+        if (DataFolderClaim::isShared(settings_.dataDir)) store.keepHighest({"game_level"});
         store.open();
         if (!store.set(key, value)) return problem.empty() ? "the progress store refused the value" : problem;
         return {};

@@ -8,11 +8,12 @@
 
 namespace lk {
 
-void registerGameClasses(ClassRegistry& r, const GameTables& tables) {
+TableProblems registerGameClasses(ClassRegistry& r, const GameTables& tables) {
     registerScreenClasses(r, tables);
     registerAdClasses(r);
-    registerPlacedClasses(r);
+    TableProblems problems = registerPlacedClasses(r, tables);
     nameClasses(r, tables);
+    return problems;
 }
 
 std::string tablesFolder(const std::string& assetsDir) {

@@ -11,7 +11,9 @@
 
 namespace lk {
 
-void registerGameClasses(ClassRegistry& registry, const GameTables& tables);
+// Returns the rows the families left out (the faults of reading the files
+// are in tables.problems).
+TableProblems registerGameClasses(ClassRegistry& registry, const GameTables& tables);
 
 // The folder whose tables/ a game on `assetsDir` reads: its own, or the
 // shipped game's when it has none (the small libraries of tests).

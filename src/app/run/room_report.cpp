@@ -57,7 +57,7 @@ int printRoomReport(const std::string& assetsDir, const std::filesystem::path& t
 
     const GameTables tables = readGameTables(tablesFolder(assetsDir));
     ClassRegistry placed;
-    registerPlacedClasses(placed);
+    registerPlacedClasses(placed, tables);
     std::set<std::string> standing;
     for (int level = 1; level <= GameMc::kLevels; ++level) {
         const RoomContents room = roomContents(lib, *game, level, placed, tables);

@@ -2,15 +2,17 @@
 // row of dials b1..bN, each tap steps one dial a frame forward (never back,
 // never past its last frame), and when every dial stands at its target the
 // lock takes 300 ms with input off, disarms the dials and opens. The rows of
-// dialLockTable() hold each class's targets, gate and outcome. The counting
+// dialLocks table (assets/tables/locks.json) hold each class's targets, gate and outcome. The counting
 // dial, the pad lock and the clue pads follow the same outline on their own.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/lock_gates.h"
+#include "game/tables.h"
 #include "runtime/clip.h"
 
 namespace lk {
@@ -24,40 +26,49 @@ enum class Outcome {
 };
 
 struct DialLockRow {
-    const char* className;
+    std::string className;
     std::vector<int> frame_arr;  // dial k's target frame is frame_arr[k - 1]
     Gate gate;
     Outcome outcome;
 };
 
-const std::vector<DialLockRow>& dialLockTable();
+// The rows of locks.json's dialLocks that read well; faults go to `problems`.
+std::vector<std::shared_ptr<const DialLockRow>> readDialLockRows(const GameTables& tables, TableProblems& problems);
 
 class DialLock : public Behaviour {
 public:
     static constexpr double kOpenDelayMs = 300;
-    explicit DialLock(const DialLockRow& row) : row_(row) {}
+    explicit DialLock(std::shared_ptr<const DialLockRow> row) : keep_(row), row_(*row) {}
     void attach(Clip& self) override;
     void onclk1(int k);  // tap on dial k
     void open_fun();
 
 private:
     void armDials(bool armed);
+    std::shared_ptr<const DialLockRow> keep_;
     const DialLockRow& row_;
     Clip* self_ = nullptr;
     std::vector<int> frame_arr;
 };
 
-// Symbol260copy2_2076: one dial m1 that must be stepped to frame 6 while
-// Data.seen_c2 holds; the lock then plays its own opening (2..16).
+// The counting dial (one class): one dial that must be stepped to its
+// target frame while the gate holds; the lock then plays its own opening (2..16).
+struct CountingDialRow {
+    std::string className;
+    std::string dial;  // the dial's instance name ("m1")
+    int target = 1;
+    Gate gate = Gate::none;
+};
+
 class CountingDial : public Behaviour {
 public:
-    static constexpr const char* kClass = "Symbol260copy2_2076";
-    static constexpr int kTarget = 6;
-    static constexpr Gate kGate = Gate::seen_c2;
+    static constexpr int kOpeningEnd = 16;
+    explicit CountingDial(std::shared_ptr<const CountingDialRow> row) : row_(std::move(row)) {}
     void attach(Clip& self) override;
     void onclk();
 
 private:
+    std::shared_ptr<const CountingDialRow> row_;
     Clip* self_ = nullptr;
 };
 
@@ -65,11 +76,9 @@ private:
 // opens its parent 500 ms after a tap finds three pads started; the clue pads
 // (Symbol113copy3_2255) set Data.seen_c1 when the fourth pad starts.
 struct PadLockRow {
-    const char* className;
+    std::string className;
     bool cluePads;  // sets Data.seen_c1 when the fourth pad starts, and never opens
 };
-
-const std::vector<PadLockRow>& padLockTable();
 
 class PadLock : public Behaviour {
 public:

@@ -11,7 +11,6 @@ namespace lk {
 
 namespace {
 
-using G = Gate;
 using L = PressedLook;
 using W = WrongPress;
 using S = Success;
@@ -24,27 +23,6 @@ bool sameClip(const std::weak_ptr<Clip>& a, const std::weak_ptr<Clip>& b) {
 }
 
 }  // namespace
-
-const std::vector<KeypadRow>& keypadTable() {
-    static const std::vector<KeypadRow> kRows = {
-        {"Symbol131_719", 8, {1, 2, 3, 4, 5, 6, 7, 8}, G::none, L::glow, W::clearGlow, S::solvedFrame, true},
-        {"Symbol14copy2_1851", 8, runs({{1, 5}, {2, 6}, {3, 4}, {4, 5}, {5, 5}, {6, 4}, {7, 6}, {8, 5}}), G::board3,
-         L::progressMarks, W::keysToFrame1, S::playToFrame36, false},
-        {"Symbol297copy_1495", 2, {2, 1, 2, 1}, G::none, L::ownAnimation, W::passBack, S::lightsOnly, true},
-        {"Symbol4copy5_529",
-         4,
-         {1, 2, 3, 1, 4, 3, 2, 4},
-         G::none,
-         L::frame2WithM1,
-         W::keysAndM1ToFrame1,
-         S::solvedFrame,
-         true},
-        {"Symbol52_458", 1, {1, 1, 1}, G::board1, L::frame2, W::cannotOccur, S::solvedFrame, true},
-        {"Tween1copy13_1955", 16, {1, 2, 3, 4}, G::board1, L::frame2, W::keysToFrame1, S::openParent, true},
-        {"Tween1copy17_2285", 6, {1, 2, 3, 4, 5, 6}, G::none, L::stepForward, W::passBack, S::openParent, false},
-    };
-    return kRows;
-}
 
 Keypad::~Keypad() {
     // Left on a thrown-away keypad, the lock would cover nothing for the rest

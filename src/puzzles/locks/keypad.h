@@ -2,11 +2,12 @@
 // each press on a key b1..bN is compared with the target sequence at its own
 // position, a wrong press empties the entry and resets the looks, and the
 // press that completes the sequence runs the success action. The rows of
-// keypadTable() hold each class's keys, target, gate, pressed look, reset
+// keypads table (assets/tables/locks.json) hold each class's keys, target, gate, pressed look, reset
 // after a wrong press, success action and whether it keeps Data.code_c1.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/lock_gates.h"
@@ -39,7 +40,7 @@ enum class Success {
 };
 
 struct KeypadRow {
-    const char* className;
+    std::string className;
     int keys;
     std::vector<int> ans_arr;
     Gate gate;
@@ -49,11 +50,9 @@ struct KeypadRow {
     bool flag;  // sets Data.code_c1 and comes back solved when built again in the level
 };
 
-const std::vector<KeypadRow>& keypadTable();
-
 class Keypad : public Behaviour {
 public:
-    explicit Keypad(const KeypadRow& row) : row_(row) {}
+    explicit Keypad(std::shared_ptr<const KeypadRow> row) : keep_(row), row_(*row) {}
     ~Keypad() override;
     void attach(Clip& self) override;
     void clickFun7(int k);  // press on key k
@@ -66,6 +65,7 @@ private:
     int count();  // matching positions of chk_arr, marking runs on the way
     Clip* key(int k) const;
 
+    std::shared_ptr<const KeypadRow> keep_;
     const KeypadRow& row_;
     Clip* self_ = nullptr;
     std::vector<int> ans_arr, chk_arr;

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "app/assembly/game_classes.h"
 #include "app/shared/app_context.h"
 #include "core/data.h"
 #include "core/game_bridge.h"
@@ -99,7 +100,12 @@ void openGate(Gate gate, Clip& game, const std::function<void(int)>& zoomedBoard
 
 TEST_F(DialLocks, EveryRowOpensOnItsCombinationAndNotOneTapSooner) {
     ASSERT_TRUE(app_->ok());
-    for (const DialLockRow& row : dialLockTable()) {
+    TableProblems problems;
+    const auto rows = readDialLockRows(projectTables(), problems);
+    ASSERT_EQ(problems, TableProblems{});
+    ASSERT_FALSE(rows.empty());
+    for (const auto& shared : rows) {
+        const DialLockRow& row = *shared;
         SCOPED_TRACE(row.className);
         enterRoom();
         Clip& parent = spawn("probe", "holder", *game_, {240, 400});
