@@ -4,7 +4,7 @@
 //   latchkey-run [--assets DIR] [--tests DIR] --rooms
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
 //   latchkey-run [--assets DIR] --rooms-sheet FILE.png
-//   latchkey-run --validate-walkthroughs WALKTHROUGH.scn...
+//   latchkey-run [--assets DIR] --validate-walkthroughs WALKTHROUGH.scn...
 //   latchkey-run [--assets DIR] [--data-dir DIR] --monkey SEED N
 // Each script stops at its first failure ("FILE:LINE: ..."); the others still
 // run. Exit status: 0 all passed, 1 a script or the assets failed, 2 bad usage.
@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "       latchkey-run [--assets DIR] [--tests DIR] --rooms\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
     "       latchkey-run [--assets DIR] --rooms-sheet FILE.png\n"
-    "       latchkey-run --validate-walkthroughs WALKTHROUGH.scn...\n"
+    "       latchkey-run [--assets DIR] --validate-walkthroughs WALKTHROUGH.scn...\n"
     "       latchkey-run [--assets DIR] [--data-dir DIR] --monkey SEED N\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
@@ -47,7 +47,8 @@ constexpr const char* kUsage =
     "                  room walkthroughs given (tests/walkthroughs/sNNN.scn), a picture per step\n"
     "  --rooms-sheet FILE.png  write the contact sheet of all 100 rooms (docs/rooms.png)\n"
     "  --validate-walkthroughs  check that every player action of each walkthrough is in a\n"
-    "                  step: a comment saying what the player does, right above it\n"
+    "                  step: a comment saying what the player does, right above it; and that\n"
+    "                  its paths name classes and items by their ids (#hatch_switches, #gear)\n"
     "  --monkey SEED N send N random player actions to every screen and room, from SEED; fails on\n"
     "                  a crash, input off over 10 s unpaused, or a room entry that leaves input off\n";
 
@@ -70,8 +71,12 @@ int validate(const std::string& assetsDir) {
     return 0;
 }
 
-// Reads each walkthrough's steps without playing it; 1 when any action is in no step.
-int validateWalkthroughs(const std::vector<std::string>& scripts) {
+// Reads each walkthrough's steps and the names in its paths without playing
+// it; 1 when any action is in no step or a name is not an id of the game's.
+int validateWalkthroughs(const std::vector<std::string>& scripts, const std::string& assetsDir) {
+    auto bridge = lk::makeGameBridge();
+    lk::ClassRegistry classes;
+    for (const auto& p : bridge->registerClasses(classes, assetsDir)) std::fprintf(stderr, "%s\n", p.c_str());
     int bad = 0;
     for (const auto& file : scripts) {
         std::ifstream in(file, std::ios::binary);
@@ -82,12 +87,13 @@ int validateWalkthroughs(const std::vector<std::string>& scripts) {
         }
         std::stringstream source;
         source << in.rdbuf();
-        const lk::WalkthroughSteps walk = lk::findSteps(source.str());
+        lk::WalkthroughSteps walk = lk::findSteps(source.str());
+        for (auto& p : lk::nameProblems(source.str(), classes)) walk.problems.push_back(std::move(p));
         for (const auto& p : walk.problems) std::fprintf(stderr, "%s:%s\n", file.c_str(), p.c_str());
         bad += !walk.problems.empty();
         std::printf("%s  %s: %zu steps\n", walk.problems.empty() ? "ok  " : "FAIL", file.c_str(), walk.steps.size());
     }
-    std::printf("%zu walkthrough(s), %d with an action in no step\n", scripts.size(), bad);
+    std::printf("%zu walkthrough(s), %d with an action in no step or a name to mend\n", scripts.size(), bad);
     return bad ? 1 : 0;
 }
 
@@ -169,7 +175,7 @@ int main(int argc, char** argv) {
     }
     if (validateSteps)
         return scripts.empty() ? usageError("--validate-walkthroughs needs the walkthroughs")
-                               : validateWalkthroughs(scripts);
+                               : validateWalkthroughs(scripts, assetsDir);
     if (roomReport) {
         // The tests folder sits beside the assets folder in the source tree.
         std::filesystem::path assets = std::filesystem::absolute(assetsDir).lexically_normal();
