@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the game's two sounds as small 16-bit mono WAV files:
+"""Writes the game's sounds as small 16-bit mono WAV files:
 
-    assets/sounds/door_open.wav   a wooden door creaking open, ending in a soft bump
-    assets/sounds/click_snd.wav   a soft click for picking something up
+    assets/sounds/door_open.wav     a wooden door creaking open, ending in a soft bump
+    assets/sounds/click_snd.wav     a soft click for picking something up
+    assets/sounds/door_rattle.wav   a locked door shaken on its latch: three quick knocks
+    assets/sounds/nothing_here.wav  a soft, falling two-note "nope" for a prop that hides nothing
 
     python3 tools/make_sounds.py
 
@@ -76,6 +78,35 @@ def click():
     return lowpass(out, 0.6)
 
 
+def door_rattle():
+    # The latch knocking in its keeper three times, each a short woody thump
+    # with a metallic tick on top, the last one weakest.
+    rnd = random.Random(11)
+    out = []
+    for k, (gap, strength) in enumerate(((0.0, 1.0), (0.09, 0.85), (0.085, 0.6))):
+        for i in range(int(RATE * gap)):
+            out.append(0.0)
+        for i in range(int(RATE * 0.07)):
+            t = i / RATE
+            thump = math.sin(2 * math.pi * (120 - 200 * t) * t) * math.exp(-t * 45)
+            tick = math.sin(2 * math.pi * 2300 * t) * math.exp(-t * 160) * 0.35
+            out.append((thump + tick + rnd.uniform(-0.15, 0.15) * math.exp(-t * 120)) * strength)
+    return lowpass(out, 0.5)
+
+
+def nothing_here():
+    # Two soft notes a fourth apart, the second lower: a shrug, not an alarm.
+    out = []
+    for freq, length in ((520, 0.09), (390, 0.14)):
+        for i in range(int(RATE * length)):
+            t = i / RATE
+            env = min(1.0, t / 0.008) * math.exp(-t * 18)
+            out.append((math.sin(2 * math.pi * freq * t) + 0.25 * math.sin(2 * math.pi * 2 * freq * t)) * env)
+    return lowpass(out, 0.4)
+
+
 if __name__ == "__main__":
     write("door_open.wav", door_open())
     write("click_snd.wav", click())
+    write("door_rattle.wav", door_rattle())
+    write("nothing_here.wav", nothing_here())

@@ -2,6 +2,7 @@
 // bar's restart and back buttons.
 #include "game/door_and_top_bar.h"
 
+#include "core/game_root.h"
 #include "game/game_mc.h"
 #include "runtime/stage.h"
 
@@ -15,6 +16,16 @@ void Door::attach(Clip& self) {
         me->stop();
         if (GameMc* g = GameMc::of(me->stage())) g->gonext_fun();
     });
+    // A tap says the door is locked; it opens nothing, sets nothing and
+    // leaves input on, so the player can go straight on looking for the key.
+    self.on(
+        EventType::Click,
+        [this, me](Event& e) {
+            if (me->frame() != 1 || tapTakenInside(e, *me)) return;
+            rattle_.start(*me);
+            if (GameRoot* root = GameRoot::of(me->stage())) root->playSound(kRattleSound);
+        },
+        "rattle");
 }
 
 // Restart (Symbol169_288) and back (Symbol76copy_291): a tap on `m1` sends

@@ -9,6 +9,7 @@
 #include "game/tables.h"
 #include "game/zoom.h"
 #include "game/door_and_top_bar.h"
+#include "game/inert_prop.h"
 
 namespace lk {
 
@@ -36,6 +37,7 @@ void registerScreenClasses(ClassRegistry& r, const GameTables& tables) {
     r.add("Symbol76copy_291", {{clip("m1")}, 1, {}}, [] { return std::make_unique<GameJumpButton>("inst"); });
     if (tables.items) registerItemClasses(r, *tables.items);
     registerZoomClasses(r);
+    registerInertProp(r);
 }
 
 }  // namespace lk

@@ -1,6 +1,7 @@
 // Registers the game layer's own behaviour classes: the root, the game clip,
-// the door, the top bar's jump buttons, the items and the board zoom. The
-// pick-ups come from the items of `tables`, and the game clip holds its rules.
+// the door, the top bar's jump buttons, the items, the board zoom and the
+// inert props. The pick-ups come from the items of `tables`, and the game
+// clip holds its rules.
 #pragma once
 
 #include "runtime/classes.h"
