@@ -1,5 +1,6 @@
 #include "core/game_root.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "core/data.h"
@@ -46,13 +47,69 @@ void GameRoot::frame1() {
     self_->stop();
     Data::stageIns = self_->weak();
     if (launched_) {
-        sharedobj_ = std::make_unique<ProgressStore>(env_->dataDir, kStoreName, env_->warn, progressRules());
-        sharedobj_->open();
+        openStore();
         restoreProgress();
     }
     preloadInterstitialAd();
     startpageadscallfun();
     initAds();
+}
+
+GameRoot::~GameRoot() {
+    if (!sharedobj_ || !sharedobj_->unsaved()) return;
+    sharedobj_->setListener(nullptr);  // the stage is going; nothing can be shown now
+    if (!sharedobj_->flush() && folder_ && folder_->maySave() && env_->warn)
+        env_->warn("progress: the game quit with progress that could not be saved (see above)");
+}
+
+// The store of this launch, on a data folder this game holds. Another game
+// on the same folder keeps it: this one then plays on without saving (and
+// saves after all once that game has quit), so neither undoes the other.
+void GameRoot::openStore() {
+    notice_ = std::make_unique<ProgressNotice>(*self_);
+    folder_ = DataFolderClaim::claim(env_->dataDir);
+    const auto& warn = env_->warn;
+    if (folder_->state() == DataFolderClaim::State::Busy) {
+        if (warn) warn("progress: " + folder_->why() + "; this game's progress is not saved");
+        showNotice(busyFolderText());
+    } else if (folder_->state() == DataFolderClaim::State::Unlockable && warn) {
+        warn("progress: " + folder_->why() + "; saving anyway");
+    }
+    sharedobj_ = std::make_unique<ProgressStore>(env_->dataDir, kStoreName, warn, progressRules());
+    sharedobj_->keepHighest({"game_level"});  // another game's progress on the folder is never undone
+    sharedobj_->setSaveGate([claim = folder_] { return claim->maySave() || claim->retry(); });
+    sharedobj_->setListener([this](const StoreReport& r) {
+        if (r.event != StoreReport::Event::Saved) showNotice(noticeText(r));
+    });
+    sharedobj_->open();
+}
+
+std::pair<std::string, std::string> GameRoot::noticeText(const StoreReport& r) {
+    using E = StoreReport::Event;
+    if (r.event == E::RestoredFromBackup) return {"Progress could not be read", "restored from the backup"};
+    if (r.event == E::Lost) return {"Progress could not be read", "starting from room 1"};
+    if (r.event == E::Saved) return {"Progress saved", ""};
+    // Why a save failed, in words a player can act on; the log has the rest.
+    static const std::pair<int, const char*> kWhy[] = {
+        {ENOSPC, "the disk is full"},
+        {EDQUOT, "the disk quota is used up"},
+        {EROFS, "the disk is read-only"},
+        {EACCES, "the data folder may not be written to"},
+        {EPERM, "the data folder may not be written to"},
+        {EIO, "the disk reported an error"},
+        {EWOULDBLOCK, "another game is saving; trying again later"},
+    };
+    for (const auto& [error, why] : kWhy)
+        if (r.error == error) return {"Progress could not be saved", why};
+    return {"Progress could not be saved", "it is tried again at the next room"};
+}
+
+std::pair<std::string, std::string> GameRoot::busyFolderText() {
+    return {"Latchkey is already open", "this game's progress is not saved"};
+}
+
+void GameRoot::showNotice(const std::pair<std::string, std::string>& text) {
+    if (notice_) notice_->show(text.first, text.second);
 }
 
 // What the game itself writes to the store. Anything else under these keys
@@ -80,6 +137,9 @@ void GameRoot::restoreProgress() {
 void GameRoot::onActivate() { self_->stage().services().setKeepAwake(true); }
 
 void GameRoot::onDeactivate() {
+    // A device may end a game in the background without asking; a save
+    // still pending is tried before that can happen.
+    if (sharedobj_) sharedobj_->flush();
     self_->stage().services().stopAllSounds();
     if (Clip* p = overlay("pauseMclip")) p->gotoAndStop(2);
     self_->stage().services().setKeepAwake(false);

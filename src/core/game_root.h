@@ -1,15 +1,18 @@
 // GameRoot: the application's root clip. It holds the game clip `gameMc` and
 // the overlays `pauseMclip`, `sound_mc` and `waitMc`, keeps the device awake,
-// pauses on deactivation, owns the progress store, talks to the launch's ad
-// extension, plays the game's sounds and runs `solve_reset` on every level
-// entry. It takes the launch's GameEnvironment from its stage when it is
+// pauses on deactivation, owns the progress store (claiming the data folder
+// for this game, src/core/data_folder.h) and the notice that tells the
+// player what became of their progress, talks to the launch's ad extension,
+// plays the game's sounds and runs `solve_reset` on every level entry. It takes the launch's GameEnvironment from its stage when it is
 // built. Every clip reaches it as GameRoot::of(stage).
 #pragma once
 
 #include <memory>
 
 #include "core/ad_extension.h"
+#include "core/data_folder.h"
 #include "core/game_environment.h"
+#include "core/progress_notice.h"
 #include "core/progress_store.h"
 #include "runtime/clip.h"
 
@@ -30,6 +33,7 @@ public:
     static constexpr const char* kStoreName = "cqpdmhoidfmyzvxm";
     static GameRoot* of(Stage& stage);  // null before the game's root exists
 
+    ~GameRoot() override;  // a save still pending is tried once more
     void attach(Clip& self) override;
 
     Clip& clip() const { return *self_; }
@@ -42,6 +46,12 @@ public:
     AdExtension& ads() { return env_->ads ? *env_->ads : noAds_; }
     // What the game writes under its keys; the store holds a file to these.
     static ProgressStore::Rules progressRules();
+    // What a player is told about their progress, as the notice shows it
+    // (a title over a detail); for the store's reports and a busy folder.
+    static std::pair<std::string, std::string> noticeText(const StoreReport& report);
+    static std::pair<std::string, std::string> busyFolderText();
+    // A short notice over play (src/core/progress_notice.h).
+    void showNotice(const std::pair<std::string, std::string>& text);
 
     void playSound(const std::string& name);
     void solve_reset();  // the level-entry routine; gameMc must be on its level frame
@@ -70,11 +80,14 @@ private:
     void onActivate();
     void onDeactivate();
     void restoreProgress();
+    void openStore();
 
     Clip* self_ = nullptr;
     const GameEnvironment* env_ = nullptr;  // the stage's launch, which outlives the root
-    bool launched_ = false;       // false: the stage was handed no launch
+    bool launched_ = false;  // false: the stage was handed no launch
     UnsupportedAds noAds_;
+    std::shared_ptr<DataFolderClaim> folder_;  // this game's hold on the data folder
+    std::unique_ptr<ProgressNotice> notice_;
     std::unique_ptr<ProgressStore> sharedobj_;
 };
 

@@ -4,9 +4,7 @@
 // level 65 instead of being built and then recursed on.
 #include "runtime/loader_json.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include "runtime/file_reader.h"
 
 namespace lk {
 
@@ -104,39 +102,13 @@ bool parseJsonText(std::string_view text, Json& out, std::string& fault) {
 }
 
 JsonFileStatus readJsonFile(const std::filesystem::path& path, Json& out, std::string& fault, std::size_t maxBytes) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (ec || !fs::exists(status)) {
-        fault = "missing file";
-        return JsonFileStatus::Missing;
-    }
-    if (!fs::is_regular_file(status)) {
-        fault = "is not a file";
-        return JsonFileStatus::Unreadable;
-    }
-    const auto size = fs::file_size(path, ec);
-    if (ec) {
-        fault = "cannot be read (" + ec.message() + ")";
-        return JsonFileStatus::Unreadable;
-    }
-    if (size > maxBytes) {
-        fault = "is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes >> 20) +
-                " MB such a file may be; not read";
-        return JsonFileStatus::TooBig;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        fault = "cannot be read";
-        return JsonFileStatus::Unreadable;
-    }
-    const std::string content = text.str();
-    // A file may grow between the size check and the read.
-    if (content.size() > maxBytes) {
-        fault = "is more than the " + std::to_string(maxBytes >> 20) + " MB such a file may be; not read";
-        return JsonFileStatus::TooBig;
+    std::string content;
+    switch (readFileCapped(path, content, maxBytes, fault)) {
+    case FileReadStatus::Ok: break;
+    case FileReadStatus::Missing: return JsonFileStatus::Missing;
+    case FileReadStatus::TooBig: fault += "; not read"; return JsonFileStatus::TooBig;
+    case FileReadStatus::NotAFile:
+    case FileReadStatus::Unreadable: return JsonFileStatus::Unreadable;
     }
     return parseJsonText(content, out, fault) ? JsonFileStatus::Ok : JsonFileStatus::Malformed;
 }

@@ -47,7 +47,7 @@ public:
     }
     size_t unsyncedRenames() const { return journal_.size(); }
     int changes() const { return changes_; }
-    int writes() const { return writes_; }
+    int saves() const { return saves_; }  // renames onto a main copy, not a backup
 
     Kind kind(const fs::path& p) override {
         if (p == folder_) return Kind::Other;
@@ -61,7 +61,6 @@ public:
     }
     bool write(const fs::path& p, const std::string& text, std::string& why) override {
         if (!step(why)) return false;
-        ++writes_;
         auto it = names_.find(p);
         if (it == names_.end()) {
             inodes_.push_back({});
@@ -82,6 +81,7 @@ public:
         if (!step(why)) return false;
         if (!names_.count(from)) return fail(why, "no such file");
         const Op op{Op::Rename, from, to, 0};
+        saves_ += to.extension() == ".json";
         apply(names_, op);
         journal_.push_back(op);
         return true;
@@ -138,7 +138,7 @@ private:
     std::vector<Op> journal_;  // name changes since the last folder sync
     fs::path folder_;
     int budget_ = -1;          // -1: the power stays on
-    int changes_ = 0, writes_ = 0;
+    int changes_ = 0, saves_ = 0;
 };
 
 const fs::path kFolder = "/data";
@@ -190,9 +190,10 @@ struct CutCase {
     double promised;                          // what it must find once `during` said it succeeded
 };
 
-// The steps of one write: temporary written, temporary synced, old copy
-// renamed to the backup, temporary renamed over it, folder synced; with a
-// mend at start, also the damaged copy moved aside before them.
+// The steps of one write: temporary written and synced, a copy of the old
+// file written, synced and renamed over the backup, the temporary renamed
+// over the file, folder synced; with a mend at start, also the damaged copy
+// moved aside before them.
 TEST(PowerCut, EveryStepOfAWriteLeavesTheOldLevelOrTheNew) {
     const CutCase kCases[] = {
         {"the first level ever written",
@@ -281,7 +282,7 @@ TEST(PowerCut, OnlyAChangeIsWritten) {
     struct Step {
         const char* key;
         Value value;
-        int writes;
+        int saves;
     } kSteps[] = {
         {"saved", std::string("saved"), 1},
         {"saved", std::string("saved"), 0},
@@ -291,9 +292,9 @@ TEST(PowerCut, OnlyAChangeIsWritten) {
         {"saved", std::string("saved"), 0},
     };
     for (const auto& s : kSteps) {
-        const int before = disk.writes();
+        const int before = disk.saves();
         EXPECT_TRUE(store.set(s.key, s.value));
-        EXPECT_EQ(disk.writes() - before, s.writes) << s.key << " = " << valueToString(s.value);
+        EXPECT_EQ(disk.saves() - before, s.saves) << s.key << " = " << valueToString(s.value);
     }
 }
 

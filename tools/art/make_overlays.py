@@ -157,6 +157,23 @@ def sound_symbols():
     return [on, off, toggle]
 
 
+# ---- The progress notice ------------------------------------------------------------
+
+
+def notice_symbol():
+    """The short notice about the player's progress, drawn in stage
+    coordinates just under the top bar; the game fills in the text fields
+    `title` and `detail` and fades it in and out over play."""
+    card = panel(16, 68, 448, 72, "#2b3150", r=18, outline="#11142a")
+    badge_face = ellipse(52, 104, 20, 20, vgrad("#ffd36a", "#e0901c", 84, 124), line="#8a5a10", lw=2)
+    badge = [badge_face, rect(49.5, 92, 5, 15, "#3a2a1a", r=2.5), ellipse(52, 114, 3, 3, "#3a2a1a")]
+    return symbol("notice_mc", 1, [
+        layer("card", key(1, [draw(card + badge)])),
+        layer("words", key(1, [draw([text("", 84, 76, 368, 28, 19, "#ffe9b0", True, "left")], name="title"),
+                               draw([text("", 84, 104, 368, 26, 16, "#c8cee8", False, "left")], name="detail")])),
+    ], actions={1: "stop"})
+
+
 # ---- Hint button and reward offer -----------------------------------------------
 
 
@@ -339,6 +356,7 @@ def house_rewarded():
 def main():
     symbols = pause_symbols() + [wait_symbol()] + sound_symbols() + hint_symbols() + reward_symbols()
     symbols += store_symbols() + [house_banner()] + house_interstitial() + house_rewarded()
+    symbols.append(notice_symbol())
     write(os.path.join(ROOT, "assets", "library", "overlays.json"), {"symbols": symbols})
 
 
