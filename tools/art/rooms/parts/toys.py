@@ -3,6 +3,7 @@ curtain opens on a music box."""
 
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, text, vgrad
 import clues
+from fixtures import sparkle
 import furniture
 from parts import REQUIRED, part, placed, still
 import tables
@@ -193,3 +194,146 @@ def puppet_theatre(room, e):
                                             line=shade(e["curtain"], 0.5), lw=1.5)])]))]
     sym = symbol(n("theatre"), tl.frames, layers, cls=e["class"], labels=tl.labels())
     return [gear, dancer, note, left, right, shut, sym], placed(n("theatre"), e)
+
+
+# ---- A clockwork bird on its nest ------------------------------------------------------
+
+def _robin(body, breast):
+    """A tin bird facing left, centred on its body, with a brass keyhole in its side."""
+    tail = polygon([(22, -4), (44, -22), (46, -12), (26, 8)], shade(body, 0.8), line=shade(body, 0.45), lw=1.5)
+    trunk = ellipse(0, 0, 28, 21, vgrad(shade(body, 1.25), shade(body, 0.8), -21, 21), line=shade(body, 0.45), lw=2)
+    chest = path("M -26 -4 Q -24 18 -2 20 Q -14 8 -12 -8 Z", vgrad(shade(breast, 1.2), shade(breast, 0.85), -8, 20),
+                 line=shade(breast, 0.5), lw=1)
+    head = ellipse(-22, -18, 14, 13, vgrad(shade(body, 1.3), shade(body, 0.85), -31, -5), line=shade(body, 0.45), lw=2)
+    beak = polygon([(-34, -21), (-46, -16), (-34, -13)], "#f2b63a", line="#7a4a10", lw=1.5)
+    eye = [ellipse(-25, -21, 4, 4, "#ffffff", line="#2a2430", lw=1), ellipse(-26, -21, 2, 2, "#2a2430")]
+    rivets = [ellipse(x, y, 1.6, 1.6, shade(body, 1.5)) for x, y in ((-6, -16), (8, -17), (20, -6), (-2, 14))]
+    keyhole = [ellipse(10, 7, 7, 7, vgrad("#ffe08a", "#a87a20", 0, 14), line="#5a3a08", lw=1.5),
+               ellipse(10, 5.5, 2.5, 2.5, "#1a1008"), rect(9, 6, 2, 5, "#1a1008")]
+    legs = [line([(-6, 19), (-8, 28)], "#7a5a10", 3), line([(6, 19), (8, 28)], "#7a5a10", 3)]
+    return legs + [tail, trunk, chest, head, beak] + eye + rivets + keyhole
+
+
+def _wing_tin(colour):
+    return [path("M 0 0 Q 14 -14 30 -6 Q 20 8 0 6 Z", vgrad(shade(colour, 1.1), shade(colour, 0.75), -14, 8),
+                 line=shade(colour, 0.45), lw=1.5),
+            line([(6, 0), (22, -6)], shade(colour, 0.6), 1.2)]
+
+
+def _nest(cx, cy, rx, ry):
+    twig = "#8a6236"
+    out = [ellipse(cx, cy + 2, rx, ry, vgrad(shade(twig, 1.1), shade(twig, 0.7), cy - ry, cy + ry), line="#4a3018", lw=2),
+           ellipse(cx, cy - ry * 0.35, rx * 0.74, ry * 0.45, "#3a2614")]
+    for i in range(7):
+        x = cx - rx * 0.85 + i * rx * 0.28
+        out.append(line([(x, cy - ry * 0.2), (x + 12, cy + ry * 0.7)], shade(twig, 1.3), 1.5))
+    return out
+
+
+def _nest_rim(cx, cy, rx, ry):
+    twig = "#8a6236"
+    return [path("M %g %g Q %g %g %g %g" % (cx - rx, cy, cx, cy + ry * 1.1, cx + rx, cy), None, line=shade(twig, 1.25), lw=4),
+            path("M %g %g Q %g %g %g %g" % (cx - rx + 6, cy + 3, cx, cy + ry * 1.2, cx + rx - 6, cy + 3), None,
+                 line=shade(twig, 0.8), lw=2)]
+
+
+@part("clockwork_bird", **{"class": REQUIRED, "prize": REQUIRED, "key": REQUIRED, "body": "#5a8fd0",
+                           "breast": "#f08a5a", "stand": "#b88a5a"})
+def clockwork_bird(room, e):
+    """A tin clockwork bird sitting on its nest on a little stand, 142 x 150,
+    the class's own clip. Its side has a brass keyhole with the faint outline
+    of `key` (the item that winds it) beside it. Over the class's movement the
+    key goes in and turns, the bird flaps and hops off the nest to the end of
+    the stand and chirps; what it sat on, `prize`, lies in the nest."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move()
+    r = run.at
+    body, breast = e["body"], e["breast"]
+    stand = e["stand"]
+    nest_x, nest_y = -24, 30
+    art = [rect(-71, -75, 142, 150),
+           ellipse(0, 70, 64, 6, "#00000030"),
+           furniture.wood_rect(-44, 50, 10, 20, shade(stand, 0.8), r=2), furniture.wood_rect(34, 50, 10, 20, shade(stand, 0.8), r=2),
+           furniture.wood_rect(-62, 40, 124, 20, stand, r=4)]
+    art += _nest(nest_x, nest_y, 34, 11)
+    # What winds it: the key's outline, ghosted on a brass plate on the stand.
+    plate = [rect(6, 43, 52, 14, vgrad("#fff0b0", "#b08420", 43, 57), r=4, line="#6a4a10", lw=1)]
+    ghost = inst("item_ob_%d" % e["key"], None, 32, 50, scaleX=0.2, scaleY=0.2, rotation=-90, alpha=0.45)
+    syms = [still(n("robin"), _robin(body, breast)), still(n("wing"), _wing_tin(shade(body, 0.9))),
+            symbol(n("winder"), 1, [layer("art", key(1, [inst("item_ob_%d" % e["key"], None, 0, 0, scaleX=0.34,
+                                                              scaleY=0.34)]))], actions={1: "stop"}),
+            still(n("note"), [ellipse(0, 0, 4, 3, "#fff6c8", line="#8a6020", lw=1), line([(4, 0), (4, -12)], "#fff6c8", 2),
+                              line([(4, -12), (9, -8)], "#fff6c8", 2)]),
+            still(n("rim"), _nest_rim(nest_x, nest_y, 34, 11))]
+    rest = (nest_x + 2, nest_y - 22)
+    perch = (20, 16)
+    hop_from, hop_to = r(0.42), r(0.8)
+    hops = 4
+    path_ = [(r(0), rest), (hop_from, rest)]
+    for i in range(1, hops + 1):
+        t = i / hops
+        x = rest[0] + (perch[0] - rest[0]) * t
+        y = rest[1] + (perch[1] - rest[1]) * t
+        f_mid = hop_from + int((hop_to - hop_from) * (i - 0.5) / hops)
+        path_.append((f_mid, (x - (perch[0] - rest[0]) / hops / 2, y - 14)))
+        path_.append((hop_from + int((hop_to - hop_from) * t), (x, y)))
+
+    def bird_keys(which, dx=0, dy=0, extra=None):
+        keys = [key(1, [inst(n(which), None, rest[0] + dx, rest[1] + dy)])]
+        for j, (f, (x, y)) in enumerate(path_):
+            kw = dict(extra(f)) if extra else {}
+            keys.append(key(f, [inst(n(which), None, x + dx, y + dy, **kw)], motion=j + 1 < len(path_)))
+        return keys
+
+    # The wing beats while the key turns and all the way across the stand.
+    def flap(f):
+        return {"rotation": -35 if (f // 3) % 2 else 10} if run.at(0.3) <= f < hop_to else {}
+    wing_keys = [key(1, [inst(n("wing"), None, rest[0] - 4, rest[1] - 12)])]
+    beats = list(range(r(0.3), hop_to, 3))
+    for f in sorted(set(beats) | {fr for fr, _ in path_ if fr > 1}):
+        x, y = _at_path(path_, f)
+        wing_keys.append(key(f, [inst(n("wing"), None, x - 4, y - 12, **flap(f))], motion=f < hop_to))
+    # The key: slides into the keyhole, turns a few times, then rides on the bird.
+    hole = (10, 7)
+    turn_frames = list(range(r(0.08), r(0.38), 4))
+    key_keys = [key(1, []), key(run.start, [inst(n("winder"), None, rest[0] + hole[0] + 18, rest[1] - 18, alpha=0.3,
+                                                 rotation=-30)], motion=True)]
+    for j, f in enumerate(turn_frames):
+        key_keys.append(key(f, [inst(n("winder"), None, rest[0] + hole[0], rest[1] + hole[1],
+                                     rotation=(j * 90) % 360 - 180 if j else 0)], motion=True))
+    for f, _ in path_:
+        if f >= r(0.38):
+            x, y = _at_path(path_, f)
+            key_keys.append(key(f, [inst(n("winder"), None, x + hole[0], y + hole[1])], motion=f < hop_to))
+    notes = layer("notes", key(1, []),
+                  key(hop_to, [inst(n("note"), None, perch[0] - 30, perch[1] - 28, alpha=0.2)], motion=True),
+                  key(run.end - 4, [inst(n("note"), None, perch[0] - 40, perch[1] - 52),
+                                    inst(n("note"), None, perch[0] - 20, perch[1] - 60)]))
+    # The bird's body hides the prize until it has hopped off.
+    prize = room.pickup(e["prize"], nest_x, nest_y - 8, 0.42, -10)
+    sparkles = draw([sparkle(hole[0] + rest[0] + 12, rest[1] + hole[1] + 10, 7)])
+    layers = [layer("art", key(1, [draw(art + plate), ghost])),
+              layer("prize", key(1, []), key(r(0.55), [prize])),
+              layer("rim", key(1, [inst(n("rim"))])),
+              layer("bird", *bird_keys("robin")),
+              layer("wing", *wing_keys),
+              layer("key", *key_keys),
+              layer("glint", key(1, [sparkles]), key(run.start, [])),
+              notes]
+    sym = symbol(n("bird"), tl.frames, layers, cls=e["class"])
+    return syms + [sym], placed(n("bird"), e)
+
+
+def _at_path(path_, f):
+    """Where the bird is at frame f, between the keys of its path."""
+    prev = path_[0]
+    for fr, pos in path_:
+        if fr == f:
+            return pos
+        if fr > f:
+            (f0, (x0, y0)) = prev
+            t = (f - f0) / max(1, fr - f0)
+            return x0 + (pos[0] - x0) * t, y0 + (pos[1] - y0) * t
+        prev = (fr, pos)
+    return path_[-1][1]
