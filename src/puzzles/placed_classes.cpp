@@ -6,7 +6,7 @@ namespace lk {
 TableProblems registerPlacedClasses(ClassRegistry& r, const GameTables& tables) {
     TableProblems problems;
     registerLockClasses(r, tables, problems);
-    registerSceneClasses(r);
+    registerSceneClasses(r, tables, problems);
     registerArrangementClasses(r);
     registerSpecialClasses(r);
     return problems;

@@ -13,7 +13,8 @@ namespace lk {
 
 // Each family reads its rows from `tables`; a bad row goes to `problems`.
 void registerLockClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);  // locks/
-void registerSceneClasses(ClassRegistry& registry);        // src/puzzles/scene/ (animations, tap clips)
+void registerSceneClasses(ClassRegistry& registry, const GameTables& tables,
+                          TableProblems& problems);        // src/puzzles/scene/ (animations, tap clips)
 void registerArrangementClasses(ClassRegistry& registry);  // src/puzzles/arrangement/ (tile, graph, slide, rotation)
 void registerSpecialClasses(ClassRegistry& registry);      // src/puzzles/special/
 

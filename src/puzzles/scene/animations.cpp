@@ -90,66 +90,87 @@ ClassContract scriptContract(const FrameScript& script) {
     return c;
 }
 
-void addScriptedClass(ClassRegistry& registry, const char* className, FrameScript script) {
+void addScriptedClass(ClassRegistry& registry, RowReader& r, FrameScript script) {
     auto shared = std::make_shared<const FrameScript>(std::move(script));
-    registry.add(className, scriptContract(*shared), [shared] { return std::make_unique<ScriptedClip>(shared); });
+    addRowClass(registry, r, scriptContract(*shared), [shared] { return std::make_unique<ScriptedClip>(shared); });
 }
 
-// ---- Staged animations ------------------------------------------------------
+// ---- Reading rows -------------------------------------------------------------
 
 namespace {
 
-constexpr Effect kNone = Effect::None;
-constexpr Effect kSeen1 = Effect::SeenC1;
-constexpr Effect kSeen2 = Effect::SeenC2;
+using Json = nlohmann::json;
+
+constexpr EnumName<Effect> kEffects[] = {
+    {Effect::None, "None"},
+    {Effect::SeenC1, "SeenC1"},
+    {Effect::SeenC2, "SeenC2"},
+    {Effect::SwitchParent, "SwitchParent"},
+    {Effect::Unlock, "Unlock"},
+    {Effect::StartAncestor3, "StartAncestor3"},
+    {Effect::Rewind, "Rewind"},
+    {Effect::BackToFrame2, "BackToFrame2"},
+    {Effect::TapTransparent, "TapTransparent"},
+    {Effect::Listen, "Listen"},
+};
+
+bool frameNumber(const Json& v, int& out) {
+    if (!v.is_number_integer() || v.get<long long>() < 1 || v.get<long long>() > kMaxTableFrame) return false;
+    out = v.get<int>();
+    return true;
+}
 
 }  // namespace
 
-const std::vector<AnimationRow>& animationTable() {
-    static const std::vector<AnimationRow> rows = {
-        {"Symbol101copy_2170", {{2, 87, 88}}, kSeen1},
-        {"Symbol107copy2_2180", {{2, 66, 67}}, kSeen1},
-        {"Symbol109copy_2204", {{2, 89, 90}}, kSeen1},
-        {"Symbol11copy8_1109", {{2, 34, 35}, {36, 107, 108}}, kNone},
-        {"Symbol121_2273", {{2, 23, 24}, {25, 46, 47}, {48, 68, 69}}, kSeen1},
-        // Waits on frame 2 as well: the room switches it there, then plays it from frame 3.
-        {"Symbol169_921", {{3, 94, 95}}, kSeen1, {1, 2}},
-        {"Symbol186_954", {{2, 48, 49}}, kSeen1},
-        {"Symbol199copy13_1923", {{2, 14, 15}}, kNone},
-        {"Symbol199copy22_2084", {{2, 14, 15}}, kNone},
-        {"Symbol214_1066", {{2, 119, 120}}, kNone},
-        {"Symbol215_2079", {{2, 129, 130}}, kSeen1},
-        {"Symbol225_1130", {{2, 119, 120}}, kSeen1},
-        {"Symbol239_1163", {{2, 109, 110}}, kNone},
-        {"Symbol25copy_1934", {{2, 80, 81}}, kSeen1},
-        {"Symbol260copy10_2269", {{2, 14, 15}}, kNone},
-        {"Symbol260copy11_2284", {{2, 14, 15}}, kNone},
-        {"Symbol260copy6_2175", {{2, 14, 15}}, kNone},
-        {"Symbol260copy7_2182", {{2, 14, 15}}, kNone},
-        {"Symbol293_1379", {{2, 48, 49}}, kNone},
-        {"Symbol299copy2_1657", {{2, 21, 22}}, kNone},
-        {"Symbol299copy4_1710", {{2, 81, 82}}, kNone},
-        {"Symbol299copy7_1926", {{2, 18, 19}}, kNone},
-        {"Symbol2copy74_2160", {{2, 18, 19}}, kNone},
-        {"Symbol306_1609", {{2, 149, 150}}, kNone},
-        {"Symbol306copy3_1605", {{2, 93, 94}}, Effect::SwitchParent},
-        {"Symbol320_1649", {{2, 164, 165}}, kSeen1},
-        {"Symbol324_1747", {{2, 179, 180}}, kSeen2},
-        {"Symbol329_1797", {{2, 24, 25}, {26, 139, 140}}, kNone},
-        // Gives input back a second time at its stop; harmless, as the lock is one switch.
-        {"Symbol333_1801", {{2, 63, 64}}, Effect::Unlock},
-        {"Symbol44copy_1982", {{2, 89, 90}}, kSeen2},
-        {"Symbol478_1358", {{2, 110, 111}}, kSeen1},
-        {"Symbol49copy4_1998", {{2, 89, 90}}, kNone},
-        {"Symbol52copy5_594", {{2, 9, 10}}, kNone},
-        {"Symbol59copy_2074", {{2, 94, 95}}, kSeen2},
-        {"Symbol65copy_2004", {{2, 110, 111}}, Effect::SwitchParent},
-        {"Symbol71copy_2110", {{2, 124, 125}}, kSeen1},
-        {"Symbol84copy2_2156", {{2, 182, 183}}, kSeen1},
-        {"Symbol88copy_2133", {{2, 14, 15}}, kNone},
-    };
-    return rows;
+Effect readEffect(RowReader& r, const std::string& name, std::string_view key) { return r.pick(name, key, kEffects); }
+
+std::vector<LockedSpan> readStages(RowReader& r, std::string_view key) {
+    std::vector<LockedSpan> out;
+    const Json* list = r.list(key, 64);
+    if (!list) return out;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& st = (*list)[i];
+        const std::string at = std::string(key) + " entry " + std::to_string(i + 1);
+        LockedSpan span{};
+        auto read = [&](const char* field, int& v) {
+            auto it = st.is_object() ? st.find(field) : st.end();
+            return st.is_object() && it != st.end() && frameNumber(*it, v);
+        };
+        const auto name = st.is_object() ? st.find("name") : st.end();
+        if (!st.is_object() || name == st.end() || !name->is_string() || !read("from", span.from) ||
+            !read("unlock", span.unlock) || !read("stop", span.stop)) {
+            r.fault(at + " is not a stage {name, from, unlock, stop} with frame numbers");
+            return {};
+        }
+        // Input comes back on at `unlock`, before the stop, so the stage's last frames take taps.
+        if (!(span.from <= span.unlock && span.unlock < span.stop) || (!out.empty() && span.from <= out.back().stop)) {
+            r.fault(at + " runs " + std::to_string(span.from) + "-" + std::to_string(span.unlock) + "-" +
+                    std::to_string(span.stop) + "; a stage needs from <= unlock < stop, after the stage before");
+            return {};
+        }
+        out.push_back(span);
+    }
+    return out;
 }
+
+std::vector<FrameEffect> readFrameEffects(RowReader& r, std::string_view key) {
+    std::vector<FrameEffect> out;
+    const Json* list = r.list(key, 64);
+    if (!list) return out;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& e = (*list)[i];
+        FrameEffect fe{};
+        if (!e.is_array() || e.size() != 2 || !frameNumber(e[0], fe.frame) || !e[1].is_string()) {
+            r.fault(std::string(key) + " entry " + std::to_string(i + 1) + " is not a pair [frame, \"Effect\"]");
+            return {};
+        }
+        fe.effect = readEffect(r, e[1].get<std::string>(), key);
+        out.push_back(fe);
+    }
+    return out;
+}
+
+// ---- Staged and nested animations -------------------------------------------
 
 namespace {
 
@@ -160,23 +181,6 @@ FrameScript scriptOf(const AnimationRow& row) {
     if (row.atEnd != Effect::None) s.effects.push_back({row.stages.back().stop, row.atEnd});
     return s;
 }
-
-// ---- Nested animations ------------------------------------------------------
-
-}  // namespace
-
-const std::vector<NestedRow>& nestedTable() {
-    static const std::vector<NestedRow> rows = {
-        {"Symbol5copy71_1506", 73},
-        {"Symbol5copy72_1507", 60},
-        {"Symbol5copy73_1508", 82},
-        // Its end starts the clip three levels up, the scene it was shown for.
-        {"Symbol5copy74_1509", 50, Effect::StartAncestor3},
-    };
-    return rows;
-}
-
-namespace {
 
 FrameScript scriptOf(const NestedRow& row) {
     FrameScript s;
@@ -190,9 +194,23 @@ FrameScript scriptOf(const NestedRow& row) {
 
 // ---- Registration -------------------------------------------------------------
 
-void registerAnimationClasses(ClassRegistry& registry) {
-    for (const auto& row : animationTable()) addScriptedClass(registry, row.className, scriptOf(row));
-    for (const auto& row : nestedTable()) addScriptedClass(registry, row.className, scriptOf(row));
+void registerAnimationClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    forEachRow(tables, "scenes", "animations", problems, [&](RowReader& r) {
+        AnimationRow row;
+        row.stages = readStages(r);
+        if (r.ok() && row.stages.empty()) r.fault("stages is empty: an animation has at least one");
+        const std::string atEnd = r.text("atEnd");
+        row.atEnd = readEffect(r, atEnd, "atEnd");
+        row.waits = r.integers("waits", 1, kMaxTableFrame, 64);
+        addScriptedClass(registry, r, scriptOf(row));
+    });
+    forEachRow(tables, "scenes", "nestedAnimations", problems, [&](RowReader& r) {
+        NestedRow row;
+        row.last = r.integer("last", 1, kMaxTableFrame);
+        const std::string besides = r.text("besides");
+        row.besides = readEffect(r, besides, "besides");
+        addScriptedClass(registry, r, scriptOf(row));
+    });
 }
 
 }  // namespace lk

@@ -3,13 +3,16 @@
 // effects of given frames; installScript turns it into frame actions. The
 // staged animations, the nested animations (animations.cpp), the plain clips
 // (plain_clips.cpp) and the tap clips (tap_clips.cpp) are all rows built on it.
-// Sections: frame scripts - ScriptedClip - the tables - registration
+// Sections: frame scripts - ScriptedClip - reading rows - the rows - registration
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/tables.h"
 #include "runtime/classes.h"
 #include "runtime/clip.h"
 
@@ -69,8 +72,20 @@ private:
     std::shared_ptr<const FrameScript> script_;
 };
 
-// Registers `className` as a ScriptedClip running `script`.
-void addScriptedClass(ClassRegistry& registry, const char* className, FrameScript script);
+// Registers the class of the row `r` reads as a ScriptedClip running `script`
+// (unless the row is bad, or the class taken: then it is reported).
+void addScriptedClass(ClassRegistry& registry, RowReader& r, FrameScript script);
+
+// ---- Reading rows -------------------------------------------------------------
+
+// The effect names of the tables ("SeenC1", "SwitchParent", ...).
+Effect readEffect(RowReader& r, const std::string& name, std::string_view key);
+// `key`: a list of stages {name, from, unlock, stop}, each a locked span.
+std::vector<LockedSpan> readStages(RowReader& r, std::string_view key = "stages");
+// `key`: a list of [frame, "Effect"] pairs.
+std::vector<FrameEffect> readFrameEffects(RowReader& r, std::string_view key = "effects");
+// The largest frame any table row may name; the art check holds it to the symbol.
+inline constexpr int kMaxTableFrame = 100000;
 
 // ---- The tables --------------------------------------------------------------
 
@@ -78,26 +93,23 @@ void addScriptedClass(ClassRegistry& registry, const char* className, FrameScrip
 // stages one after the other: each later stage is started by playing on from
 // the stop frame before it. `atEnd` is what the final stop frame does.
 struct AnimationRow {
-    const char* className;
+    std::string className;
     std::vector<LockedSpan> stages;
     Effect atEnd = Effect::None;
     std::vector<int> waits = {1};
 };
 
-const std::vector<AnimationRow>& animationTable();
-
 // Shown inside an animation that has already locked input: they play from
 // frame 1 at once, never lock, and on their last frame stop and give input back.
 struct NestedRow {
-    const char* className;
+    std::string className;
     int last;
     Effect besides = Effect::None;
 };
 
-const std::vector<NestedRow>& nestedTable();
-
 // ---- Registration -----------------------------------------------------------
 
-void registerAnimationClasses(ClassRegistry& registry);  // staged and nested animations
+// The staged and nested animations of scenes.json.
+void registerAnimationClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);
 
 }  // namespace lk

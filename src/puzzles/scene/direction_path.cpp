@@ -1,32 +1,19 @@
 // The direction-button path: set-up on frame 1, one tap handler per button.
 #include "puzzles/scene/direction_path.h"
 
-#include <array>
 #include <string>
 
 namespace lk {
 
 namespace {
 
-// Row: the marker's spot; column: the button. The spots form one path
-// 1-2-3-4-5-6-7, and b1/b3 and b2/b4 undo each other.
-constexpr std::array<std::array<int, DirectionPath::kButtons>, DirectionPath::kSpots> kNextSpot = {{
-    {2, 0, 0, 0},
-    {0, 3, 1, 0},
-    {0, 0, 4, 2},
-    {3, 5, 0, 0},
-    {6, 0, 0, 4},
-    {0, 7, 5, 0},
-    {0, 0, 0, 6},
-}};
-
 constexpr const char* kTapKey = "path";
 
 }  // namespace
 
-int DirectionPath::nextSpot(int spot, int button) {
-    if (spot < 1 || spot > kSpots || button < 1 || button > kButtons) return 0;
-    return kNextSpot[spot - 1][button - 1];
+int DirectionPath::nextSpot(int spot, int button) const {
+    if (spot < 1 || spot > spots() || button < 1 || button > kButtons) return 0;
+    return (*next_)[spot - 1][button - 1];
 }
 
 void DirectionPath::attach(Clip& self) {
@@ -64,15 +51,33 @@ void DirectionPath::onButton(Clip& self, int button) {
     marker->setX(spot->x());
     marker->setY(spot->y());
     marker->setField("val", static_cast<double>(next));
-    if (next == kSpots) self.gotoAndStop(2);
+    if (next == spots()) self.gotoAndStop(2);
 }
 
-void registerDirectionPathClass(ClassRegistry& registry) {
-    ClassContract c;
-    for (const char* n : {"h1", "h2", "h3", "h4", "h5", "h6", "h7", "m1", "b1", "b2", "b3", "b4"})
-        c.children.push_back({n, ChildRequirement::Kind::Clip, {}});
-    c.minFrames = 2;
-    registry.add(DirectionPath::kClass, c, [] { return std::make_unique<DirectionPath>(); });
+void registerDirectionPathClass(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    forEachRow(tables, "scenes", "directionPath", problems, [&](RowReader& r) {
+        constexpr int kMaxSpots = 64;
+        auto next = std::make_shared<NextSpots>(r.integerLists("next", 0, kMaxSpots, kMaxSpots));
+        if (r.ok() && next->size() < 2) r.fault("next has fewer than two spots");
+        for (std::size_t s = 0; r.ok() && s < next->size(); ++s) {
+            const auto& row = (*next)[s];
+            if (row.size() != DirectionPath::kButtons)
+                r.fault("next entry " + std::to_string(s + 1) + " has " + std::to_string(row.size()) +
+                        " buttons, not 4");
+            for (int to : row)
+                if (r.ok() && to > static_cast<int>(next->size()))
+                    r.fault("next entry " + std::to_string(s + 1) + " leads to spot " + std::to_string(to) +
+                            ", beyond the " + std::to_string(next->size()) + " spots");
+        }
+        ClassContract c;
+        for (std::size_t h = 1; h <= next->size(); ++h)
+            c.children.push_back({"h" + std::to_string(h), ChildRequirement::Kind::Clip, {}});
+        for (const char* n : {"m1", "b1", "b2", "b3", "b4"})
+            c.children.push_back({n, ChildRequirement::Kind::Clip, {}});
+        c.minFrames = 2;
+        std::shared_ptr<const NextSpots> shared = std::move(next);
+        addRowClass(registry, r, std::move(c), [shared] { return std::make_unique<DirectionPath>(shared); });
+    });
 }
 
 }  // namespace lk

@@ -10,14 +10,7 @@
 
 namespace lk {
 
-struct PlainRow {
-    const char* className;
-    std::vector<int> stops;
-    std::vector<FrameEffect> effects;
-};
-
-const std::vector<PlainRow>& plainTable();
-
-void registerPlainClipClasses(ClassRegistry& registry);
+// The plainClips of scenes.json: each row's stop frames and frame effects.
+void registerPlainClipClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);
 
 }  // namespace lk

@@ -8,11 +8,11 @@
 
 namespace lk {
 
-void registerSceneClasses(ClassRegistry& registry) {
-    registerAnimationClasses(registry);
-    registerPlainClipClasses(registry);
-    registerTapClipClasses(registry);
-    registerDirectionPathClass(registry);
+void registerSceneClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    registerAnimationClasses(registry, tables, problems);
+    registerPlainClipClasses(registry, tables, problems);
+    registerTapClipClasses(registry, tables, problems);
+    registerDirectionPathClass(registry, tables, problems);
 }
 
 }  // namespace lk

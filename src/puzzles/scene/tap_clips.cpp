@@ -1,5 +1,5 @@
-// The table of click-to-reveal clips and the one behaviour that plays them.
-// In the rows, a tap that "starts" a clip plays it from frame 2 and one that
+// The click-to-reveal clips, read from their rows, and the one behaviour that
+// plays them. In the rows, a tap that "starts" a clip plays it from frame 2 and one that
 // "switches" it sends it to frame 2 and stops it there.
 #include "puzzles/scene/tap_clips.h"
 
@@ -15,43 +15,27 @@ namespace lk {
 namespace {
 
 constexpr const char* kTapKey = "tap";  // one handler per target, so registering again changes nothing
-constexpr Effect kSeen1 = Effect::SeenC1;
 
 }  // namespace
 
-const std::vector<TapRow>& tapTable() {
-    using On = TapOn;
-    using Does = TapDoes;
-    static const std::vector<TapRow> rows = {
-        {"Symbol100_635", On::Self, Does::Switch, {{1, 2}, {}, {{2, kSeen1}}}},
-        // Frame 1 registers without stopping: the clip is a still picture whose b1 turns over.
-        {"Symbol118_741", On::M1, Does::ToggleB1, {{}, {}, {}}},
-        {"Symbol144_760", On::M1, Does::Start, {{1, 20}, {}, {}}},
-        {"Symbol1copy26_1107", On::M1, Does::StepSelf, {{1}, {}, {{6, kSeen1}}}},
-        // Switched to frame 2 by the room; each tap then plays it round once and back to frame 2.
-        {"Symbol207_1037", On::M1, Does::PlayFrom3, {{1, 2, 222}, {}, {{222, kSeen1}, {222, Effect::BackToFrame2}}}, 2},
-        {"Symbol228copy2_1143", On::M1, Does::Start, {{1}, {{2, 19, 20}, {21, 119, 120}}, {{120, kSeen1}}}},
-        {"Symbol248_1221", On::M1, Does::Start, {{1, 11}, {}, {}}},
-        {"Symbol258_1314", On::M1, Does::Start, {{1, 8}, {}, {}}},
-        // Plays to its last frame and wraps round to wait on frame 1 again.
-        {"Symbol260_1244", On::M1, Does::SeenThenStart, {{1}, {}, {}}},
-        {"Symbol260copy13_2013", On::M1, Does::ForgetThenStart, {{1, 10}, {}, {}}},
-        {"Symbol267_1329", On::M1, Does::StepM1OrSwitch, {{1}, {}, {}}},
-        {"Symbol269_1335", On::M1, Does::StepM2, {{1, 2}, {}, {}}, 2},
-        {"Symbol299copy3_1696", On::EachB, Does::PlayTapped, {{1}, {}, {}}},
-        {"Symbol311_1611", On::M1, Does::Start, {{1, 15}, {}, {}}},
-        {"Symbol33copy2_1183", On::M1, Does::Start, {{1, 8}, {}, {{8, kSeen1}}}},
-        {"Symbol59copy_2065",
-         On::M1,
-         Does::Start,
-         {{1}, {{2, 249, 250}}, {{250, kSeen1}, {250, Effect::SwitchParent}}}},
-        {"Symbol86_575", On::M1, Does::Start, {{1, 29, 52}, {}, {{52, kSeen1}}}},
-        {"Symbol8copy2_554", On::M1, Does::Switch, {{1, 2}, {}, {{2, kSeen1}}}},
-        // Its second stage (from 24) is played on by the room; a tap only starts it from rest.
-        {"Symbol93copy_2194", On::M1, Does::StartWhenResting, {{1, 23}, {{24, 111, 112}}, {}}},
-    };
-    return rows;
-}
+namespace {
+
+constexpr EnumName<TapOn> kTapOn[] = {{TapOn::Self, "Self"}, {TapOn::M1, "M1"}, {TapOn::EachB, "EachB"}};
+constexpr EnumName<TapDoes> kTapDoes[] = {
+    {TapDoes::Switch, "Switch"},
+    {TapDoes::Start, "Start"},
+    {TapDoes::StartWhenResting, "StartWhenResting"},
+    {TapDoes::StepSelf, "StepSelf"},
+    {TapDoes::PlayFrom3, "PlayFrom3"},
+    {TapDoes::SeenThenStart, "SeenThenStart"},
+    {TapDoes::ForgetThenStart, "ForgetThenStart"},
+    {TapDoes::ToggleB1, "ToggleB1"},
+    {TapDoes::StepM1OrSwitch, "StepM1OrSwitch"},
+    {TapDoes::StepM2, "StepM2"},
+    {TapDoes::PlayTapped, "PlayTapped"},
+};
+
+}  // namespace
 
 namespace {
 
@@ -164,11 +148,19 @@ void TapClip::onTap(Clip& self, Clip& tapped) {
     }
 }
 
-void registerTapClipClasses(ClassRegistry& registry) {
-    for (const auto& row : tapTable()) {
-        auto shared = std::make_shared<const TapRow>(row);
-        registry.add(row.className, contractOf(row), [shared] { return std::make_unique<TapClip>(shared); });
-    }
+void registerTapClipClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    forEachRow(tables, "scenes", "tapClips", problems, [&](RowReader& r) {
+        TapRow row;
+        row.className = r.className();
+        row.on = r.choice("on", kTapOn);
+        row.does = r.choice("does", kTapDoes);
+        row.script.stops = r.integers("stops", 1, kMaxTableFrame, 64);
+        row.script.stages = readStages(r);
+        row.script.effects = readFrameEffects(r);
+        row.listenAt = r.integer("listenAt", 1, kMaxTableFrame);
+        auto shared = std::make_shared<const TapRow>(std::move(row));
+        addRowClass(registry, r, contractOf(*shared), [shared] { return std::make_unique<TapClip>(shared); });
+    });
 }
 
 }  // namespace lk

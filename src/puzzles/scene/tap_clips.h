@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "puzzles/scene/animations.h"
@@ -32,14 +33,12 @@ enum class TapDoes {
 };
 
 struct TapRow {
-    const char* className;
+    std::string className;
     TapOn on;
     TapDoes does;
     FrameScript script;
     int listenAt = 1;  // the frame whose action registers the handler
 };
-
-const std::vector<TapRow>& tapTable();
 
 class TapClip : public Behaviour {
 public:
@@ -52,6 +51,7 @@ private:
     std::shared_ptr<const TapRow> row_;
 };
 
-void registerTapClipClasses(ClassRegistry& registry);
+// The tapClips of scenes.json.
+void registerTapClipClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);
 
 }  // namespace lk
