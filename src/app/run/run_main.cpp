@@ -1,5 +1,5 @@
 // latchkey-run: plays scenario scripts headless and checks the assets.
-//   latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
+//   latchkey-run [--assets DIR] [--data-dir DIR] [--share-data-dir] [--fresh-data] [--out DIR] [--seed N] SCRIPT...
 //   latchkey-run [--assets DIR] --validate
 //   latchkey-run [--assets DIR] [--tests DIR] --rooms
 //   latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]
@@ -22,12 +22,14 @@
 #include "app/run/rooms_sheet.h"
 #include "app/run/walkthrough_pages.h"
 #include "app/run/walkthrough_steps.h"
+#include "core/data_folder.h"
 #include "runtime/loader.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--fresh-data] [--out DIR] [--seed N] SCRIPT...\n"
+    "usage: latchkey-run [--assets DIR] [--data-dir DIR] [--share-data-dir] [--fresh-data] [--out DIR] [--seed N]\n"
+    "                    SCRIPT...\n"
     "       latchkey-run [--assets DIR] --validate\n"
     "       latchkey-run [--assets DIR] [--tests DIR] --rooms\n"
     "       latchkey-run [--assets DIR] --walkthrough-pages DIR [WALKTHROUGH.scn...]\n"
@@ -36,6 +38,8 @@ constexpr const char* kUsage =
     "       latchkey-run [--assets DIR] [--data-dir DIR] --monkey SEED N\n"
     "  --assets DIR    the assets folder (default: $LATCHKEY_ASSETS, else the one beside the sources)\n"
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
+    "  --share-data-dir  play even while another game plays from the data folder (else: exit 1);\n"
+    "                  progress there is then only ever raised, never lowered\n"
     "  --fresh-data    empty the data folder before each script\n"
     "  --out DIR       where screenshots go (default: out)\n"
     "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
@@ -53,6 +57,17 @@ constexpr const char* kUsage =
     "                  a crash, input off over 10 s unpaused, or a room entry that leaves input off\n";
 
 int usageError(const std::string& why) { return lk::usageError("latchkey-run", kUsage, why); }
+
+// The runner plays from its data folder as one game does: while another
+// process plays there it stops, unless told to share. Null, after saying
+// why, when it must stop.
+std::shared_ptr<lk::DataFolderClaim> holdDataFolder(const std::filesystem::path& dir, bool share) {
+    if (share) return lk::DataFolderClaim::share(dir);
+    auto claim = lk::DataFolderClaim::claim(dir);
+    if (claim->state() != lk::DataFolderClaim::State::Busy) return claim;
+    std::fprintf(stderr, "latchkey-run: %s; not playing (--share-data-dir plays beside it)\n", claim->why().c_str());
+    return nullptr;
+}
 
 int validate(const std::string& assetsDir) {
     auto bridge = lk::makeGameBridge();
@@ -101,7 +116,7 @@ int validateWalkthroughs(const std::vector<std::string>& scripts, const std::str
 
 int main(int argc, char** argv) {
     std::string assetsFlag, dataDir, outDir = "out", pagesDir, sheetFile, testsDir;
-    bool freshData = false, validateOnly = false, validateSteps = false, roomReport = false;
+    bool freshData = false, shareData = false, validateOnly = false, validateSteps = false, roomReport = false;
     uint64_t seed = lk::Random::kDefaultSeed;
     std::vector<std::string> scripts;
     std::string monkeySeed, monkeyActions;
@@ -110,6 +125,7 @@ int main(int argc, char** argv) {
     // The options that only switch something on, and those that take one value.
     const std::pair<const char*, bool*> kSwitches[] = {
         {"--fresh-data", &freshData},
+        {"--share-data-dir", &shareData},
         {"--validate", &validateOnly},
         {"--rooms", &roomReport},
         {"--validate-walkthroughs", &validateSteps},
@@ -171,6 +187,8 @@ int main(int argc, char** argv) {
         options.assetsDir = assetsDir;
         options.dataDir =
             dataDir.empty() ? std::filesystem::path(outDir) / "monkey-data" : std::filesystem::path(dataDir);
+        const auto folder = holdDataFolder(options.dataDir, shareData);
+        if (!folder) return 1;
         return lk::runMonkey(options, monkey, static_cast<int>(actions)) == 0 ? 0 : 1;
     }
     if (validateSteps)
@@ -191,6 +209,8 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir.empty() ? options.outDir / "data" : std::filesystem::path(dataDir);
     options.freshData = freshData;
     options.seed = seed;
+    const auto folder = holdDataFolder(options.dataDir, shareData);
+    if (!folder) return 1;
     // No walkthrough given is fine: every room's page then says none is recorded.
     if (!pagesDir.empty()) return lk::writeWalkthroughPages(options, pagesDir, scripts);
     if (!sheetFile.empty()) return lk::writeRoomsSheet(options, sheetFile);
