@@ -16,6 +16,7 @@
 
 #include "core/data.h"
 #include "game_world.h"
+#include "app/assembly/game_classes.h"
 #include "puzzles/puzzle_classes.h"
 #include "runtime/stage.h"
 
@@ -99,11 +100,12 @@ void pressPuzzle(benchmark::State& st, const std::string& cls) {
 
 }  // namespace
 
-// One benchmark per class of the two families, named after it. Called from
-// main: the families' tables are only built once static initialisation is over.
+// One benchmark per class of the two families, named after it.
 void registerPuzzlePressBenchmarks() {
     ClassRegistry families;
-    registerArrangementClasses(families);
+    const GameTables tables = projectTables();
+    TableProblems problems;
+    registerArrangementClasses(families, tables, problems);
     registerSpecialClasses(families);
     for (const auto& [name, entry] : families.entries())
         benchmark::RegisterBenchmark(("BM_Press/" + name).c_str(), pressPuzzle, name)->Iterations(200);

@@ -13,6 +13,7 @@
 
 #include "core/data.h"
 #include "game/lock_gates.h"
+#include "game/tables.h"
 #include "runtime/classes.h"
 #include "runtime/clip.h"
 
@@ -33,14 +34,15 @@ namespace lk::placed {
 // The flags a placed class raises (kSeenC1, kSeenC2, kCodeC1) are named
 // with the gates that wait for them, in game/lock_gates.h.
 
-// Adds one class for each row of a puzzle table, named as the row, bound to
-// it and expecting of its symbol what `contractOf(row)` says.
-template <class Puzzle, class Rows, class ContractOf>
-void addRowClasses(ClassRegistry& registry, const Rows& rows, ContractOf contractOf) {
-    for (const auto& row : rows) {
-        const auto* r = &row;
-        registry.add(row.name, contractOf(row), [r] { return std::make_unique<Puzzle>(*r); });
-    }
+// Registers the class of the row `r` reads as a `Puzzle` bound to `row`
+// (which the class's factory keeps), expecting of its symbol what
+// `contractOf(row)` says. A bad row is left out, as addRowClass says.
+template <class Puzzle, class Row, class ContractOf>
+void addRowClass(ClassRegistry& registry, RowReader& r, Row row, ContractOf contractOf) {
+    if (!r.ok()) return;
+    row.name = r.className();
+    auto shared = std::make_shared<const Row>(std::move(row));
+    lk::addRowClass(registry, r, contractOf(*shared), [shared] { return std::make_unique<Puzzle>(shared); });
 }
 
 // Open the parent: the clip holding `self` plays from its frame 2.

@@ -7,7 +7,7 @@ TableProblems registerPlacedClasses(ClassRegistry& r, const GameTables& tables) 
     TableProblems problems;
     registerLockClasses(r, tables, problems);
     registerSceneClasses(r, tables, problems);
-    registerArrangementClasses(r);
+    registerArrangementClasses(r, tables, problems);
     registerSpecialClasses(r);
     return problems;
 }

@@ -15,7 +15,8 @@ namespace lk {
 void registerLockClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);  // locks/
 void registerSceneClasses(ClassRegistry& registry, const GameTables& tables,
                           TableProblems& problems);        // src/puzzles/scene/ (animations, tap clips)
-void registerArrangementClasses(ClassRegistry& registry);  // src/puzzles/arrangement/ (tile, graph, slide, rotation)
+void registerArrangementClasses(ClassRegistry& registry, const GameTables& tables,
+                                TableProblems& problems);  // src/puzzles/arrangement/ (tile, graph, slide, rotation)
 void registerSpecialClasses(ClassRegistry& registry);      // src/puzzles/special/
 
 // The art checks of each family (see checkPlacedTables).

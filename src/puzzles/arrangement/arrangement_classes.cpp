@@ -1,5 +1,5 @@
 // Registers the tile-swap, token-graph, sliding and rotation puzzles; each
-// family binds the rows of its own table.
+// family binds its rows of puzzles.json.
 #include "puzzles/puzzle_classes.h"
 #include "puzzles/arrangement/rotation.h"
 #include "puzzles/arrangement/sliding.h"
@@ -8,11 +8,11 @@
 
 namespace lk {
 
-void registerArrangementClasses(ClassRegistry& registry) {
-    registerTileSwapClasses(registry);
-    registerTokenGraphClasses(registry);
-    registerSlidingClasses(registry);
-    registerRotationClasses(registry);
+void registerArrangementClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    registerTileSwapClasses(registry, tables, problems);
+    registerTokenGraphClasses(registry, tables, problems);
+    registerSlidingClasses(registry, tables, problems);
+    registerRotationClasses(registry, tables, problems);
 }
 
 }  // namespace lk

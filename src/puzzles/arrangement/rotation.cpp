@@ -11,15 +11,6 @@ namespace lk {
 
 namespace {
 
-const std::vector<RotationRow> kRotationRows = {
-    {"Symbol18copy15_692", RotationKind::KeyDial, {90}, {90, 180, -90, 0}},
-    {"Symbol18copy17_2096", RotationKind::StepDials, {90, 180, 45, 45, 90}, {0, 0, 0, 0, 0}},
-    {"Symbol297copy2_1666", RotationKind::ThreeDials, {45, 45, 45}, {90, 180, 180}},
-    {"Symbol526_1009", RotationKind::Pointer, {-90, -45, -140, 130}, {}},
-    // Holders chain 4-1-3-5-2, so every order of the tokens can be reached.
-    {"Tween10copy_1894", RotationKind::Turntables, {}, {}, {{1, 3}, {1, 4}, {3, 5}, {2, 5}}},
-};
-
 constexpr double kTurnSeconds = 1.0;
 constexpr double kTurnUnlockMs = 1050;
 constexpr double kStepSeconds = 0.3;
@@ -40,8 +31,6 @@ GlowFilter turntableGlow() { return makeGlow(0xFFFFFF, 1, 10, 2, 1); }
 int count(const std::vector<double>& v) { return static_cast<int>(v.size()); }
 
 }  // namespace
-
-const std::vector<RotationRow>& rotationTable() { return kRotationRows; }
 
 void RotationPuzzle::attach(Clip& self) {
     self_ = &self;
@@ -271,30 +260,57 @@ void RotationPuzzle::turntableTest() {
     placed::openParent(*self_);
 }
 
-void registerRotationClasses(ClassRegistry& registry) {
-    placed::addRowClasses<RotationPuzzle>(registry, kRotationRows, [](const RotationRow& row) {
-        ClassContract c;
-        switch (row.kind) {
-        case RotationKind::KeyDial: c.children = {{"m1"}, {"key_mc"}}; break;
-        case RotationKind::StepDials:
-            placed::addNumbered(c, "b", count(row.angleArr));
-            c.minFrames = 2;
-            break;
-        case RotationKind::ThreeDials: placed::addNumbered(c, "b", count(row.angleArr)); break;
-        case RotationKind::Pointer:
-            c.children = {{"mc"}};
-            placed::addNumbered(c, "m", count(row.angleArr));
-            c.minFrames = 2;
-            c.sets = {placed::kSeenC1};  // after each turn
-            break;
-        case RotationKind::Turntables:
-            placed::addNumbered(c, "b", static_cast<int>(row.movepos.size()));
-            placed::addNumbered(c, "h", kTurntableTokens);
-            placed::addNumbered(c, "t", kTurntableTokens);
-            placed::addNumbered(c, "m", kTurntableTokens);
+namespace {
+
+constexpr EnumName<RotationKind> kKinds[] = {{RotationKind::KeyDial, "KeyDial"},
+                                             {RotationKind::StepDials, "StepDials"},
+                                             {RotationKind::ThreeDials, "ThreeDials"},
+                                             {RotationKind::Pointer, "Pointer"},
+                                             {RotationKind::Turntables, "Turntables"}};
+
+RotationRow readRotationRow(RowReader& r) {
+    RotationRow row;
+    row.kind = r.choice("kind", kKinds);
+    row.angleArr = r.numbers("steps", -360, 360, 100);
+    row.AnsArr1 = r.numbers("goals", -360, 360, 100);
+    for (const auto& pair : r.integerLists("swaps", 1, 100, 100)) {
+        if (pair.size() != 2) {
+            r.fault("swaps: each entry is a pair of holders");
             break;
         }
-        return c;
+        row.movepos.emplace_back(pair[0], pair[1]);
+    }
+    return row;
+}
+
+}  // namespace
+
+void registerRotationClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    forEachRow(tables, "puzzles", "rotations", problems, [&](RowReader& r) {
+        placed::addRowClass<RotationPuzzle>(registry, r, readRotationRow(r), [](const RotationRow& row) {
+            ClassContract c;
+            switch (row.kind) {
+            case RotationKind::KeyDial: c.children = {{"m1"}, {"key_mc"}}; break;
+            case RotationKind::StepDials:
+                placed::addNumbered(c, "b", count(row.angleArr));
+                c.minFrames = 2;
+                break;
+            case RotationKind::ThreeDials: placed::addNumbered(c, "b", count(row.angleArr)); break;
+            case RotationKind::Pointer:
+                c.children = {{"mc"}};
+                placed::addNumbered(c, "m", count(row.angleArr));
+                c.minFrames = 2;
+                c.sets = {placed::kSeenC1};  // after each turn
+                break;
+            case RotationKind::Turntables:
+                placed::addNumbered(c, "b", static_cast<int>(row.movepos.size()));
+                placed::addNumbered(c, "h", kTurntableTokens);
+                placed::addNumbered(c, "t", kTurntableTokens);
+                placed::addNumbered(c, "m", kTurntableTokens);
+                break;
+            }
+            return c;
+        });
     });
 }
 

@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <utility>
+#include <string>
 #include <vector>
 
+#include "game/tables.h"
 #include "runtime/classes.h"
 #include "runtime/clip.h"
 #include "runtime/display_list.h"
@@ -19,19 +21,16 @@ namespace lk {
 enum class RotationKind { KeyDial, StepDials, ThreeDials, Pointer, Turntables };
 
 struct RotationRow {
-    const char* name;
+    std::string name;
     RotationKind kind;
     std::vector<double> angleArr;                 // the step of each dial, or the pointer's button angles
     std::vector<double> AnsArr1;                  // the goal angle of each dial, or the key's wanted angles
     std::vector<std::pair<int, int>> movepos = {};  // turntable k swaps holders movepos[k - 1]
 };
 
-// The rows, one per class, in the order they are registered.
-const std::vector<RotationRow>& rotationTable();
-
 class RotationPuzzle : public Behaviour {
 public:
-    explicit RotationPuzzle(const RotationRow& row) : row_(row) {}
+    explicit RotationPuzzle(std::shared_ptr<const RotationRow> row) : keep_(row), row_(*row) {}
     void attach(Clip& self) override;
 
 private:
@@ -50,6 +49,7 @@ private:
     void turnTo(Clip& dial, double angle, double seconds);
     void travel(Clip& token, double viaX, double viaY, double toX, double toY);
 
+    std::shared_ptr<const RotationRow> keep_;
     const RotationRow& row_;
     Clip* self_ = nullptr;
     GlowFilter glow_;
@@ -59,6 +59,7 @@ private:
     bool glowOn_ = false;
 };
 
-void registerRotationClasses(ClassRegistry& registry);
+// The rotations rows of puzzles.json.
+void registerRotationClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);
 
 }  // namespace lk

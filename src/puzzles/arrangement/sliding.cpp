@@ -10,37 +10,11 @@ namespace lk {
 
 namespace {
 
-const std::vector<SlidingRow> kSlidingRows = {
-    // Slot 6 is the hub; 1, 3, 8, 7, 5, 2, 4, 9 ring round it.
-    {"Symbol61_501",
-     9,
-     {{9, 6, 3}, {4, 6, 5}, {1, 6, 8}, {2, 6, 9}, {2, 6, 7}, {1, 2, 3, 4, 5, 7, 8, 9}, {5, 6, 8}, {3, 6, 7}, {1, 6, 4}},
-     {4, 2, 5, 7, 8, 3, 1, 9, 6},
-     SlideSuccess::OwnFrame2,
-     SlideOnSolved::SwitchParent},
-    // Slot 7 is the hub of the ring 1..6.
-    {"Tween53_1818",
-     7,
-     {{7, 6, 2}, {1, 7, 3}, {2, 4, 7}, {3, 5, 7}, {7, 6, 4}, {1, 5, 7}, {1, 2, 3, 4, 5, 6}},
-     {2, 1, 4, 6, 3, 5, 7},
-     SlideSuccess::OpenParent,
-     SlideOnSolved::Nothing},
-    // Slot 5 lists 3 and 7, which do not list 5: those two links run one way.
-    {"Tween55_800",
-     9,
-     {{7, 6, 2}, {1, 6, 3}, {2, 4, 6}, {3, 5, 9}, {7, 6, 3, 4, 8, 9}, {1, 2, 3, 5, 7}, {1, 6, 8}, {5, 7, 9}, {5, 4, 8}},
-     {1, 2, 3, 4, 5, 9, 7, 8, 6},
-     SlideSuccess::OpenParent,
-     SlideOnSolved::SwitchParent},
-};
-
 constexpr double kSlideSeconds = 0.5;
 constexpr double kSolvedDelayMs = 150;
 const char* const kPressKey = "sliding";
 
 }  // namespace
-
-const std::vector<SlidingRow>& slidingTable() { return kSlidingRows; }
 
 Clip* Sliding::piece(int k) const { return placed::numbered(*self_, "b", k); }
 
@@ -113,12 +87,35 @@ void Sliding::goalTest() {
                          }));
 }
 
-void registerSlidingClasses(ClassRegistry& registry) {
-    placed::addRowClasses<Sliding>(registry, kSlidingRows, [](const SlidingRow& row) {
-        ClassContract c;
-        placed::addNumbered(c, "b", row.pieces);
-        if (row.success == SlideSuccess::OwnFrame2) c.minFrames = 2;
-        return c;
+namespace {
+
+constexpr EnumName<SlideSuccess> kSuccesses[] = {{SlideSuccess::OwnFrame2, "OwnFrame2"},
+                                                 {SlideSuccess::OpenParent, "OpenParent"}};
+constexpr EnumName<SlideOnSolved> kOnSolved[] = {{SlideOnSolved::SwitchParent, "SwitchParent"},
+                                                 {SlideOnSolved::Nothing, "Nothing"}};
+
+SlidingRow readSlidingRow(RowReader& r) {
+    SlidingRow row;
+    row.pieces = r.integer("pieces", 2, 100);
+    row.arrlist = r.integerLists("neighbours", 1, row.pieces, 100);
+    row.ans_arr = r.integers("goals", 1, row.pieces, 100);
+    row.success = r.choice("success", kSuccesses);
+    row.onSolved = r.choice("onSolved", kOnSolved);
+    if (r.ok() && (row.arrlist.size() != size_t(row.pieces) || row.ans_arr.size() != size_t(row.pieces)))
+        r.fault("neighbours and goals need one entry for each of the " + std::to_string(row.pieces) + " pieces");
+    return row;
+}
+
+}  // namespace
+
+void registerSlidingClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    forEachRow(tables, "puzzles", "slidings", problems, [&](RowReader& r) {
+        placed::addRowClass<Sliding>(registry, r, readSlidingRow(r), [](const SlidingRow& row) {
+            ClassContract c;
+            placed::addNumbered(c, "b", row.pieces);
+            if (row.success == SlideSuccess::OwnFrame2) c.minFrames = 2;
+            return c;
+        });
     });
 }
 

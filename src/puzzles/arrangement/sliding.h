@@ -7,8 +7,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/tables.h"
 #include "runtime/classes.h"
 #include "runtime/clip.h"
 
@@ -18,7 +20,7 @@ enum class SlideSuccess { OwnFrame2, OpenParent };
 enum class SlideOnSolved { SwitchParent, Nothing };
 
 struct SlidingRow {
-    const char* name;
+    std::string name;
     int pieces;                             // the highest-numbered piece is the blank
     std::vector<std::vector<int>> arrlist;  // neighbour list of slot s at arrlist[s - 1], in order
     std::vector<int> ans_arr;               // goal slot of piece k at ans_arr[k - 1]
@@ -26,12 +28,9 @@ struct SlidingRow {
     SlideOnSolved onSolved;                 // what a clip created solved does
 };
 
-// The rows, one per class, in the order they are registered.
-const std::vector<SlidingRow>& slidingTable();
-
 class Sliding : public Behaviour {
 public:
-    explicit Sliding(const SlidingRow& row) : row_(row) {}
+    explicit Sliding(std::shared_ptr<const SlidingRow> row) : keep_(row), row_(*row) {}
     void attach(Clip& self) override;
 
 private:
@@ -40,12 +39,14 @@ private:
     void goalTest();
     Clip* piece(int k) const;
 
+    std::shared_ptr<const SlidingRow> keep_;
     const SlidingRow& row_;
     Clip* self_ = nullptr;
     std::vector<int> nos;  // 1-based: the piece standing on slot s
     bool boo = false;      // the clip takes presses
 };
 
-void registerSlidingClasses(ClassRegistry& registry);
+// The slidings rows of puzzles.json.
+void registerSlidingClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);
 
 }  // namespace lk

@@ -11,18 +11,6 @@ namespace lk {
 
 namespace {
 
-// Pictures go to their solved frame 2 when solved and when created solved;
-// the sum puzzle opens its parent when solved and shows "end" when created solved.
-const std::vector<TileSwapRow> kTileSwapRows = {
-    {"Symbol134copy_1387", 20, TileGoal::Markers, {}, {}},
-    {"Symbol29_2027", 20, TileGoal::Markers, {}, {}},
-    {"Symbol45copy5_827",
-     16,
-     TileGoal::Sums,
-     {11, 2, 5, 10, 5, 6, 9, 12, 3, 8, 4, 13, 7, 2, 1, 3},
-     {20, 18, 25, 38, 28, 32, 28, 13}},
-};
-
 constexpr int kLines = 8;
 constexpr double kSwapSeconds = 0.3;
 constexpr double kSwapEndMs = 301;  // 1 ms after the moves, so the test sees the tiles at rest
@@ -33,8 +21,6 @@ const char* const kPressKey = "tile_swap";
 GlowFilter selectionGlow() { return makeGlow(0xFFFF00, 1, 10, 3, 2 /* medium */, /*inner=*/true); }
 
 }  // namespace
-
-const std::vector<TileSwapRow>& tileSwapTable() { return kTileSwapRows; }
 
 Clip* TileSwap::tile(int a) const { return placed::numbered(*self_, "b", a); }
 
@@ -161,21 +147,44 @@ void TileSwap::successTest() {
                          whileAlive(*self_, [this] { placed::showSolved(*self_, row_.goal == TileGoal::Markers); }));
 }
 
-void registerTileSwapClasses(ClassRegistry& registry) {
-    placed::addRowClasses<TileSwap>(registry, kTileSwapRows, [](const TileSwapRow& row) {
-        ClassContract c;
-        placed::addNumbered(c, "b", row.tiles);
-        if (row.goal == TileGoal::Markers) {
-            placed::addNumbered(c, "m", row.tiles);
-            c.minFrames = 2;
-        } else {
-            for (int k = 1; k <= kLines; ++k) {
-                c.children.push_back({"h" + std::to_string(k)});
-                c.children.push_back({"m" + std::to_string(k)});
+namespace {
+
+constexpr EnumName<TileGoal> kGoals[] = {{TileGoal::Markers, "Markers"}, {TileGoal::Sums, "Sums"}};
+
+TileSwapRow readTileSwapRow(RowReader& r) {
+    TileSwapRow row;
+    row.tiles = r.integer("tiles", 2, 100);
+    row.goal = r.choice("goal", kGoals);
+    row.values = r.integers("values", -1000000, 1000000, 100);
+    row.targets = r.integers("targets", -1000000, 1000000, kLines);
+    if (!r.ok()) return row;
+    if (row.goal == TileGoal::Sums && (row.values.size() != size_t(row.tiles) || row.targets.size() != size_t(kLines)))
+        r.fault("a sum puzzle needs a value for each of its " + std::to_string(row.tiles) + " tiles and " +
+                std::to_string(kLines) + " target sums");
+    if (row.goal == TileGoal::Markers && (!row.values.empty() || !row.targets.empty()))
+        r.fault("a marker puzzle has no values or targets");
+    return row;
+}
+
+}  // namespace
+
+void registerTileSwapClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    forEachRow(tables, "puzzles", "tileSwaps", problems, [&](RowReader& r) {
+        placed::addRowClass<TileSwap>(registry, r, readTileSwapRow(r), [](const TileSwapRow& row) {
+            ClassContract c;
+            placed::addNumbered(c, "b", row.tiles);
+            if (row.goal == TileGoal::Markers) {
+                placed::addNumbered(c, "m", row.tiles);
+                c.minFrames = 2;
+            } else {
+                for (int k = 1; k <= kLines; ++k) {
+                    c.children.push_back({"h" + std::to_string(k)});
+                    c.children.push_back({"m" + std::to_string(k)});
+                }
+                c.labels = {"end"};
             }
-            c.labels = {"end"};
-        }
-        return c;
+            return c;
+        });
     });
 }
 

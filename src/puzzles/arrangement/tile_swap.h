@@ -7,8 +7,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/tables.h"
 #include "runtime/classes.h"
 #include "runtime/clip.h"
 #include "runtime/display_list.h"
@@ -18,19 +20,16 @@ namespace lk {
 enum class TileGoal { Markers, Sums };
 
 struct TileSwapRow {
-    const char* name;
+    std::string name;
     int tiles;
     TileGoal goal;
     std::vector<int> values;   // sum puzzle: value of b1..bN
     std::vector<int> targets;  // sum puzzle: target sum of h1..h8
 };
 
-// The rows, one per class, in the order they are registered.
-const std::vector<TileSwapRow>& tileSwapTable();
-
 class TileSwap : public Behaviour {
 public:
-    explicit TileSwap(const TileSwapRow& row) : row_(row) {}
+    explicit TileSwap(std::shared_ptr<const TileSwapRow> row) : keep_(row), row_(*row) {}
     void attach(Clip& self) override;
 
 private:
@@ -42,6 +41,7 @@ private:
     bool sumsMet() const;
     Clip* tile(int a) const;
 
+    std::shared_ptr<const TileSwapRow> keep_;
     const TileSwapRow& row_;
     Clip* self_ = nullptr;
     GlowFilter glow_;
@@ -51,6 +51,7 @@ private:
     bool moved = false;       // a swap is running
 };
 
-void registerTileSwapClasses(ClassRegistry& registry);
+// The tileSwaps rows of puzzles.json.
+void registerTileSwapClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);
 
 }  // namespace lk

@@ -10,44 +10,6 @@ namespace lk {
 
 namespace {
 
-const std::vector<TokenGraphRow> kTokenGraphRows = {
-    {"Symbol14copy_597",
-     GraphKind::Arrangement,
-     8,
-     {{2, 8}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 1}},
-     {8, 1, 7, 3, 4, 5, 2, 6},
-     GraphSuccess::PlayOwn,
-     20},
-    {"Symbol285_1341",
-     GraphKind::Arrangement,
-     4,
-     {{2, 3}, {1, 4}, {1, 4}, {2, 3}},
-     {4, 3, 2, 1},
-     GraphSuccess::PlayOwn,
-     15},
-    {"Tween1copy11_2183",
-     GraphKind::Arrangement,
-     5,
-     {{2}, {1, 3}, {2, 4}, {3, 5}, {4}},
-     {3, 5, 2, 4, 1},
-     GraphSuccess::OpenParent},
-    {"Symbol220copy_1096",
-     GraphKind::Tour,
-     7,
-     {{3, 4, 5}, {4, 5, 6}, {5, 1, 6, 7}, {1, 2, 6, 7}, {2, 3, 1, 7}, {2, 3, 4}, {3, 4, 5}},
-     {},
-     GraphSuccess::SwitchParent},
-    {"Symbol90copy2_2161",
-     GraphKind::LightPath,
-     26,
-     {{},           {11, 3, 12},  {11, 12, 2}, {13, 14, 15}, {6, 16, 17}, {5, 16, 17}, {18, 19, 20},
-      {21, 22, 23}, {24, 25, 26}, {},          {12, 2, 3},   {11, 2, 3},  {4, 14, 15}, {13, 4, 15},
-      {14, 13, 4},  {5, 6, 17},   {5, 6, 16},  {7, 19, 20},  {7, 18, 20}, {7, 18, 19}, {22, 23, 8},
-      {21, 23, 8},  {21, 22, 8},  {9, 25, 26}, {9, 24, 26},  {9, 24, 25}},
-     {},
-     GraphSuccess::OpenParent},
-};
-
 constexpr double kMoveSeconds = 0.5;
 constexpr double kTestDelayMs = 100;
 constexpr int kMover = 1;        // the tour's token that trades with all others
@@ -62,8 +24,6 @@ const char* const kPressKey = "token_graph";
 GlowFilter selectionGlow() { return makeGlow(0xCC99FF, 1, 3, 10, 10); }
 
 }  // namespace
-
-const std::vector<TokenGraphRow>& tokenGraphTable() { return kTokenGraphRows; }
 
 Clip* TokenGraph::token(int k) const { return placed::numbered(*self_, "b", k); }
 int TokenGraph::pro(int k) const {
@@ -278,16 +238,47 @@ void TokenGraph::succeed() {
     }
 }
 
-void registerTokenGraphClasses(ClassRegistry& registry) {
-    placed::addRowClasses<TokenGraph>(registry, kTokenGraphRows, [](const TokenGraphRow& row) {
-        ClassContract c;
-        placed::addNumbered(c, "b", row.tokens);
-        if (row.kind == GraphKind::Tour) {
-            c.children.push_back({"reset_mc"});
-            c.minFrames = 2;
-        }
-        if (row.success == GraphSuccess::PlayOwn) c.minFrames = row.stopFrame;
-        return c;
+namespace {
+
+constexpr EnumName<GraphKind> kKinds[] = {
+    {GraphKind::Arrangement, "Arrangement"}, {GraphKind::Tour, "Tour"}, {GraphKind::LightPath, "LightPath"}};
+constexpr EnumName<GraphSuccess> kSuccesses[] = {{GraphSuccess::PlayOwn, "PlayOwn"},
+                                                 {GraphSuccess::OpenParent, "OpenParent"},
+                                                 {GraphSuccess::SwitchParent, "SwitchParent"}};
+
+TokenGraphRow readTokenGraphRow(RowReader& r) {
+    TokenGraphRow row;
+    row.kind = r.choice("kind", kKinds);
+    row.tokens = r.integer("tokens", 1, 100);
+    row.arr = r.integerLists("neighbours", 1, row.tokens, 100);
+    row.chArr = r.integers("goals", 1, row.tokens, 100);
+    row.success = r.choice("success", kSuccesses);
+    row.stopFrame = r.integer("stopFrame", 0, 100000);
+    if (!r.ok()) return row;
+    if (row.arr.size() != size_t(row.tokens))
+        r.fault("neighbours lists " + std::to_string(row.arr.size()) + " slots for " + std::to_string(row.tokens) +
+                " tokens");
+    else if (row.kind == GraphKind::Arrangement && row.chArr.size() != size_t(row.tokens))
+        r.fault("an arrangement needs a goal slot for each of its " + std::to_string(row.tokens) + " tokens");
+    else if (row.success == GraphSuccess::PlayOwn && row.stopFrame < 2)
+        r.fault("a puzzle that plays its own animation needs the stopFrame that ends it");
+    return row;
+}
+
+}  // namespace
+
+void registerTokenGraphClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems) {
+    forEachRow(tables, "puzzles", "tokenGraphs", problems, [&](RowReader& r) {
+        placed::addRowClass<TokenGraph>(registry, r, readTokenGraphRow(r), [](const TokenGraphRow& row) {
+            ClassContract c;
+            placed::addNumbered(c, "b", row.tokens);
+            if (row.kind == GraphKind::Tour) {
+                c.children.push_back({"reset_mc"});
+                c.minFrames = 2;
+            }
+            if (row.success == GraphSuccess::PlayOwn) c.minFrames = row.stopFrame;
+            return c;
+        });
     });
 }
 

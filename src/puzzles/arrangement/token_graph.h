@@ -7,8 +7,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/tables.h"
 #include "runtime/classes.h"
 #include "runtime/clip.h"
 #include "runtime/display_list.h"
@@ -19,7 +21,7 @@ enum class GraphKind { Arrangement, Tour, LightPath };
 enum class GraphSuccess { PlayOwn, OpenParent, SwitchParent };
 
 struct TokenGraphRow {
-    const char* name;
+    std::string name;
     GraphKind kind;
     int tokens;
     std::vector<std::vector<int>> arr;  // neighbour list of slot s at arr[s - 1], in walking order
@@ -28,12 +30,9 @@ struct TokenGraphRow {
     int stopFrame = 0;                  // PlayOwn: the frame that stops the solved animation
 };
 
-// The rows, one per class, in the order they are registered.
-const std::vector<TokenGraphRow>& tokenGraphTable();
-
 class TokenGraph : public Behaviour {
 public:
-    explicit TokenGraph(const TokenGraphRow& row) : row_(row) {}
+    explicit TokenGraph(std::shared_ptr<const TokenGraphRow> row) : keep_(row), row_(*row) {}
     void attach(Clip& self) override;
 
 private:
@@ -56,6 +55,7 @@ private:
     Clip* token(int k) const;
     int pro(int k) const;
 
+    std::shared_ptr<const TokenGraphRow> keep_;
     const TokenGraphRow& row_;
     Clip* self_ = nullptr;
     GlowFilter glow_;
@@ -66,6 +66,7 @@ private:
     int generation_ = 0;    // bumped by every set-up, so a move begun before a reset ends quietly
 };
 
-void registerTokenGraphClasses(ClassRegistry& registry);
+// The tokenGraphs rows of puzzles.json.
+void registerTokenGraphClasses(ClassRegistry& registry, const GameTables& tables, TableProblems& problems);
 
 }  // namespace lk
