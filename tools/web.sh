@@ -4,8 +4,10 @@
 # 127.0.0.1.
 #   tools/web.sh                 build, then serve (PORT=8000 by default)
 #   tools/web.sh --build-only    build only (CI)
-# build-web/ then holds index.html, the .wasm and everything the page loads,
-# by relative URLs, so the folder can be served as it is.
+# build-web/ then holds index.html and everything the page loads, by
+# relative URLs, each file with a .br and a .gz copy beside it; web/serve.py
+# sends those with Content-Encoding, as a host should (README.md, "In a
+# phone's browser"). The build's own files are in build-web/.work.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +19,7 @@ for arg in "$@"; do
   esac
 done
 
-packages=(emscripten cmake ninja-build nlohmann-json3-dev python3 python3-fonttools)
+packages=(emscripten cmake ninja-build nlohmann-json3-dev python3 python3-fonttools python3-brotli python3-cairo)
 bash tools/install_missing.sh web "${packages[@]}"
 
 # The walkthrough pages ship with the page; the native build makes them.
@@ -27,35 +29,39 @@ if [ ! -f assets/walkthrough/index.html ]; then
 fi
 
 out=build-web
-mkdir -p "$out"
+# The build's own files stay in build-web/.work, which is not part of the site.
+work=$out/.work
+mkdir -p "$work"
 # Debian's emscripten cache is read-only: the browser build keeps its own
 # (the first build fills it with the system libraries, which takes minutes).
-export EM_CACHE="$PWD/$out/em-cache"
+export EM_CACHE="$PWD/$work/em-cache"
 export EM_FROZEN_CACHE=""
 # Debian's emscripten runs its JavaScript tools with the machine's node,
 # which finds Debian's node modules (acorn) only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 python=/usr/bin/python3
 
-"$python" web/pack_assets.py assets "$out/pack"
-mkdir -p "$out/include"
-rm -rf "$out/include/nlohmann"
-cp -r /usr/include/nlohmann "$out/include/nlohmann"
+"$python" web/pack_assets.py assets "$work/pack"
+mkdir -p "$work/include"
+rm -rf "$work/include/nlohmann"
+cp -r /usr/include/nlohmann "$work/include/nlohmann"
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
-emcmake cmake -S . -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLATCHKEY_WERROR="$werror" \
-  -DLATCHKEY_JSON_INCLUDE="$PWD/$out/include" -DLATCHKEY_WEB_START="$PWD/$out/pack/start" >/dev/null
-cmake --build "$out/cmake"
+emcmake cmake -S . -B "$work/cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DLATCHKEY_WERROR="$werror" \
+  -DLATCHKEY_JSON_INCLUDE="$PWD/$work/include" -DLATCHKEY_WEB_START="$PWD/$work/pack/start" >/dev/null
+cmake --build "$work/cmake"
 
-cp "$out"/cmake/game.js "$out"/cmake/game.wasm "$out"/cmake/game.data "$out"/
-cp web/index.html web/page.js web/renderer.js "$out"/
-cp "$out/pack/rest.json" "$out/"
-rm -rf "$out/walkthrough"
-[ -d "$out/pack/walkthrough" ] && cp -r "$out/pack/walkthrough" "$out/walkthrough"
+# The site: only what the page loads, laid out anew on every build.
+find "$out" -mindepth 1 -maxdepth 1 ! -name .work -exec rm -rf {} +
+cp "$work"/cmake/game.js "$work"/cmake/game.wasm "$work"/cmake/game.data "$out"/
+cp web/index.html web/sw.js web/manifest.webmanifest web/renderer.js web/store.js web/page.js "$out"/
+cp -r "$work"/pack/site/. "$out"/
+"$python" web/make_icons.py "$out/icons"
+"$python" web/finish_build.py "$out"
 echo "web: built $out/ (index.html, game.wasm and what the page loads)"
 
 $build_only && exit 0
 port=${PORT:-8000}
 echo "web: serving the game at http://127.0.0.1:$port/ (Ctrl-C stops)"
-exec "$python" -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+exec "$python" web/serve.py "$out" "$port"

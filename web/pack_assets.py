@@ -3,21 +3,36 @@
 
     pack_assets.py ASSETS OUT
 
-OUT/start/      what the first screens need, packed into game.data: the
-                document, the settings, the document's start-up libraries, the
-                sounds and the fonts cut down to the glyphs the game draws
-                (without kerning or ligature tables, so text sets as cairo
-                sets it; advances and vertical metrics are kept as they are)
-OUT/rest.json   every other library and level file, {path: text}, fetched by
-                the page after the first frame; big libraries are cut into
-                files of a few hundred kilobytes at most, so the page can read
-                one between two frames without a hitch
+OUT/start/   what the first screen needs, packed into game.data: the document,
+             the settings, the document's start-up libraries, the game's
+             tables (tables/*.json, read at start), the fonts cut down to the
+             glyphs the game draws (without kerning or ligature tables, so
+             text sets as cairo sets it; advances and vertical metrics are kept
+             as they are), and an empty stand-in for each sound, so the
+             game's check of its files passes before the sounds are in
+OUT/site/    what the page fetches later, by relative URL:
+  library.json            every other library, {path: text}, fetched after
+                          the first frame; big libraries are cut into pieces
+                          of a few dozen kilobytes, so the page can read one
+                          between two frames without a hitch
+  levels/band-N.json      the level files of rooms 10N-9 to 10N, {path: text},
+                          fetched when the level select or a room first needs
+                          them; level files not named sNUMBER.json go with
+                          the libraries
+  levels/sN.json          each level file on its own, for a room that is
+                          entered before its band is in
+  sounds/...              the sounds, fetched after the first frame
+  fonts/LICENSE-*         the fonts' licences, shipped beside them
+  walkthrough/            the walkthrough pages, when the native build has
+                          made them
 
 Every JSON file is written without its comments and spaces (the same data).
-OUT/walkthrough the walkthrough pages, when the native build has made them
+Files are found by folder and pattern, never by a fixed list, so what the
+art kit adds to assets/ is packed without a change here.
 """
 import json
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -98,34 +113,63 @@ def split_library(rel, text):
     return out
 
 
+ROOM_FILE = re.compile(r"s([1-9][0-9]*)\.json")
+BAND_ROOMS = 10
+
+
+def band_of(name):
+    """The band of a level file (s1..s10 -> 1), or None for any other file."""
+    m = ROOM_FILE.fullmatch(name)
+    return (int(m.group(1)) - 1) // BAND_ROOMS + 1 if m else None
+
+
+def write_json(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, separators=(",", ":"), ensure_ascii=False))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     assets, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     doc = json.loads(strip_comments((assets / "document.json").read_text()))
-    start = out / "start"
-    if start.exists():
-        shutil.rmtree(start)
-    start.mkdir(parents=True)
+    start, site = out / "start", out / "site"
+    for d in (start, site):
+        if d.exists():
+            shutil.rmtree(d)
+        d.mkdir(parents=True)
 
     first = ["document.json", "settings.json"] + list(doc.get("libraries", []))
-    first += list(doc.get("sounds", {}).values())
+    first += sorted(p.relative_to(assets).as_posix() for p in (assets / "tables").glob("*.json"))
     for rel in first:
         dst = start / rel
         dst.parent.mkdir(parents=True, exist_ok=True)
-        if rel.endswith(".json"):
-            dst.write_text(compact((assets / rel).read_text()))
-        else:
-            shutil.copyfile(assets / rel, dst)
+        dst.write_text(compact((assets / rel).read_text()))
+    for rel in doc.get("sounds", {}).values():
+        (start / rel).parent.mkdir(parents=True, exist_ok=True)
+        (start / rel).write_bytes(b"")
+        (site / rel).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(assets / rel, site / rel)
 
-    rest = {}
+    later = {}
     for p in sorted((assets / "library").glob("*.json")):
         rel = p.relative_to(assets).as_posix()
         if rel not in first:
-            rest.update(split_library(rel, p.read_text()))
+            later.update(split_library(rel, p.read_text()))
+    bands = {}
     for p in sorted((assets / "levels").glob("*.json")):
-        rest[p.relative_to(assets).as_posix()] = compact(p.read_text())
-    (out / "rest.json").write_text(json.dumps(rest, separators=(",", ":")))
+        rel = p.relative_to(assets).as_posix()
+        text = compact(p.read_text())
+        band = band_of(p.name)
+        if band is None:
+            later[rel] = text
+            continue
+        bands.setdefault(band, {})[rel] = text
+        (site / rel).parent.mkdir(parents=True, exist_ok=True)
+        (site / rel).write_text(text)
+    write_json(site / "library.json", later)
+    for band, files in bands.items():
+        write_json(site / "levels" / f"band-{band}.json", files)
 
     # Every glyph any drawing names, and printable ASCII for the texts the
     # game writes itself (level numbers, counters).
@@ -143,15 +187,13 @@ def main():
                         "--drop-tables+=kern,GPOS,GSUB,GDEF", "--notdef-outline", "--name-IDs=*"],
                        check=True)
         check_metrics(assets / rel, dst, chars)
-    lic = assets / "fonts" / "LICENSE-DejaVu.txt"
-    if lic.exists():
-        shutil.copyfile(lic, start / "fonts" / lic.name)
+    for lic in sorted((assets / "fonts").glob("LICENSE*")):
+        (site / "fonts").mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(lic, site / "fonts" / lic.name)
 
     pages = assets / "walkthrough"
-    if (out / "walkthrough").exists():
-        shutil.rmtree(out / "walkthrough")
     if (pages / "index.html").exists():
-        shutil.copytree(pages, out / "walkthrough")
+        shutil.copytree(pages, site / "walkthrough")
 
 
 def check_metrics(original, subset, chars):

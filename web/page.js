@@ -1,75 +1,190 @@
-// The page around the game: mounts the player's saved progress (IndexedDB)
-// before the game starts, loads the fonts and sounds from the packaged
-// assets, runs one game frame per animation frame, forwards pointer and
-// visibility changes, and fetches the rest of the art after the first frame.
-// The game reaches back through the `LK` object (src/platform/web/).
+// The page around the game: a loading screen from the first byte, the
+// player's saved progress (IndexedDB, web/store.js) put in place before the
+// game starts, fonts from the packaged assets, one game frame per animation
+// frame, pointer and visibility changes forwarded, and the rest of the art
+// fetched after the first frame: the libraries at once, the sounds, and the
+// rooms' level files by band, as the level select or a room needs them and
+// ahead while the player plays. A service worker (sw.js) keeps the build for
+// offline play. The game reaches back through the `LK` object
+// (src/platform/web/, src/app/web_main.cpp).
 //
-// Sections: progress - sound - links and keep-awake - input - the frame loop - start-up
+// Sections: notices - the loading screen - progress - sound - links and keep-awake -
+//           rooms by band - input - the frame loop - the rest of the art - offline - start-up
 "use strict";
 
 const LK = (() => {
   const canvas = document.getElementById("game");
   const DATA = "/data";
+  const BUILD = (typeof LK_BUILD !== "undefined" && LK_BUILD) || { version: "unbuilt", start: {}, bands: [], bandRooms: 10 };
   const warned = new Set();
   const warnOnce = (message) => {
     if (warned.has(message)) return;
     warned.add(message);
-    console.error("latchkey: " + message);
+    console.warn("latchkey: " + message);
+  };
+  const stats = {
+    frames: 0, scriptMs: [], firstGapMs: 0, longestMs: 0, firstFrameAt: 0, restAt: 0, playTapAt: 0, bandsAt: {},
+    roomsFetchedAlone: 0,
   };
 
-  // ---- Progress ----------------------------------------------------------------
-  // The store lives in /data, a folder kept in IndexedDB. The game writes it
-  // on every change and the page copies it to IndexedDB at once, and again
-  // when the page is hidden. Without IndexedDB, play goes on from memory.
+  // ---- Notices -------------------------------------------------------------------
+  // One short line over the game, gone after a few seconds; never takes taps.
 
-  let storeReady = false, syncing = false, syncAgain = false;
+  function notice(text, ms = 4500) {
+    const box = document.getElementById("notices");
+    for (const old of box.children) if (old.textContent === text) return old;
+    const line = document.createElement("div");
+    line.textContent = text;
+    box.appendChild(line);
+    setTimeout(() => { line.classList.add("fading"); setTimeout(() => line.remove(), 450); }, ms);
+    return line;
+  }
+  const notices = () => [...document.getElementById("notices").children].map((d) => d.textContent);
+
+  // ---- The loading screen ------------------------------------------------------------
+  // Plain HTML over the canvas until the game's first frame: the menu's
+  // picture, a bar of the bytes fetched, and a Play button that takes a tap
+  // at once and plays it into the game's own Play button when the game is up.
+  // A tap anywhere else is shown and dropped, with a word that the game is
+  // still loading.
+
+  const loading = {
+    el: document.getElementById("loading"),
+    bytes: {},
+    wantPlay: false,
+    progress(file, n) {
+      this.bytes[file] = n;
+      let total = 0, done = 0;
+      for (const [f, size] of Object.entries(BUILD.start)) {
+        total += size;
+        done += Math.min(this.bytes[f] || 0, size);
+      }
+      const share = total ? done / total : 0;
+      this.el.querySelector(".bar i").style.width = (100 * share).toFixed(1) + "%";
+      this.el.setAttribute("aria-valuenow", Math.round(100 * share));
+    },
+    say(text) { document.getElementById("loading-note").textContent = text; },
+    listen() {
+      const play = document.getElementById("loading-play");
+      this.el.addEventListener("pointerdown", (e) => {
+        e.preventDefault();
+        if (e.target === play) {
+          this.wantPlay = true;
+          stats.playTapAt = performance.now();
+          play.classList.add("pressed");
+          this.say("Starting as soon as the game is in…");
+          return;
+        }
+        const stage = this.el.querySelector(".stage").getBoundingClientRect();
+        const ring = document.createElement("span");
+        ring.className = "ripple";
+        ring.style.left = (e.clientX - stage.left) + "px";
+        ring.style.top = (e.clientY - stage.top) + "px";
+        this.el.querySelector(".stage").appendChild(ring);
+        setTimeout(() => ring.remove(), 700);
+        if (!this.wantPlay) this.say("Still loading: tap Play to start when it is in");
+      });
+    },
+    // The game's first frame is on the canvas: the loading screen goes, and a
+    // tap on its Play button is played into the game's.
+    hide() {
+      this.el.classList.add("gone");
+      setTimeout(() => { this.el.hidden = true; }, 300);
+      if (this.wantPlay) tapClip("gameMc.play_btn");
+    },
+    fail(text) {
+      this.say(text);
+      this.el.querySelector(".bar i").style.background = "#d96a5a";
+    },
+  };
+  loading.listen();
+  loading.progress("renderer.js", BUILD.start["renderer.js"] || 0);
+  loading.progress("store.js", BUILD.start["store.js"] || 0);
+  loading.progress("page.js", BUILD.start["page.js"] || 0);
+
+  // game.wasm, fetched here rather than by the runtime so its bytes can be
+  // counted for the bar as they arrive; compiled while it streams in.
+  function loadWasm(imports, receive) {
+    (async () => {
+      const response = await fetch("game.wasm", { credentials: "same-origin" });
+      if (!response.ok) throw new Error("HTTP " + response.status);
+      let seen = 0;
+      const counting = new TransformStream({
+        transform(chunk, out) {
+          seen += chunk.byteLength;
+          loading.progress("game.wasm", seen);
+          out.enqueue(chunk);
+        },
+      });
+      const body = response.body
+        ? new Response(response.body.pipeThrough(counting), { headers: { "Content-Type": "application/wasm" } }) : response;
+      const { instance, module } = await WebAssembly.instantiateStreaming(body, imports);
+      receive(instance, module);
+    })().catch((e) => {
+      console.error(`latchkey: game.wasm: cannot be loaded (${e.message || e})`);
+      loading.fail("The game could not be loaded. Check the connection and reload the page.");
+    });
+    return {};
+  }
+
+  // ---- Progress --------------------------------------------------------------------
+
+  const store = new LKStore.Store(null, DATA, warnOnce);
+  store.onSaveFailed = () => notice("Progress could not be saved; it is kept for this run only");
+  let storeFile = "";
+
   function mountStore(done) {
-    try {
-      FS.mkdir(DATA);
-      FS.mount(IDBFS, {}, DATA);
-    } catch (e) {
-      warnOnce(`cannot keep progress in this browser (${e.message || e}); this run starts from the beginning`);
+    store.fs = FS;
+    FS.mkdir(DATA);
+    if (typeof indexedDB === "undefined") {
+      store.memoryOnly = true;
+      warnOnce("this browser has no IndexedDB; this run's progress is kept for this run only");
       done();
       return;
     }
-    FS.syncfs(true, (err) => {
-      if (err) warnOnce(`the saved progress cannot be read (${err.message || err}); play starts from room 1`);
-      else storeReady = true;
+    store.load().then(done, (e) => {
+      warnOnce(`progress: ${e.message || e}`);
       done();
     });
   }
 
-  function flushStore() {
-    if (!storeReady) return;
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
-    FS.syncfs(false, (err) => {
-      syncing = false;
-      if (err) warnOnce(`progress could not be saved (${err.message || err}); it is kept for this run only`);
-      if (syncAgain) { syncAgain = false; flushStore(); }
-    });
+  function flushStore() { store.save(); }
+
+  // After the game has opened its store: what was mended here is told on
+  // screen, unless the game told the player itself (its own notice clip).
+  function tellMended() {
+    const r = store.report;
+    const mainDamaged = r.damaged.some((d) => d.path === storeFile);
+    if (!(r.storeMade || r.dbMade || r.unreadable || mainDamaged)) return;
+    if (query("noticeMc").exists) return;
+    const restored = mainDamaged && !r.storeMade && !r.dbMade && FS.analyzePath(storeFile).exists;
+    notice(restored ? "Progress could not be read; restored from the backup" : "Progress could not be read; starting from room 1");
   }
 
-  // ---- Sound ---------------------------------------------------------------------
+  // ---- Sound -------------------------------------------------------------------------
   // Web Audio; the context starts suspended and is resumed on the first touch.
+  // The sounds arrive after the first frame.
 
   const sound = {
     context: null,
     buffers: new Map(),
     playing: new Set(),
-    async load(sounds) {
+    open() {
       const AC = window.AudioContext || window.webkitAudioContext;
       if (!AC) { warnOnce("this browser has no Web Audio; the game is silent"); return; }
       this.context = new AC();
-      for (const [name, file] of Object.entries(sounds)) {
+    },
+    async load(sounds) {
+      if (!this.context) return;
+      await Promise.all(Object.entries(sounds).map(async ([name, file]) => {
         try {
-          const bytes = FS.readFile("/assets/" + file);
-          const buffer = await this.context.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength));
-          this.buffers.set(name, buffer);
+          const r = await fetch(file);
+          if (!r.ok) throw new Error("HTTP " + r.status);
+          this.buffers.set(name, await this.context.decodeAudioData(await r.arrayBuffer()));
         } catch (e) {
           warnOnce(`sound '${name}' (${file}) cannot be played: ${e.message || e}`);
         }
-      }
+      }));
     },
     resume() {
       if (this.context && this.context.state === "suspended") this.context.resume().catch(() => {});
@@ -80,7 +195,7 @@ const LK = (() => {
       this.last = name;
       this.count++;
       const buffer = this.buffers.get(name);
-      if (!buffer) { if (!this.context || !this.buffers.size) return; warnOnce(`no sound '${name}'`); return; }
+      if (!buffer) return;  // not in yet, or reported when it failed
       const src = this.context.createBufferSource();
       src.buffer = buffer;
       src.connect(this.context.destination);
@@ -95,7 +210,7 @@ const LK = (() => {
     },
   };
 
-  // ---- Links and keep-awake --------------------------------------------------------
+  // ---- Links and keep-awake ----------------------------------------------------------
 
   // Called inside the tap that asked for it, so the browser lets it open.
   function openLink(address) {
@@ -123,27 +238,168 @@ const LK = (() => {
     }
   }
 
-  // ---- Input -----------------------------------------------------------------------
+  // ---- Rooms by band -------------------------------------------------------------------
+  // A band is the level files of ten rooms (levels/band-N.json). The band of
+  // the player's newest room comes after the libraries; the band after the
+  // room being played is fetched ahead while the player is idle; a room asked
+  // for on the level select waits for its band. A room entered before its
+  // band is in (a door opened very fast on a slow line) has its own file
+  // fetched there and then, so it is never built empty.
+
+  const bands = new Map();  // band -> promise of its files in the file system
+  let librariesRead = false, librariesDone = null;
+  const librariesIn = new Promise((resolve) => { librariesDone = resolve; });
+  const bandOf = (room) => Math.floor((room - 1) / BUILD.bandRooms) + 1;
+  const levelFile = (room) => `/assets/levels/s${room}.json`;
+
+  function writeAsset(path, text) {
+    const full = "/assets/" + path;
+    if (FS.analyzePath(full).exists) return;
+    FS.mkdirTree(full.substring(0, full.lastIndexOf("/")));
+    FS.writeFile(full, text);
+  }
+
+  function fetchBand(band) {
+    if (!BUILD.bands.includes(band)) return Promise.resolve();
+    if (!bands.has(band)) {
+      bands.set(band, (async () => {
+        const r = await fetch(`levels/band-${band}.json`);
+        if (!r.ok) throw new Error("HTTP " + r.status);
+        for (const [path, text] of Object.entries(await r.json())) writeAsset(path, text);
+        stats.bandsAt[band] = performance.now();
+      })().catch((e) => {
+        bands.delete(band);
+        warnOnce(`levels/band-${band}.json: the rooms ${(band - 1) * BUILD.bandRooms + 1}-${band * BUILD.bandRooms} cannot be fetched (${e.message || e})`);
+        throw e;
+      }));
+      const p = bands.get(band);
+      p.then(() => { p.settled = true; }, () => {});
+    }
+    return bands.get(band);
+  }
+
+  const roomReady = (room) => librariesRead && (!BUILD.bands.includes(bandOf(room)) || FS.analyzePath(levelFile(room)).exists);
+  const roomIn = (room) => Promise.all([librariesIn, fetchBand(bandOf(room))]);
+
+  // Called by the game (lkPageFetchLevel) when a room's level file is not
+  // there: a synchronous fetch, as the room is being built right now.
+  function fetchLevelNow(path) {
+    try {
+      const x = new XMLHttpRequest();
+      x.open("GET", path, false);
+      x.send();
+      if (x.status !== 200) throw new Error("HTTP " + x.status);
+      writeAsset(path, x.responseText);
+      stats.roomsFetchedAlone++;
+      warnOnce(`${path}: the room was entered before its band was in, so it was fetched on its own`);
+      return true;
+    } catch (e) {
+      console.error(`latchkey: ${path}: the room cannot be fetched (${e.message || e})`);
+      return false;
+    }
+  }
+
+  // The bands worth having next, most wanted first.
+  function wantedBands() {
+    const label = query("gameMc").label || "";
+    const m = /^s(\d+)$/.exec(label);
+    const level = Math.min(100, Math.max(1, query("Data.game_level").value || 1));
+    const rooms = m ? [+m[1], +m[1] + 1] : [level];
+    return [...new Set(rooms.filter((r) => r >= 1 && r <= 100).map(bandOf))].filter((b) => BUILD.bands.includes(b));
+  }
+
+  let lastInputAt = 0;
+  function fetchAhead() {
+    if (!librariesRead || [...bands.values()].some((p) => !p.settled)) return;
+    if (performance.now() - lastInputAt < 800) return;  // the player is busy: later
+    const next = wantedBands().find((b) => !bands.has(b));
+    if (next === undefined) return;
+    fetchBand(next).catch(() => {});
+  }
+
+  // ---- Input ---------------------------------------------------------------------------
   // Pointer events in canvas backing-store pixels; the game maps them through
-  // the letterbox. Until the rest of the art is in, input waits in a queue,
-  // so no tap can ask for a room that is not there yet.
+  // the letterbox. A press on a room of the level select whose art is not in
+  // yet goes to the game at once (the button presses) and what follows waits
+  // until the room is in; a room that cannot be fetched drops it, and says so.
 
   const down = new Set();
-  let held = [];
+  let queue = null;
   const PHASE = { down: 0, move: 1, up: 2, cancel: 3 };
+
   function send(kind, phase, id, x, y) {
-    if (held) held.push([kind, phase, id, x, y]);
+    if (queue) queue.push([kind, phase, id, x, y]);
     else _lk_pointer(kind, phase, id, x, y);
   }
+
+  function toStage(x, y) {
+    const s = Math.min(canvas.width / 480, canvas.height / 800);
+    const ox = Math.floor((canvas.width - 480 * s) / 2), oy = Math.floor((canvas.height - 800 * s) / 2);
+    return [(x - ox) / s, (y - oy) / s];
+  }
+  function fromStage(sx, sy) {
+    const s = Math.min(canvas.width / 480, canvas.height / 800);
+    const ox = Math.floor((canvas.width - 480 * s) / 2), oy = Math.floor((canvas.height - 800 * s) / 2);
+    return [ox + sx * s, oy + sy * s];
+  }
+
+  // The open room of the level select under a canvas point, or 0.
+  function roomAt(x, y) {
+    if (query("gameMc").label !== "inst") return 0;
+    const [sx, sy] = toStage(x, y);
+    for (let n = 1; n <= 100; n++) {
+      const b = query(`gameMc.level_mc.a${n}`);
+      if (!b.exists || !b.visible || b.frame !== 2) continue;
+      const [bx, by, bw, bh] = b.bounds;
+      if (sx >= bx && sx <= bx + bw && sy >= by && sy <= by + bh) return n;
+    }
+    return 0;
+  }
+
+  function waitForRoom(room, kind, id) {
+    queue = [];
+    const line = notice(`Fetching room ${room}…`, 60000);
+    roomIn(room).then(() => {
+      const held = queue;
+      queue = null;
+      for (const ev of held) _lk_pointer(...ev);
+    }, () => {
+      queue = null;
+      _lk_pointer(kind, PHASE.cancel, id, 0, 0);
+      notice(`Room ${room} could not be fetched; check the connection and try again`);
+    }).finally(() => line.remove());
+  }
+
   function forward(e, phase) {
     const r = canvas.getBoundingClientRect();
     const x = (e.clientX - r.left) * canvas.width / (r.width || 1);
     const y = (e.clientY - r.top) * canvas.height / (r.height || 1);
-    send(e.pointerType === "mouse" ? 0 : 1, phase, e.pointerId, x, y);
+    const kind = e.pointerType === "mouse" ? 0 : 1;
+    if (phase === PHASE.down && !queue) {
+      const room = roomAt(x, y);
+      if (room && !roomReady(room)) {
+        _lk_pointer(kind, phase, e.pointerId, x, y);
+        waitForRoom(room, kind, e.pointerId);
+        return;
+      }
+    }
+    send(kind, phase, e.pointerId, x, y);
   }
+
+  // A tap at the centre of a clip, through the game's own hit testing.
+  function tapClip(path) {
+    const q = query(path);
+    if (!q.exists || !q.visible) return false;
+    const [x, y] = fromStage(q.bounds[0] + q.bounds[2] / 2, q.bounds[1] + q.bounds[3] / 2);
+    send(1, PHASE.down, -1, x, y);
+    send(1, PHASE.up, -1, x, y);
+    return true;
+  }
+
   function listen() {
     canvas.addEventListener("pointerdown", (e) => {
       sound.resume();
+      lastInputAt = performance.now();
       if (e.pointerType === "mouse" && e.button !== 0) return;
       down.add(e.pointerId);
       try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* the pointer is already gone */ }
@@ -153,6 +409,7 @@ const LK = (() => {
     canvas.addEventListener("pointermove", (e) => forward(e, PHASE.move));
     canvas.addEventListener("pointerup", (e) => {
       if (!down.delete(e.pointerId)) return;
+      lastInputAt = performance.now();
       forward(e, PHASE.up);
     });
     canvas.addEventListener("pointercancel", (e) => {
@@ -174,18 +431,11 @@ const LK = (() => {
     window.addEventListener("pagehide", flushStore);
   }
 
-  function release() {
-    const queue = held;
-    held = null;
-    for (const ev of queue) _lk_pointer(...ev);
-  }
-
-  // ---- The frame loop ------------------------------------------------------------
+  // ---- The frame loop ------------------------------------------------------------------
 
   // For bench/web.sh: when the first frame was drawn, how long it took to
   // the next one (the first screen's bitmaps are painted then), and the
   // longest frame after that within the first two seconds.
-  const stats = { frames: 0, scriptMs: [], firstGapMs: 0, longestMs: 0, firstFrameAt: 0, restAt: 0 };
   let last = null, firstFrameDone = false;
   function fitCanvas() {
     const dpr = window.devicePixelRatio || 1;
@@ -208,25 +458,32 @@ const LK = (() => {
     if (!firstFrameDone) {
       firstFrameDone = true;
       stats.firstFrameAt = performance.now();
+      loading.hide();
       setTimeout(fetchRest, 0);
+    } else if (stats.frames % 30 === 0) {
+      fetchAhead();
     }
     requestAnimationFrame(frame);
   }
 
-  // The rest of the art: fetched after the first frame, then written into
-  // the file system and read by the game a little at a time between frames,
-  // so the menu keeps its frame rate. Input waits until all of it is read.
+  // ---- The rest of the art -------------------------------------------------------------
+  // The libraries: fetched after the first frame, written into the file
+  // system and read by the game a little at a time between frames, so the
+  // menu keeps its frame rate. Then the sounds, the band of the player's
+  // newest room, and the offline copy.
+
   const SLICE_MS = 6;
   const nextSlice = (fn) => requestAnimationFrame(() => setTimeout(fn, 0));
   async function fetchRest() {
+    sound.load(startDoc.sounds || {});
     let files;
     try {
-      const r = await fetch("rest.json");
+      const r = await fetch("library.json");
       if (!r.ok) throw new Error("HTTP " + r.status);
       files = Object.entries(JSON.parse(await r.text()));
     } catch (e) {
-      console.error(`latchkey: rest.json: the rooms' art cannot be fetched (${e.message || e}); the rooms cannot be shown`);
-      release();
+      console.error(`latchkey: library.json: the rooms' art cannot be fetched (${e.message || e}); the rooms cannot be shown`);
+      notice("The rooms could not be fetched; check the connection and reload");
       return;
     }
     let next = 0;
@@ -234,9 +491,7 @@ const LK = (() => {
       const t0 = performance.now();
       while (next < files.length && performance.now() - t0 < SLICE_MS) {
         const [path, text] = files[next++];
-        const full = "/assets/" + path;
-        FS.mkdirTree(full.substring(0, full.lastIndexOf("/")));
-        FS.writeFile(full, text);
+        writeAsset(path, text);
       }
       if (next < files.length) { nextSlice(write); return; }
       _lk_rest_arrived();
@@ -248,26 +503,58 @@ const LK = (() => {
       while (left > 0 && performance.now() - t0 < SLICE_MS) left = _lk_read_more();
       if (left > 0) { nextSlice(read); return; }
       stats.restAt = performance.now();
-      release();
+      librariesRead = true;
+      librariesDone();
+      const first = wantedBands()[0];
+      Promise.resolve(first === undefined ? null : fetchBand(first)).catch(() => {}).finally(keepOffline);
     };
     nextSlice(write);
   }
 
-  // ---- Start-up ------------------------------------------------------------------
+  // ---- Offline ---------------------------------------------------------------------------
+  // The service worker keeps this build whole; it is registered once the
+  // page has what the first room needs, so its downloads do not hold up
+  // play. A newer build it has downloaded takes over at the next start,
+  // before the game starts, so a page never runs with files of two builds.
 
+  const hadWorker = "serviceWorker" in navigator && !!navigator.serviceWorker.controller;
+  function keepOffline() {
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persisted().then((kept) => kept || navigator.storage.persist()).then((kept) => {
+        if (!kept) console.info("latchkey: the browser may clear the saved progress when space runs low (persistent storage was not granted)");
+      }).catch(() => {});
+    }
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register("sw.js").catch((e) => warnOnce(`cannot keep the game for offline play (${e.message || e})`));
+  }
+
+  // Resolves to true when a newer build takes over (the page then reloads).
+  async function takeNewBuild() {
+    if (!hadWorker) return false;
+    navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+    const reg = await navigator.serviceWorker.getRegistration();
+    if (!reg || !reg.waiting) return false;
+    loading.say("Updating to the new version…");
+    reg.waiting.postMessage("take-over");
+    return true;
+  }
+  const updating = takeNewBuild().catch(() => false);
+
+  // ---- Start-up --------------------------------------------------------------------------
+
+  let startDoc = {};
   function readJson(path) {
     return JSON.parse(new TextDecoder().decode(FS.readFile(path)));
   }
 
   async function start() {
-    let doc = {};
     try {
-      doc = readJson("/assets/document.json");
+      startDoc = readJson("/assets/document.json");
     } catch (e) {
       console.error(`latchkey: /assets/document.json: ${e.message || e}`);
     }
     const fontList = [];
-    for (const file of doc.fonts || []) {
+    for (const file of startDoc.fonts || []) {
       try {
         fontList.push({ file, bytes: FS.readFile("/assets/" + file) });
       } catch (e) {
@@ -275,19 +562,21 @@ const LK = (() => {
         fontList.push({ file, bytes: new Uint8Array(0) });
       }
     }
-    await Promise.all([renderer.fonts.load(fontList), sound.load(doc.sounds || {})]);
+    sound.open();
+    await renderer.fonts.load(fontList);
     // A plain load plays with the game's own ad panels; "?ads=unsupported"
     // plays as a device without ads, as the desktop's --ads unsupported.
     const ads = new URLSearchParams(location.search).get("ads");
     if (ads && ads !== "house" && ads !== "unsupported") console.error(`latchkey: ads=${ads}: takes house or unsupported; playing with house ads`);
+    storeFile = UTF8ToString(_lk_store_file());
     if (_lk_start(ads === "unsupported" ? 0 : 1) !== 0) {
       // The game's files are damaged: the console lists every fault, and the
-      // page says so instead of staying black.
-      const note = document.getElementById("fault");
-      note.textContent = "The game's files are damaged and it cannot start. The browser's console lists what is wrong.";
-      note.hidden = false;
+      // page says so instead of staying on the loading screen.
+      loading.fail("The game's files are damaged and it cannot start. The browser's console lists what is wrong.");
       return;
     }
+    tellMended();
+    flushStore();  // what the game mended as it opened its store lands at once
     listen();
     requestAnimationFrame(frame);
   }
@@ -305,7 +594,7 @@ const LK = (() => {
   };
   const renderer = new LKRenderer.Renderer(canvas, game);
 
-  // Reads what a clip shows (for the page's tests): see lk_query.
+  // Reads what a clip shows (for the page itself and its tests): see lk_query.
   function query(path) {
     const n = lengthBytesUTF8(path) + 1;
     const p = _malloc(n);
@@ -316,20 +605,34 @@ const LK = (() => {
   }
 
   return {
-    renderer, sound, stats, openLink, keepAwake, flushStore, query,
+    build: BUILD, renderer, sound, stats, store, openLink, keepAwake, flushStore, query, fetchLevelNow, notices,
+    loadWasm, loading, updating,
     pointerIsDown: (id) => down.has(id),
     framesDrawn: () => _lk_frames_drawn(),
-    restArrived: () => held === null,
+    restArrived: () => librariesRead,
+    bandIn: (band) => stats.bandsAt[band] !== undefined,
+    started: () => firstFrameDone,
     mountStore, start,
   };
 })();
 
 var Module = {
   preRun: [() => {
+    LK.loading.progress("game.js", LK.build.start["game.js"] || 0);
     addRunDependency("progress");
-    LK.mountStore(() => removeRunDependency("progress"));
+    // A newer build taking over reloads the page: this one never starts.
+    LK.updating.then((reloading) => {
+      if (!reloading) LK.mountStore(() => removeRunDependency("progress"));
+    });
   }],
   postRun: [() => { LK.start(); }],
+  instantiateWasm: (imports, receive) => LK.loadWasm(imports, receive),
+  setStatus: (text) => {
+    const m = /\((\d+)\/(\d+)\)/.exec(text);
+    if (m) LK.loading.progress("game.data", +m[1]);
+  },
   print: (text) => console.log(text),
-  printErr: (text) => console.error(text),
+  // The game's warnings (bad content it plays around, progress it mended)
+  // are warnings; anything else on its error stream is an error.
+  printErr: (text) => (/^warning: /.test(text) ? console.warn(text) : console.error(text)),
 };

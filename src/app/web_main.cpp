@@ -1,8 +1,10 @@
 // The browser build's entry: builds the game on the WebPlatform once the page
-// has mounted the player's saved data, and exports what the page's script
-// calls (lk_*). The page starts the game on a plain load; only sound waits
-// for the first touch. Assets sit in the page's file system under /assets,
-// progress under /data (kept in IndexedDB by the page).
+// has put the player's saved data in place, and exports what the page's
+// script calls (lk_*). The page starts the game on a plain load; only sound
+// waits for the first touch. Assets sit in the page's file system under
+// /assets, progress under /data (kept in IndexedDB by the page). The rooms'
+// level files arrive by band while the player plays; a room entered before
+// its band is in has its own file fetched there and then.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "core/game_bridge.h"
 #include "core/game_root.h"
 #include "platform/web/web_platform.h"
+#include "runtime/loader.h"
 
 namespace {
 
@@ -31,6 +34,9 @@ constexpr const char* kAssets = "/assets";
 constexpr const char* kData = "/data";
 
 EM_JS(void, lkPageFlushStore, (), { LK.flushStore(); });
+// Fetches one level file into the file system before the room is built;
+// returns 1 when it is there.
+EM_JS(int, lkPageFetchLevel, (const char* path), { return LK.fetchLevelNow(UTF8ToString(path)) ? 1 : 0; });
 
 struct Game {
     std::unique_ptr<lk::GameBridge> bridge;
@@ -126,6 +132,18 @@ EMSCRIPTEN_KEEPALIVE int lk_start(int houseAds) {
     g.bridge->configure(launch);
     g.platform = std::make_unique<lk::WebPlatform>(kAssets, lk::warnToStderr);
     g.stage = g.app->makeStage(*g.platform);
+    // A level file whose band has not arrived yet is fetched on its own
+    // first, so the room is built whole rather than empty.
+    g.stage->setFrameLoader([&g](const lk::Symbol& symbol, int frame) {
+        const auto file = symbol.externalFrames.find(frame);
+        if (file != symbol.externalFrames.end()) {
+            std::error_code ec;
+            if (!fs::exists(fs::path(kAssets) / file->second, ec)) lkPageFetchLevel(file->second.c_str());
+        }
+        const lk::AssetReport r = lk::loadExternalFrame(g.app->library(), symbol.name, frame);
+        for (const auto& e : r.errors) lk::warnToStderr(e);
+        return r.ok();
+    });
     // The rest of the art arrives after the first frame; until then a miss
     // reads nothing, and the page holds input back so no room can be asked for.
     g.stage->setLibraryLoader([&g] {
@@ -140,6 +158,13 @@ EMSCRIPTEN_KEEPALIVE int lk_start(int houseAds) {
     g.stage->start();
     noteStore(g, false);
     return 0;
+}
+
+// Where the game keeps its progress store in the page's file system, so the
+// page can tell the player what became of it.
+EMSCRIPTEN_KEEPALIVE const char* lk_store_file() {
+    static const std::string path = storeFile().string();
+    return path.c_str();
 }
 
 // The page wrote the rest of the art into /assets; it then calls

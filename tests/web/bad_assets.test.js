@@ -1,49 +1,28 @@
 // A broken file among the packaged assets: the page reports it in the
 // console, with the file's name, and plays what it can. Served from a copy
-// of build-web/ whose room 1 level file is cut short.
+// of build-web/ whose room 1 level file is cut short, in its band and alone.
 "use strict";
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const http = require("node:http");
-const os = require("node:os");
 const path = require("node:path");
-const { launch, waitFor, Player, DESK } = require("./browser");
-
-const BUILD = process.env.LATCHKEY_WEB_DIR || path.join(__dirname, "../../build-web");
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json" };
-
-// Serves `dir` on a free loopback port.
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    const file = path.join(dir, name === "/" ? "index.html" : name);
-    if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
-}
+const { launch, waitFor, serve, copySite, Player, DESK } = require("./browser");
 
 test("a broken level file is reported by name and the rest of the game plays", async () => {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "latchkey-web-"));
-  for (const f of ["index.html", "renderer.js", "page.js", "game.js", "game.wasm", "game.data"])
-    fs.copyFileSync(path.join(BUILD, f), path.join(dir, f));
-  const rest = JSON.parse(fs.readFileSync(path.join(BUILD, "rest.json"), "utf8"));
-  rest["levels/s1.json"] = rest["levels/s1.json"].slice(0, 200);
-  fs.writeFileSync(path.join(dir, "rest.json"), JSON.stringify(rest));
+  const dir = copySite();
+  const bandFile = path.join(dir, "levels/band-1.json");
+  const band = JSON.parse(fs.readFileSync(bandFile, "utf8"));
+  band["levels/s1.json"] = band["levels/s1.json"].slice(0, 200);
+  fs.writeFileSync(bandFile, JSON.stringify(band));
+  fs.writeFileSync(path.join(dir, "levels/s1.json"), band["levels/s1.json"]);
   const server = await serve(dir);
   const browser = await launch();
   try {
     const page = await (await browser.newContext(DESK)).newPage();
     const errors = [];
-    page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
-    await page.goto(`http://127.0.0.1:${server.address().port}/?ads=unsupported`);
+    page.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") errors.push(m.text()); });
+    await page.goto(server.url + "?ads=unsupported");
     await waitFor(page, () => typeof LK !== "undefined" && LK.stats.frames > 0 && LK.restArrived(), "the game to start");
     const p = new Player(page, await page.context().newCDPSession(page));
     await p.tap("gameMc.play_btn");

@@ -5,9 +5,13 @@
 // test is served by run.sh at LATCHKEY_WEB_URL.
 "use strict";
 
+const fs = require("node:fs");
+const http = require("node:http");
+const path = require("node:path");
 const { chromium } = require("playwright-core");
 
 const URL = process.env.LATCHKEY_WEB_URL || "http://127.0.0.1:8000/";
+const BUILD = process.env.LATCHKEY_WEB_DIR || path.join(__dirname, "../../build-web");
 const CHROMIUM = process.env.LATCHKEY_CHROMIUM || "/usr/bin/chromium";
 
 async function launch() {
@@ -17,17 +21,64 @@ async function launch() {
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const DESK = { viewport: { width: 480, height: 800 }, deviceScaleFactor: 1, hasTouch: true };
 
+const TYPES = {
+  ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".json": "application/json",
+  ".webmanifest": "application/manifest+json", ".png": "image/png", ".wav": "audio/wav",
+};
+
+// Serves a folder on a free loopback port, plainly (no compressed copies);
+// `server.root` may be pointed at another folder while it runs.
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new globalThis.URL(req.url, "http://x").pathname);
+    const file = path.join(server.root, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(server.root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
+    fs.createReadStream(file).pipe(res);
+  });
+  server.root = dir;
+  return new Promise((done) => server.listen(0, "127.0.0.1", () => {
+    server.url = `http://127.0.0.1:${server.address().port}/`;
+    done(server);
+  }));
+}
+
+// A copy of the built site (without the build's own files and the
+// compressed copies) in a new temporary folder.
+function copySite() {
+  const dir = fs.mkdtempSync(path.join(require("node:os").tmpdir(), "latchkey-web-"));
+  fs.cpSync(BUILD, dir, { recursive: true, filter: (src) => !/[\\/]\.work$|\.(br|gz)$/.test(src) });
+  return dir;
+}
+
 // Opens the game in a new page and waits until it plays and has all its art.
 // Console errors are collected in page.errors.
-async function openGame(context, query = "") {
+// Console errors are collected in page.errors, warnings in page.warnings.
+async function openGame(context, query = "", base = URL) {
   const page = await context.newPage();
-  page.errors = [];
-  page.on("console", (m) => { if (m.type() === "error" && !/favicon/.test(m.text())) page.errors.push(m.text()); });
-  page.on("pageerror", (e) => page.errors.push(e.message));
-  await page.goto(URL + query);
-  await waitFor(page, () => typeof LK !== "undefined" && LK.stats.frames > 0 && LK.restArrived(), "the game to start");
+  watchConsole(page);
+  await page.goto(base + query);
+  await gameUp(page);
   return new Player(page, await context.newCDPSession(page));
 }
+
+function watchConsole(page) {
+  page.errors = [];
+  page.warnings = [];
+  page.on("console", (m) => {
+    if (m.type() === "error") page.errors.push(m.text());
+    else if (m.type() === "warning") page.warnings.push(m.text());
+  });
+  page.on("pageerror", (e) => page.errors.push(e.message));
+}
+
+// Waits until the game plays and has the libraries for its rooms.
+const gameUp = (page, what = "the game to start") =>
+  waitFor(page, () => typeof LK !== "undefined" && LK.stats.frames > 0 && LK.restArrived(), what);
 
 // Polls fn in the page until it returns something truthy.
 async function waitFor(page, fn, what, arg, timeoutMs = 20000) {
@@ -123,4 +174,31 @@ class Player {
   }
 }
 
-module.exports = { launch, openGame, waitFor, Player, PHONE, DESK, URL };
+// Room 1 from the menu to its open door, by touch: the screwdriver opens
+// the chest, the chest's key the door.
+async function solveRoom1(p) {
+  await p.tap("gameMc.play_btn");
+  await p.until("gameMc.label", "moregame");
+  await p.tap("gameMc.start_btn");
+  await p.until("gameMc.label", "inst");
+  await p.settle();
+  await p.tap("gameMc.level_mc.a1");
+  await p.until("gameMc.label", "s1");
+  await p.settle();
+  await p.tap("gameMc.#Symbol8_246.ob");
+  await p.until("gameMc.inv1.frame", 1);
+  await p.tap("gameMc.board1");
+  await p.settle();
+  await p.drag("gameMc.inv1", "gameMc.board1");
+  await p.until("gameMc.board1.frame", 20);
+  await p.settle();
+  await p.tap("gameMc.board1.#Symbol21_260.ob");
+  await p.until("gameMc.inv1.frame", 2);
+  await p.tap("gameMc.back_mc.close_btn.back_btn");
+  await p.settle();
+  await p.drag("gameMc.inv1", "gameMc.door");
+  await p.until("gameMc.door.frame", 2);
+  await p.until("gameMc.label", "s2");
+}
+
+module.exports = { launch, openGame, watchConsole, gameUp, waitFor, serve, copySite, solveRoom1, Player, PHONE, DESK, URL, BUILD };

@@ -2,7 +2,7 @@
 # The browser build's tests: builds the web target (tools/web.sh
 # --build-only), takes the native screenshots it is compared with
 # (tests/web/screens.scn, with the native build that tools/setup.sh made),
-# serves build-web/ on a free loopback port and plays the page in Debian's
+# serves build-web/ on a free loopback port (web/serve.py, as a host would) and plays the page in Debian's
 # Chromium through playwright-core (node's test runner). Installs Chromium
 # when it is missing; never downloads a browser of its own.
 set -euo pipefail
@@ -18,15 +18,18 @@ rm -rf "$shots"
 mkdir -p "$shots"
 build/latchkey-run --assets assets --data-dir "$shots/data" --fresh-data --out "$shots" tests/web/screens.scn
 
-port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web >"$shots/server.log" 2>&1 &
+server_log="$shots/server.log"
+/usr/bin/python3 web/serve.py build-web 0 >"$server_log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  /usr/bin/python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null && break
+url=""
+for _ in $(seq 100); do
+  url=$(sed -n 's/^serving //p' "$server_log")
+  [ -n "$url" ] && break
   sleep 0.1
 done
+[ -n "$url" ] || { echo "web tests: the server did not start:" >&2; cat "$server_log" >&2; exit 1; }
 
 cd tests/web
-LATCHKEY_WEB_URL="http://127.0.0.1:$port/" LATCHKEY_NATIVE_SHOTS="$PWD/../../$shots/web" \
+LATCHKEY_WEB_URL="$url" LATCHKEY_NATIVE_SHOTS="$PWD/../../$shots/web" \
   LATCHKEY_WEB_SHOTS="$PWD/../../$shots/browser" node --test --test-concurrency=1 ./*.test.js

@@ -2,9 +2,14 @@
 # runtime, game and app code with the web platform, linked into game.js +
 # game.wasm, with the start-up assets packed into game.data. tools/web.sh
 # passes LATCHKEY_JSON_INCLUDE (a folder holding nlohmann/json.hpp) and
-# LATCHKEY_WEB_START (the start-up assets, packed as /assets).
+# LATCHKEY_WEB_START (the start-up assets, packed as /assets). The page keeps
+# the progress folder in IndexedDB itself (web/page.js), so the file system is
+# the plain in-memory one.
 
-set(LATCHKEY_WEB_FLAGS -fwasm-exceptions)
+# Link-time optimisation and -Oz: the wasm is most of what a phone fetches
+# before the first frame (about 12 KB less compressed than -Os alone).
+set(LATCHKEY_WEB_FLAGS -fwasm-exceptions -flto)
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 add_compile_options(${LATCHKEY_WEB_FLAGS})
 include_directories(SYSTEM ${LATCHKEY_JSON_INCLUDE})
 
@@ -17,9 +22,9 @@ add_executable(game src/app/web_main.cpp ${RUNTIME_SOURCES} ${GAME_SOURCES} ${AP
                src/platform/pointer_router.cpp src/platform/glow.cpp)
 latchkey_target(game)
 target_compile_definitions(game PRIVATE LATCHKEY_DEFAULT_ASSETS="/assets")
-target_link_options(game PRIVATE ${LATCHKEY_WEB_FLAGS}
+target_link_options(game PRIVATE ${LATCHKEY_WEB_FLAGS} -Oz
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
-  -lidbfs.js --preload-file ${LATCHKEY_WEB_START}@/assets)
+  --preload-file ${LATCHKEY_WEB_START}@/assets)
 set_target_properties(game PROPERTIES SUFFIX ".js")
