@@ -106,7 +106,7 @@ void registerPuzzlePressBenchmarks() {
     const GameTables tables = projectTables();
     TableProblems problems;
     registerArrangementClasses(families, tables, problems);
-    registerSpecialClasses(families);
+    registerSpecialClasses(families, tables, problems);
     for (const auto& [name, entry] : families.entries())
         benchmark::RegisterBenchmark(("BM_Press/" + name).c_str(), pressPuzzle, name)->Iterations(200);
 }

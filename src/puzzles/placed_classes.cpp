@@ -8,7 +8,7 @@ TableProblems registerPlacedClasses(ClassRegistry& r, const GameTables& tables) 
     registerLockClasses(r, tables, problems);
     registerSceneClasses(r, tables, problems);
     registerArrangementClasses(r, tables, problems);
-    registerSpecialClasses(r);
+    registerSpecialClasses(r, tables, problems);
     return problems;
 }
 

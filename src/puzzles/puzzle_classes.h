@@ -17,7 +17,8 @@ void registerSceneClasses(ClassRegistry& registry, const GameTables& tables,
                           TableProblems& problems);        // src/puzzles/scene/ (animations, tap clips)
 void registerArrangementClasses(ClassRegistry& registry, const GameTables& tables,
                                 TableProblems& problems);  // src/puzzles/arrangement/ (tile, graph, slide, rotation)
-void registerSpecialClasses(ClassRegistry& registry);      // src/puzzles/special/
+void registerSpecialClasses(ClassRegistry& registry, const GameTables& tables,
+                            TableProblems& problems);      // src/puzzles/special/
 
 // The art checks of each family (see checkPlacedTables).
 void checkLockTables(const GameTables& tables, const Library& library, TableProblems& problems);

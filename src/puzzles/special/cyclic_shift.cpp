@@ -1,6 +1,6 @@
 // Cyclic shift: the triangle ring (Symbol19copy21_2306), the row and column
 // shift (Tween22_1619) and the paired squares (Tween23_2134). One press walk
-// serves all three; the rows below give each clip its lists, timing and goals.
+// serves all three; their rows (puzzles.json) give each clip its lists, timing and goals.
 //
 //   press   walk the button's list: the piece on p1 goes to p2, ... pk to p1
 //   ring    busy 401 ms: overlaps counted at 301 ms, decided at 401 ms;
@@ -23,92 +23,7 @@ constexpr double kRingDecideMs = 100;
 constexpr double kRingSwitchMs = 250;
 constexpr double kSquaresTestMs = 300;
 
-// Row and column shift: nine rows of four; r1..r4 turn the columns of
-// positions 2 and 3, r5..r13 shift row j one way, r14..r22 the other way.
-std::vector<std::vector<int>> shiftCycles() {
-    std::vector<std::vector<int>> c = {
-        {34, 30, 26, 22, 18, 14, 10, 6, 2, 34},
-        {35, 31, 27, 23, 19, 15, 11, 7, 3, 35},
-        {2, 6, 10, 14, 18, 22, 26, 30, 34, 2},
-        {3, 7, 11, 15, 19, 23, 27, 31, 35, 3},
-    };
-    for (int j = 1; j <= 9; ++j) c.push_back({4 * j, 4 * j - 1, 4 * j - 2, 4 * j - 3, 4 * j});
-    for (int j = 1; j <= 9; ++j) c.push_back({4 * j - 3, 4 * j - 2, 4 * j - 1, 4 * j, 4 * j - 3});
-    return c;
-}
-
-// The colours travel with the pieces: red to hit1, green to hit2, yellow to
-// hit3. Pieces 4, 8, ..., 36 carry no colour and may stand anywhere.
-std::vector<ShiftGoal> shiftGoals() {
-    const int red[] = {1, 6, 11, 13, 22, 27, 29, 31, 33};
-    const int green[] = {3, 5, 7, 14, 17, 19, 21, 25, 34};
-    const int yellow[] = {2, 9, 10, 15, 18, 23, 26, 30, 35};
-    std::vector<ShiftGoal> g;
-    for (int p : red) g.push_back({p, 1});
-    for (int p : green) g.push_back({p, 2});
-    for (int p : yellow) g.push_back({p, 3});
-    return g;
-}
-
-// Triangle ring: pieces dd(2k-1) and dd(2k) both on zone h(k).
-std::vector<ShiftGoal> ringGoals() {
-    std::vector<ShiftGoal> g;
-    for (int k = 1; k <= 6; ++k) g.insert(g.end(), {{2 * k - 1, k}, {2 * k, k}});
-    return g;
-}
-
-// Paired squares: the top row's pieces b1..b6 end on h2, b7..b12 on h1.
-std::vector<ShiftGoal> squaresGoals() {
-    std::vector<ShiftGoal> g;
-    for (int p = 1; p <= 12; ++p) g.push_back({p, p <= 6 ? 2 : 1});
-    return g;
-}
-
 }  // namespace
-
-const std::vector<CyclicShiftRow>& CyclicShift::table() {
-    //  class                  kind                      pieces     buttons     zones      cycles
-    //                         limit  seconds turn  shape  goals
-    static const std::vector<CyclicShiftRow> kRows = {
-        {"Symbol19copy21_2306",
-         ShiftKind::TriangleRing,
-         "dd",
-         "btn",
-         "h",
-         12,
-         6,
-         6,
-         {{3, 11, 9, 3}, {11, 6, 10, 11}, {10, 4, 12, 10}, {12, 1, 5, 12}, {2, 5, 7, 2}, {8, 9, 2, 8}},
-         4,
-         0.3,
-         0,
-         true,
-         ringGoals()},
-        {"Tween22_1619", ShiftKind::RowColumnShift, "s", "r", "hit", 36, 22, 3, shiftCycles(), 11, 0.3, 0, false,
-         shiftGoals()},
-        {"Tween23_2134",
-         ShiftKind::PairedSquares,
-         "b",
-         "btn",
-         "h",
-         12,
-         5,
-         2,
-         {{1, 2, 8, 7, 1}, {2, 3, 9, 8, 2}, {3, 4, 10, 9, 3}, {4, 5, 11, 10, 4}, {5, 6, 12, 11, 5}},
-         5,
-         0.2,
-         90,
-         false,
-         squaresGoals()},
-    };
-    return kRows;
-}
-
-const CyclicShiftRow* CyclicShift::find(std::string_view className) {
-    for (const auto& row : table())
-        if (row.className == className) return &row;
-    return nullptr;
-}
 
 void CyclicShift::setUp() {
     newSetup();

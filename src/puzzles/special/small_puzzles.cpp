@@ -21,23 +21,17 @@ int field(const Clip* c, const char* name) { return c ? int(c->number(name)) : 0
 
 namespace {
 
-constexpr int kSliders = 5;
 constexpr double kTravel = 110;     // |y| limit, in the puzzle's coordinates
 constexpr double kFollow = 0.5;     // share of the distance to the finger closed each frame
-
-// The sliders linked while slider n is dragged (n itself included).
-const std::vector<int> kLinks[kSliders + 1] = {{}, {1, 2, 5}, {2}, {5, 3}, {4}, {5, 4, 1}};
 
 double clampTravel(double y) { return std::clamp(y, -kTravel, kTravel); }
 
 }  // namespace
 
-std::vector<std::vector<int>> sliderLinks() { return {std::begin(kLinks), std::end(kLinks)}; }
-
 void LinkedSliders::setUp() {
     newSetup();
     endDrag();
-    for (int n = 1; n <= kSliders; ++n)
+    for (int n = 1; n <= sliders(); ++n)
         if (Clip* s = numbered(self(), "b", n)) {
             s->setField("num", double(n));
             s->setField("mval", 1.0);
@@ -60,11 +54,11 @@ void LinkedSliders::follow() {
     Clip* dragged = numbered(self(), "b", dragged_);
     if (!dragged) return;
     const double d = self().globalToLocal(self().stage().pointer()).y - dragged->y();
-    for (int n : kLinks[dragged_])
+    for (int n : row_->links[dragged_])
         if (Clip* s = numbered(self(), "b", n)) s->setField("mval", 0.0);
     dragged->setY(clampTravel(dragged->y() + d * kFollow));
     const double moved = dragged->y() - dragged->number("sy");
-    for (int n : kLinks[dragged_])
+    for (int n : row_->links[dragged_])
         if (Clip* s = numbered(self(), "b", n); s && n != dragged_) s->setY(clampTravel(s->number("sy") - moved));
 }
 
@@ -76,7 +70,7 @@ void LinkedSliders::endDrag() {
     dragged_ = 0;
     int onBand = 0;
     const Clip* band = self().child("a3");
-    for (int n = 1; n <= kSliders; ++n)
+    for (int n = 1; n <= sliders(); ++n)
         if (Clip* s = numbered(self(), "b", n)) {
             s->setField("mval", 1.0);
             s->setField("sx", s->x());
@@ -84,24 +78,17 @@ void LinkedSliders::endDrag() {
             const Clip* mark = s->child("a1");
             if (band && mark && mark->hitTestObject(*band)) ++onBand;
         }
-    if (onBand == kSliders) placed::openParent(self());
+    if (onBand == sliders()) placed::openParent(self());
 }
 
 // ---- Tile board ----------------------------------------------------------------
 
-namespace {
-
-constexpr int kTiles = 18;
-constexpr int kTarget[kTiles + 1] = {0, 4, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 3, 1, 1, 3, 2};
-
-}  // namespace
-
-std::vector<int> tileBoardTargets() { return {std::begin(kTarget), std::end(kTarget)}; }
+namespace {}  // namespace
 
 void TileBoard::setUp() {
     newSetup();
     if (Clip* first = numbered(self(), "b", 1)) first->gotoAndPlay(2);
-    for (int t = 1; t <= kTiles; ++t)
+    for (int t = 1; t <= tiles(); ++t)
         if (Clip* tile = numbered(self(), "b", t)) tile->on(EventType::Click, [this, t](Event&) { click(t); }, "tile");
 }
 
@@ -109,9 +96,9 @@ void TileBoard::setUp() {
 // board is set up again.
 void TileBoard::click(int t) {
     if (Clip* tile = numbered(self(), "b", t)) tile->nextFrame();
-    for (int i = 1; i <= kTiles; ++i) {
+    for (int i = 1; i <= tiles(); ++i) {
         const Clip* tile = numbered(self(), "b", i);
-        if (!tile || tile->frame() != kTarget[i]) return;
+        if (!tile || tile->frame() != row_->targets[i]) return;
     }
     if (Clip* m1 = self().child("m1")) m1->gotoAndPlay(2);
 }
@@ -177,10 +164,6 @@ void SlotFitting::drop() {
 
 namespace {
 
-constexpr int kSwapTiles = 18;
-constexpr int kValue[kSwapTiles + 1] = {0, 3, 1, 0, 4, 8, 1, 2, 5, 1, 3, 1, 5, 5, 0, 7, 2, 4, 2};
-constexpr int kFirstHalf = 28;   // slots 1..9
-constexpr int kSecondHalf = 26;  // slots 10..18
 constexpr double kSwapSeconds = 0.3;
 constexpr double kSettleMs = 301;
 
@@ -188,21 +171,18 @@ GlowFilter highlight() { return makeGlow(0xFFFF00, 1, 10, 3, 2 /* medium */, /*i
 
 }  // namespace
 
-std::vector<int> pairSwapValues() { return {std::begin(kValue), std::end(kValue)}; }
-std::pair<int, int> pairSwapHalves() { return {kFirstHalf, kSecondHalf}; }
-
 void PairSwap::setUp() {
     newSetup();
     waiting_ = 0;
     swapping_ = false;
-    for (int i = 1; i <= kSwapTiles; ++i) {
+    for (int i = 1; i <= tiles(); ++i) {
         Clip* tile = numbered(self(), "b", i);
         if (!tile) continue;
-        tile->setField("pro", double(kValue[i]));
+        tile->setField("pro", double(row_->values[i]));
         tile->setField("num", double(i));
         tile->setField("select", false);
         tile->setFilters({});
-        showNumber(tile, kValue[i]);
+        showNumber(tile, row_->values[i]);
         tile->on(EventType::Press, [this, i](Event&) { press(i); }, "swap");
     }
 }
@@ -238,13 +218,13 @@ void PairSwap::settle(int a, int b) {
     waiting_ = 0;
     swapping_ = false;
     int first = 0, second = 0;
-    for (int i = 1; i <= kSwapTiles; ++i) {
+    for (int i = 1; i <= tiles(); ++i) {
         const Clip* tile = numbered(self(), "b", i);
         const int slot = field(tile, "num");
         (slot <= 9 ? first : second) += slot >= 1 ? field(tile, "pro") : 0;
     }
-    if (first != kFirstHalf || second != kSecondHalf) return;
-    for (int i = 1; i <= kSwapTiles; ++i)
+    if (first != row_->firstHalf || second != row_->secondHalf) return;
+    for (int i = 1; i <= tiles(); ++i)
         if (Clip* tile = numbered(self(), "b", i)) tile->off(EventType::Press, "swap");
     placed::openParent(self());
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,9 +93,7 @@ struct CyclicShiftRow {
 
 class CyclicShift final : public SpecialPuzzle {
 public:
-    explicit CyclicShift(const CyclicShiftRow& row) : row_(row) {}
-    static const CyclicShiftRow* find(std::string_view className);
-    static const std::vector<CyclicShiftRow>& table();
+    explicit CyclicShift(std::shared_ptr<const CyclicShiftRow> row) : keep_(row), row_(*row) {}
 
 private:
     struct Piece {
@@ -108,6 +107,7 @@ private:
     bool goalsHold() const;
     void subscribe(bool on);
 
+    std::shared_ptr<const CyclicShiftRow> keep_;
     const CyclicShiftRow& row_;
     std::vector<Piece> pieces_;     // by piece number - 1; a clip the art lacks is null
     std::vector<Clip*> zones_;      // by zone number - 1
@@ -118,11 +118,21 @@ private:
 
 // ---- Ball track --------------------------------------------------------------
 
+// The track's layout; lists are 1-based (entry 0 unused).
+struct BallTrackRow {
+    std::vector<std::vector<int>> moves;  // the stops a ball may go to from each stop, in the order they light
+    std::vector<int> carried;             // the number each stop carries (0: none)
+};
+
 class BallTrack final : public SpecialPuzzle {
 public:
-    static constexpr const char* kClass = "Symbol44copy5_2225";
+    explicit BallTrack(std::shared_ptr<const BallTrackRow> row) : row_(std::move(row)) {}
+    int stops() const { return static_cast<int>(row_->moves.size()) - 1; }
+    int balls() const;  // the stops that carry a number
 
 private:
+    std::shared_ptr<const BallTrackRow> row_;
+
     void setUp() override;
     void select(int ball);
     void moveTo(int stop);
@@ -134,11 +144,23 @@ private:
 
 // ---- Ring sorting ------------------------------------------------------------
 
+// The rings' layout; lists are 1-based (entry 0 unused). The last hole is the centre.
+struct RingSortRow {
+    std::vector<std::vector<int>> spokes;                 // the holes a ball may enter from each hole, in order
+    std::vector<std::vector<std::pair<int, int>>> turns;  // per ring: (from hole, to hole) of each ball it moves
+};
+
 class RingSort final : public SpecialPuzzle {
 public:
-    static constexpr const char* kClass = "Symbol4_1001";
+    explicit RingSort(std::shared_ptr<const RingSortRow> row) : row_(std::move(row)) {}
+    int holes() const { return static_cast<int>(row_->spokes.size()) - 1; }
+    int rings() const { return static_cast<int>(row_->turns.size()) - 1; }
 
 private:
+    std::shared_ptr<const RingSortRow> row_;
+    int colourOfHole(int hole) const;  // the ring the hole is on; 0 for the centre
+    int colourOfBall(int ball) const;  // balls 1..8 are ring 1's colour, 9..16 ring 2's, ...
+
     void setUp() override;
     void deriveOccupancy();
     void tapBall(int ball);
@@ -151,11 +173,19 @@ private:
 
 // ---- Linked sliders, tile board, slot fitting, pair swap -----------------------
 
+// The sliders a drag of slider n moves (n itself included), at links[n]; 1-based.
+struct SliderLinksRow {
+    std::vector<std::vector<int>> links;
+};
+
 class LinkedSliders final : public SpecialPuzzle {
 public:
-    static constexpr const char* kClass = "Tween2copy6_1584";
+    explicit LinkedSliders(std::shared_ptr<const SliderLinksRow> row) : row_(std::move(row)) {}
+    int sliders() const { return static_cast<int>(row_->links.size()) - 1; }
 
 private:
+    std::shared_ptr<const SliderLinksRow> row_;
+
     void setUp() override;
     void startDrag(int slider);
     void follow();
@@ -167,11 +197,19 @@ private:
     int leaveHook_ = 0;
 };
 
+// The frame each tile must show, at targets[t]; 1-based.
+struct TileBoardRow {
+    std::vector<int> targets;
+};
+
 class TileBoard final : public SpecialPuzzle {
 public:
-    static constexpr const char* kClass = "Symbol167copy2_588";
+    explicit TileBoard(std::shared_ptr<const TileBoardRow> row) : row_(std::move(row)) {}
+    int tiles() const { return static_cast<int>(row_->targets.size()) - 1; }
 
 private:
+    std::shared_ptr<const TileBoardRow> row_;
+
     void setUp() override;
     void click(int tile);
 };
@@ -189,11 +227,21 @@ private:
     int dropHook_ = 0;
 };
 
+// The value each tile carries, at values[t] (1-based), and the totals the
+// first and the second half of the slots must reach.
+struct PairSwapRow {
+    std::vector<int> values;
+    int firstHalf = 0, secondHalf = 0;
+};
+
 class PairSwap final : public SpecialPuzzle {
 public:
-    static constexpr const char* kClass = "Tween62_1757";
+    explicit PairSwap(std::shared_ptr<const PairSwapRow> row) : row_(std::move(row)) {}
+    int tiles() const { return static_cast<int>(row_->values.size()) - 1; }
 
 private:
+    std::shared_ptr<const PairSwapRow> row_;
+
     void setUp() override;
     void press(int tile);
     void settle(int a, int b);
@@ -201,18 +249,5 @@ private:
     int waiting_ = 0;
     bool swapping_ = false;
 };
-
-// ---- Layouts ------------------------------------------------------------------
-// The fixed layouts of the puzzles above, for the table dump that the art
-// generators and the solver read. Lists are 1-based: entry 0 is unused.
-
-std::vector<std::vector<int>> ballTrackMoves();  // the stops a ball may go to from each stop
-std::vector<int> ballTrackCarried();             // the number each stop carries (0: none)
-std::vector<int> ringSortSpoke(int hole);        // the holes a ball may enter from `hole`
-std::vector<std::pair<int, int>> ringSortTurn(int ring);  // (from hole, to hole) of each ball a turn moves
-std::vector<std::vector<int>> sliderLinks();     // the sliders a drag of slider n moves
-std::vector<int> tileBoardTargets();             // the frame each tile must show
-std::vector<int> pairSwapValues();               // the value each tile carries
-std::pair<int, int> pairSwapHalves();            // the totals of slots 1..9 and 10..18
 
 }  // namespace lk::special
