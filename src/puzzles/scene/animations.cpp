@@ -202,6 +202,7 @@ void registerAnimationClasses(ClassRegistry& registry, const GameTables& tables,
         const std::string atEnd = r.text("atEnd");
         row.atEnd = readEffect(r, atEnd, "atEnd");
         row.waits = r.integers("waits", 1, kMaxTableFrame, 64);
+        if (!r.ok()) return;  // a bad row may have no stage to end on
         addScriptedClass(registry, r, scriptOf(row));
     });
     forEachRow(tables, "scenes", "nestedAnimations", problems, [&](RowReader& r) {
