@@ -2,11 +2,13 @@
 // what happens to a file that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/progress_store.h"
@@ -136,6 +138,85 @@ TEST(ProgressStore, AnUnknownKindOfValueCostsOnlyItsKey) {
         ASSERT_FALSE(d.warnings.empty()) << odd;
         EXPECT_NE(d.warnings.back().find("'other'"), std::string::npos) << d.warnings.back();
     }
+}
+
+// Two games on one folder (a runner sharing it, say): each write reads what
+// is on disk first, so a level only rises, and a key the other wrote stays.
+TEST(ProgressStore, AWriteKeepsTheHigherLevelOnDisk) {
+    const struct {
+        const char* what;
+        bool onlyRises;  // the game's own store; a store without it is a preset
+        double theirs, mine, expected;
+    } kCases[] = {
+        {"less than the other game reached", true, 7, 5, 7},
+        {"more than the other game reached", true, 7, 9, 9},
+        {"the same", true, 7, 7, 7},
+        {"a preset without the rule, lower", false, 7, 3, 3},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        StoreDir d;
+        auto other = d.open();
+        ProgressStore mine(d.dir, "progress", [&](const std::string& w) { d.warnings.push_back(w); });
+        if (c.onlyRises) mine.keepHighest({"game_level"});
+        mine.open();
+        ASSERT_TRUE(other.set("game_level", c.theirs));
+        ASSERT_TRUE(other.set("saved", std::string("saved")));
+        EXPECT_TRUE(mine.set("game_level", c.mine));
+        EXPECT_EQ(level(mine), c.expected);
+        const auto after = d.open();
+        EXPECT_EQ(level(after), c.expected);
+        EXPECT_TRUE(after.get("saved"));
+        EXPECT_TRUE(d.warnings.empty()) << d.warnings.front();
+    }
+}
+
+// A store kept elsewhere through symlinks (the file, its backup) is written
+// where they point, and the links stay links.
+TEST(ProgressStore, ASymlinkedStoreStaysASymlink) {
+    StoreDir d;
+    fs::create_directories(d.dir / "elsewhere");
+    std::ofstream(d.dir / "elsewhere" / "main.json") << "{\"game_level\": 4}";
+    fs::create_symlink("elsewhere/main.json", d.dir / "progress.json");
+    fs::create_symlink(d.dir / "elsewhere" / "backup.json", d.dir / "progress.json.bak");  // not made yet
+    auto s = d.open();
+    ASSERT_EQ(level(s), 4);
+    ASSERT_TRUE(s.set("game_level", 5.0));
+    EXPECT_TRUE(fs::is_symlink(d.dir / "progress.json"));
+    EXPECT_TRUE(fs::is_symlink(d.dir / "progress.json.bak"));
+    EXPECT_EQ(level(d.open()), 5);
+    std::ifstream bak(d.dir / "elsewhere" / "backup.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bak), {}), "{\"game_level\": 4}");
+    EXPECT_TRUE(d.warnings.empty()) << d.warnings.front();
+}
+
+// A store that is a named pipe is refused at once (an open would wait for
+// a writer for ever) and moved aside; progress is saved anew beside it.
+TEST(ProgressStore, ANamedPipeIsRefusedWithoutWaiting) {
+    StoreDir d;
+    d.writeFile("progress.json.bak", "{\"game_level\": 3}");
+    ASSERT_EQ(::mkfifo((d.dir / "progress.json").c_str(), 0644), 0);
+    auto s = d.open();
+    EXPECT_EQ(level(s), 3);
+    ASSERT_FALSE(d.warnings.empty());
+    EXPECT_NE(d.warnings[0].find("is a named pipe, not a file; moved aside"), std::string::npos) << d.warnings[0];
+    EXPECT_TRUE(fs::is_regular_file(d.dir / "progress.json"));
+}
+
+// What a writer that crashed mid-save left (a temporary of any writer's
+// name) is cleared at the next start, and no save leaves one.
+TEST(ProgressStore, NoTemporaryOutlivesASave) {
+    StoreDir d;
+    for (const char* left : {"progress.json.tmp", "progress.json.4242-7.tmp", "progress.json.bak.4242-8.tmp"})
+        d.writeFile(left, "");
+    d.writeFile("unrelated.tmp", "x");
+    auto s = d.open();
+    ASSERT_TRUE(s.set("game_level", 2.0));
+    ASSERT_TRUE(s.set("game_level", 3.0));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(d.dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"progress.json", "progress.json.bak", "unrelated.tmp"}));
 }
 
 }  // namespace
