@@ -22,7 +22,7 @@ cmake --build build-fuzz --target fuzz_all
 work=build-fuzz/run
 rm -rf "$work"
 mkdir -p "$work" build-fuzz/crashes
-targets=(library document level settings store scenario)
+targets=(library document level settings store scenario tables)
 
 # Seeds: what the game ships, the scripts, and the inputs that once broke it.
 seed() {  # seed TARGET FILE...
@@ -39,6 +39,7 @@ seed level assets/levels/*.json
 seed settings assets/settings.json
 seed store tests/fuzz/regressions/store/*
 seed scenario $(find tests -name '*.scn' | sort)
+seed tables assets/tables/*.json
 for t in "${targets[@]}"; do
   seed "$t" tests/fuzz/regressions/"$t"/*
 done
