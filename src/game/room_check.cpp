@@ -13,6 +13,7 @@
 
 #include "game/game_mc.h"
 #include "game/room_contents.h"
+#include "game/room_layout_check.h"
 #include "game/tables.h"
 #include "game/lock_gates.h"
 #include "game/zoom.h"
@@ -184,7 +185,10 @@ void checkGameWide(const Library& lib, AssetReport& report) {
         const char* name;
         const char* use;
     };
-    static const Sound kSounds[] = {{"door_open", "an opening door"}, {"click_snd", "picking something up"}};
+    static const Sound kSounds[] = {{"door_open", "an opening door"},
+                                    {"click_snd", "picking something up"},
+                                    {"door_rattle", "a tap on the locked door"},
+                                    {"nothing_here", "a tap on a prop that hides nothing"}};
     for (const auto& sound : kSounds)
         if (!lib.sounds.count(sound.name))
             report.errors.push_back(document + ": no sound '" + sound.name + "' (the game plays it for " + sound.use +
@@ -215,6 +219,7 @@ AssetReport validateGameLibrary(Library& lib, const ClassRegistry& classes, cons
             auto it = files.find(frame);
             checkLevel(lib, s, frame, it != files.end() ? it->second : s.sourceFile, classes, tables, report);
         }
+        checkRoomLayouts(lib, s, files, report);
     }
     return report;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -34,8 +35,9 @@ const cairo_user_data_key_t kFaceKey{};
 
 void doneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 
-// Opens a font file as a cairo face that owns its FreeType face.
-cairo_font_face_t* openFace(const std::string& path, std::string& error) {
+// Opens a font file as a cairo face that owns its FreeType face; `family`
+// is the family name the file gives itself.
+cairo_font_face_t* openFace(const std::string& path, std::string& family, std::string& error) {
     FT_Library lib = freeType();
     if (!lib) {
         error = "FreeType did not start";
@@ -46,6 +48,7 @@ cairo_font_face_t* openFace(const std::string& path, std::string& error) {
         error = "cannot read font (FreeType error " + std::to_string(e) + ")";
         return nullptr;
     }
+    family = face->family_name ? face->family_name : "";
     // No hinting: glyph shapes then scale exactly with the drawing, and the
     // pixels do not depend on a machine's FreeType hinting settings.
     cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
@@ -63,6 +66,7 @@ cairo_font_face_t* openFace(const std::string& path, std::string& error) {
 struct Rasterizer::Fonts {
     cairo_font_face_t* regular = nullptr;
     cairo_font_face_t* bold = nullptr;
+    std::map<std::string, cairo_font_face_t*> families;  // the faces texts name by family
     cairo_font_options_t* options = nullptr;
 
     Fonts() {
@@ -74,9 +78,16 @@ struct Rasterizer::Fonts {
     ~Fonts() {
         if (regular) cairo_font_face_destroy(regular);
         if (bold) cairo_font_face_destroy(bold);
+        for (auto& [name, f] : families) cairo_font_face_destroy(f);
         cairo_font_options_destroy(options);
     }
-    cairo_font_face_t* face(bool wantBold) const { return wantBold && bold ? bold : regular ? regular : bold; }
+    // The face of a family when the text names one that loaded, else the
+    // interface's (the validator reports a family no font has).
+    cairo_font_face_t* face(const Primitive& p) const {
+        if (!p.font.empty())
+            if (auto it = families.find(p.font); it != families.end()) return it->second;
+        return p.bold && bold ? bold : regular ? regular : bold;
+    }
 };
 
 namespace {
@@ -106,23 +117,29 @@ bool Rasterizer::hasFonts() const { return fonts_->regular || fonts_->bold; }
 
 std::string Rasterizer::loadFonts(const Library& library) {
     std::string errors;
-    auto load = [&](size_t index, cairo_font_face_t*& slot) {
-        if (index >= library.fonts.size()) return;
+    std::string interfaceFamily;
+    auto load = [&](size_t index, cairo_font_face_t** slot) {
         const std::string& file = library.fonts[index];
         const std::string path = library.root.empty() ? file : library.root + "/" + file;
-        std::string error;
-        cairo_font_face_t* f = openFace(path, error);
+        std::string error, family;
+        cairo_font_face_t* f = openFace(path, family, error);
         if (!f) {
             if (!errors.empty()) errors += "\n";
             errors += path + ": " + error;
             return;
         }
-        if (slot) cairo_font_face_destroy(slot);
-        slot = f;
+        if (index == 0) interfaceFamily = family;
+        // A family named twice, or the interface's own, keeps its first face.
+        if (!slot && (family == interfaceFamily || fonts_->families.count(family))) {
+            cairo_font_face_destroy(f);
+            return;
+        }
+        cairo_font_face_t*& into = slot ? *slot : fonts_->families[family];
+        if (into) cairo_font_face_destroy(into);
+        into = f;
     };
-    if (library.fonts.empty()) return {};  // the compositor says so if any text is ever drawn
-    load(0, fonts_->regular);
-    load(1, fonts_->bold);
+    for (size_t i = 0; i < library.fonts.size(); ++i)
+        load(i, i == 0 ? &fonts_->regular : i == 1 ? &fonts_->bold : nullptr);
     return errors;
 }
 
@@ -277,7 +294,7 @@ Rect Rasterizer::drawnBounds(const Shape& shape, const std::string* textOverride
         add(p.box);
         const std::string& text = textOf(p, textOverride);
         cairo_t* cr = measuringContext();
-        if (text.empty() || !selectFont(cr, p, fonts_->face(p.bold), fonts_->options)) continue;
+        if (text.empty() || !selectFont(cr, p, fonts_->face(p), fonts_->options)) continue;
         const double pad = p.stroke.paint.visible() ? p.stroke.width / 2 : 0;
         layoutText(cr, p, text, [&](const std::string&, double x, double baseline, const cairo_text_extents_t& te) {
             if (te.width <= 0 || te.height <= 0) return;
@@ -297,7 +314,7 @@ void Rasterizer::draw(cairo_t* cr, const Shape& shape, const std::string* textOv
         cairo_new_path(cr);
         if (p.kind == Primitive::Kind::Text) {
             const std::string& text = textOf(p, textOverride);
-            if (text.empty() || !selectFont(cr, p, fonts_->face(p.bold), fonts_->options)) continue;
+            if (text.empty() || !selectFont(cr, p, fonts_->face(p), fonts_->options)) continue;
             layoutText(cr, p, text,
                        [&](const std::string& line, double x, double baseline, const cairo_text_extents_t&) {
                            if (setSource(cr, p.fill, tint)) {

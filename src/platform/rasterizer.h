@@ -1,6 +1,6 @@
 // Draws the library's vector drawings with cairo: every primitive kind, solid
 // and linear-gradient paints, strokes and text set in the library's own
-// DejaVu faces (read through FreeType from Library::fonts, never looked up on
+// faces (read through FreeType from Library::fonts, never looked up on
 // the system, so every machine draws the same pixels). A tint is applied to
 // each colour and gradient stop before drawing. The compositor calls
 // rasterise() on a cache miss and draw() when it paints a glowing group.
@@ -26,10 +26,12 @@ public:
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
 
-    // Reads the regular face (first entry) and the bold face (second; the
-    // regular one stands in when absent) relative to library.root. Returns ""
-    // or a message naming each file that could not be read; text is then
-    // drawn in whatever face did load, or left out when none did.
+    // Reads the interface's regular face (first entry) and bold face (second;
+    // the regular one stands in when absent), and every later entry as the
+    // face of the family its file names, relative to library.root. Returns
+    // "" or a message naming each file that could not be read; text is then
+    // drawn in whatever face did load, or left out when none did, and a text
+    // whose family did not load is set in the interface's face.
     std::string loadFonts(const Library& library);
     bool hasFonts() const;
 

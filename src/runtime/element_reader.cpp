@@ -204,7 +204,8 @@ std::optional<Primitive> readPrimitive(const Json& v, const Place& at) {
     if (p.kind == Primitive::Kind::Text) {
         std::string align = "centre";
         ok = ok && needs(v, {"text"}, at) && readField(v, "text", p.text, at) && readField(v, "size", p.fontSize, at) &&
-             readField(v, "bold", p.bold, at) && readField(v, "align", align, at);
+             readField(v, "bold", p.bold, at) && readField(v, "align", align, at) && readField(v, "font", p.font, at) &&
+             readField(v, "decor", p.decor, at);
         if (ok && align == "left") p.align = TextAlign::Left;
         else if (ok && align == "right") p.align = TextAlign::Right;
         else if (ok && align != "centre" && align != "center") {

@@ -91,6 +91,8 @@ struct Primitive {
     std::string text;
     double fontSize = 16;
     bool bold = false;
+    std::string font;  // a family of the document's fonts ("Humor Sans"); empty: the interface's face
+    bool decor = false;  // only decoration (a book's spine, a brand): no one needs to read it
     TextAlign align = TextAlign::Centre;
 
     // The area this primitive covers in its own coordinates, stroke included.
@@ -196,7 +198,9 @@ public:
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
 
     std::map<std::string, SoundAsset> sounds;
-    std::vector<std::string> fonts;  // font files relative to root, first is the regular face
+    // Font files relative to root: the interface's regular face, its bold
+    // one, then the faces a text names by family (its `font`).
+    std::vector<std::string> fonts;
     // Library files read only when a symbol is first missed (loadDeferredLibraries),
     // so start-up reads just what the first screens draw. Emptied once read.
     std::vector<std::string> deferredLibraries;

@@ -85,6 +85,8 @@ TEST(RoomCheck, SoundsAndNamedClipsTheGameNeeds) {
     const std::vector<std::string> expected = {
         "no sound 'click_snd' (the game plays it for picking something up)",
         "no sound 'door_open' (the game plays it for an opening door)",
+        "no sound 'door_rattle' (the game plays it for a tap on the locked door)",
+        "no sound 'nothing_here' (the game plays it for a tap on a prop that hides nothing)",
         "the library has no symbol 'house_banner', which the game creates by name",
         "the library has no symbol 'house_interstitial', which the game creates by name",
         "the library has no symbol 'house_rewarded', which the game creates by name",
@@ -167,6 +169,47 @@ TEST(RoomCheck, BuiltRoomsHoldTheClipsTheirRulesName) {
             back,
     };
     EXPECT_EQ(lacks, expected);
+}
+
+// How a room reads, on a fixture game (game/fixtures/layout) whose s1 has
+// one of each fault and whose s2 has none:
+//   "a clue"     10 px on the wall                  too small in the room
+//   "spine"      6 px, "decor": true                exempt
+//   "tiny"       1.5 px in a 60 px board            10.5 px zoomed: too small
+//   "far too..." 14 px on a 40 x 20 plate           runs past its plate
+//   "read me"    under the instance 'icon'          listed as known: tolerated
+//   hatch        its lid swings up on frame 2       over the top bar and the door's frame
+//   "odd face"   names a family no font has
+// The list of known faults also holds an entry that no longer occurs.
+TEST(RoomCheck, HowARoomReads) {
+    const std::string dir =
+        (std::filesystem::path(LATCHKEY_TEST_FIXTURES).parent_path() / "game/fixtures/layout").string();
+    Library lib;
+    ClassRegistry classes;
+    const GameTables tables = projectTables();
+    registerGameClasses(classes, tables);
+    loadLibrary(dir, lib);
+    std::vector<std::string> faults;
+    for (const auto& e : validateGameLibrary(lib, classes, tables).errors)
+        for (const char* kind : {" px a player can read", "past the plate", " is drawn over ", "covers the top bar",
+                                 "no longer occurs", "names font"})
+            if (e.find(kind) != std::string::npos) faults.push_back(e.substr(dir.size() + 1));
+    std::sort(faults.begin(), faults.end());
+    const std::string s1 = "library.json: symbol fx_game, frame 4: ";
+    const std::string readable = ", under the 14.0 px a player can read (\"decor\": true if no one needs to)";
+    std::vector<std::string> expected = {
+        "known_room_faults.json: 'library.json: symbol fx_game, frame 5: text 'gone' is 3.0 px in the room' no longer "
+        "occurs: take it off the list",
+        s1 + "hatch covers the top bar at frame 2 (its top is at y = 20.0, the bar ends at 64.0)",
+        s1 + "hatch is drawn over the door's frame at frame 2 (it reaches 270.0..390.0 x 20.0..320.0, the door "
+             "148.0..332.0 x 158.0..470.0)",
+        s1 + "text 'a clue' is 10.0 px in the room" + readable,
+        s1 + "text 'far too long for it' runs 57.3 px past the plate it is drawn on",
+        s1 + "text 'odd face' names font 'No Such Face', which no font of the document is (it has Humor Sans)",
+        s1 + "text 'tiny' in board1 is 10.5 px on the zoomed board" + readable,
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(faults, expected);
 }
 
 }  // namespace

@@ -415,6 +415,28 @@ TEST(Rasterizer, MissingFontsAreNamedAndTextIsLeftOut) {
     EXPECT_EQ(inkOf(draw1x(rz, shapeOf({label("HH", TextAlign::Centre)}))).sum, 0);
 }
 
+// A text naming a family is set in that family's face; one naming a family
+// no font has is set in the interface's face (the validator reports it).
+TEST(Rasterizer, TextIsSetInTheFamilyItNames) {
+    Library lib = fontLibrary();
+    lib.fonts.push_back("fonts/Humor-Sans.ttf");
+    lib.fonts.push_back("fonts/Quattrocento-Regular.otf");
+    Rasterizer rz;
+    ASSERT_EQ(rz.loadFonts(lib), "");
+    auto in = [&](const char* family) {
+        Primitive p = label("Note 42", TextAlign::Centre);
+        p.font = family;
+        return draw1x(rz, shapeOf({p}));
+    };
+    const auto interfaceFace = in("");
+    ASSERT_GT(inkOf(interfaceFace).sum, 0);
+    EXPECT_GT(differingPixels(in("Humor Sans"), interfaceFace), 50);
+    EXPECT_GT(differingPixels(in("Quattrocento"), interfaceFace), 50);
+    EXPECT_GT(differingPixels(in("Quattrocento"), in("Humor Sans")), 50);
+    EXPECT_EQ(differingPixels(in("No Such Family"), interfaceFace), 0);
+    EXPECT_EQ(differingPixels(in("DejaVu Sans"), interfaceFace), 0);
+}
+
 // ---- Glow -----------------------------------------------------------------------
 
 // A white 20 x 20 square in the middle of a 60 x 60 image.

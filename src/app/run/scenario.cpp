@@ -271,7 +271,8 @@ std::string Scenario::picture(Image& out) {
 std::string Scenario::labelFont() const {
     if (!app_ || app_->library().fonts.empty()) return {};
     const Library& lib = app_->library();
-    const std::string& file = lib.fonts.back();
+    // The interface's bold face (its regular one when there is none).
+    const std::string& file = lib.fonts[lib.fonts.size() > 1 ? 1 : 0];
     return lib.root.empty() ? file : lib.root + "/" + file;
 }
 

@@ -105,6 +105,7 @@ std::string CanvasCompositor::shapeJson(const Shape& shape) {
             j["size"] = p.fontSize > 0 ? p.fontSize : 1;
             j["bold"] = p.bold;
             j["align"] = kAlign[static_cast<int>(p.align)];
+            if (!p.font.empty()) j["font"] = p.font;  // a family of the document's fonts
             break;
         case Primitive::Kind::Ellipse: break;
         }
