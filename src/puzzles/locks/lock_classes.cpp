@@ -87,6 +87,8 @@ constexpr EnumName<Success> kSuccesses[] = {
 constexpr int kMaxDials = 100;    // b1..b100; no lock comes near it
 constexpr int kMaxFrame = 100000;  // a target beyond the dial's own frames is a fault of the art check
 
+// A target of 1 means the dial must be left alone: a tapped dial never
+// comes back to frame 1.
 DialLockRow readDialLockRow(RowReader& r) {
     DialLockRow row;
     row.className = r.className();
