@@ -80,13 +80,22 @@ function watchConsole(page) {
 const gameUp = (page, what = "the game to start") =>
   waitFor(page, () => typeof LK !== "undefined" && LK.stats.frames > 0 && LK.restArrived(), what);
 
-// Polls fn in the page until it returns something truthy.
+// Polls fn in the page (it may return a promise) until it gives something
+// truthy. A page that is navigating meanwhile is polled again once it is there.
 async function waitFor(page, fn, what, arg, timeoutMs = 20000) {
-  try {
-    await page.waitForFunction(fn, arg, { timeout: timeoutMs, polling: 50 });
-  } catch (e) {
-    throw new Error(`timed out waiting for ${what}`);
+  const until = Date.now() + timeoutMs;
+  let last = "";
+  while (Date.now() < until) {
+    try {
+      // An evaluation sent as the page reloads itself may never answer.
+      const silent = new Promise((_, fail) => setTimeout(() => fail(new Error("the page did not answer")), 2000));
+      if (await Promise.race([page.evaluate(fn, arg), silent])) return;
+    } catch (e) {
+      last = ` (last: ${e.message.split("\n")[0]})`;
+    }
+    await new Promise((r) => setTimeout(r, 50));
   }
+  throw new Error(`timed out waiting for ${what}${last}`);
 }
 
 class Player {
