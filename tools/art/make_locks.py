@@ -18,6 +18,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fontmetrics  # noqa: E402
 import tables  # noqa: E402
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad, write
 
@@ -70,7 +71,8 @@ def digit_dial():
     for f in range(1, 11):
         d = f - 1
         keys.append(key(f, [draw([
-            text(str((d + 1) % 10), -20, -30, 40, 14, size=11, color="#4a557090", bold=True),
+            # A faint preview: the dial reads without it, so it is no text a player must read.
+            dict(text(str((d + 1) % 10), -20, -30, 40, 14, size=11, color="#4a557090", bold=True), decor=True),
             text(str(d), -22, -17, 44, 34, size=30, color=INK, bold=True),
         ])]))
     layers.append(layer("digit", *keys))
@@ -150,18 +152,24 @@ def gem():
                              polygon([(-9, -18), (-4, -8), (4, -8), (9, -18)], "#ffffff80")])
 
 
-def restart_tip(name, words):
+def restart_tip(name, words, size=14):
     """The plate under a dial lock: the top bar's restart button, small, and
-    what it is for. 14 px text; the lock art is shown about full size zoomed."""
-    w = 170
-    face = rect(-w / 2, -13, w, 26, vgrad("#e9e3d2", "#c8bfa8", -13, 13), r=7, line="#5a5346", lw=1.5)
-    icon = [ellipse(-w / 2 + 15, 0, 10, 10, vgrad("#f0a860", "#c8702c", -10, 10), line="#6a3a10", lw=1.2),
-            path("M %g -4 C %g -9 %g -9 %g -2 C %g 4 %g 8 %g 4" % (-w / 2 + 20, -w / 2 + 17, -w / 2 + 9, -w / 2 + 8,
-                                                                   -w / 2 + 7, -w / 2 + 13, -w / 2 + 19), None,
-                 line="#ffffff", lw=2),
-            polygon([(-w / 2 + 22, -8), (-w / 2 + 22, -1), (-w / 2 + 16, -4)], "#ffffff")]
+    what it is for. The plate is as wide as its words plus the icon, the icon
+    on the left and the words wholly right of it; a room scales the plate so
+    its words read at 14 px or more on the zoomed board."""
+    tw = math.ceil(fontmetrics.width(words, size, bold=True))
+    icon_w = 28
+    w = icon_w + tw + 14
+    h = size + 12
+    x0 = -w / 2
+    face = rect(x0, -h / 2, w, h, vgrad("#e9e3d2", "#c8bfa8", -h / 2, h / 2), r=7, line="#5a5346", lw=1.5)
+    ix = x0 + 15
+    icon = [ellipse(ix, 0, 10, 10, vgrad("#f0a860", "#c8702c", -10, 10), line="#6a3a10", lw=1.2),
+            path("M %g -4 C %g -9 %g -9 %g -2 C %g 4 %g 8 %g 4" % (ix + 5, ix + 2, ix - 6, ix - 7, ix - 8, ix - 2, ix + 4),
+                 None, line="#ffffff", lw=2),
+            polygon([(ix + 7, -8), (ix + 7, -1), (ix + 1, -4)], "#ffffff")]
     return part(name, [shadow(face, 1, 2, "40"), face] + icon +
-                [text(words, -w / 2 + 28, -12, w - 32, 24, size=14, color="#2a2418", bold=True)])
+                [text(words, x0 + icon_w, -h / 2, tw + 8, h, size=size, color="#2a2418", bold=True, align="left")])
 
 
 def counter():
@@ -299,26 +307,33 @@ def dial_lock(name, targets, outcome):
     top = -H / 2 + cy
     body = case(w, H)
     lamp_at = (w / 2 - 22, -H / 2 + 22)
-    closed = [draw(body), inst("lock_lamp", x=lamp_at[0], y=lamp_at[1], tint={"color": RED, "amount": 0.85}),
+    # Each piece of the case carries a note of what it is (`look`), so a room
+    # can draw the lock into a thing of its own (locks.styled) and keep the rest.
+    closed = [draw(body, look="body"),
+              inst("lock_lamp", x=lamp_at[0], y=lamp_at[1], tint={"color": RED, "amount": 0.85}, look="lamp"),
               draw([text("LOCKED", -w / 2 + 14, -H / 2 + 10, 120, 24, size=14, color="#1d2030c0", bold=True,
-                         align="left")])]
-    opened = [draw(body), inst("lock_lamp", x=lamp_at[0], y=lamp_at[1], tint={"color": GREEN, "amount": 0.85}),
-              draw([text("OPEN", -w / 2 + 14, -H / 2 + 10, 120, 24, size=14, color="#1c6a38", bold=True, align="left")])]
+                         align="left")], look="label")]
+    opened = [draw(body, look="body"),
+              inst("lock_lamp", x=lamp_at[0], y=lamp_at[1], tint={"color": GREEN, "amount": 0.85}, look="lamp"),
+              draw([text("OPEN", -w / 2 + 14, -H / 2 + 10, 120, 24, size=14, color="#1c6a38", bold=True, align="left")],
+                   look="label")]
     # Dials turn one way only: a plate under the case tells a player who went
     # past a digit, or pressed a wrong switch, that the restart button is the
     # way back.
     closed.append(inst("lock_restart_tip_digits" if part_ == "lock_dial" else "lock_restart_tip_switches",
-                       x=0, y=H / 2 + 15))
+                       x=0, y=H / 2 + 15, look="tip"))
     hoop_x = -32
     closed_hoop = [inst("lock_shackle", x=hoop_x, y=-H / 2 + 2)]
     open_hoop = [inst("lock_shackle", x=hoop_x, y=-H / 2 - 22, rotation=-28)]
     del top
+    face = {"w": w, "h": H, "dials": part_[5:]}
     if outcome == "openParent":
         return symbol(name, 1, [layer("hoop", key(1, closed_hoop)), layer("case", key(1, closed)),
-                                layer("dials", key(1, dials))], cls=name)
+                                layer("dials", key(1, dials))], cls=name, face=face)
     if outcome in ("solvedFrame", "solvedFrameClue1"):
         return symbol(name, 2, [layer("hoop", key(1, closed_hoop), key(2, open_hoop)),
-                                layer("case", key(1, closed), key(2, opened)), layer("dials", key(1, dials))], cls=name)
+                                layer("case", key(1, closed), key(2, opened)), layer("dials", key(1, dials))], cls=name,
+                      face=face)
     if outcome == "clueBehindTap":
         # Opened, a flap m1 hangs below the lock; tapped, it shows the clue note.
         # The label sits beside the flap, not over it: a drawing over m1 would take its taps.
@@ -393,9 +408,10 @@ def keypad(name, keys, look, wrong, success, flag, presses):
                   line="#0c0f16", lw=2)
     # The screen tells how many presses the code takes: a dot each, or the count.
     prompt = "PUSH x%d" % presses if keys == 1 else " ".join("•" * presses) if presses <= 10 else "%d presses" % presses
-    shut = [draw(body + [screen, text(prompt, -w / 2 + 16, sy + 2, w - 32, 28, size=18,
-                                       color="#7fa0c8", bold=True)])]
-    done = [draw(body + [screen, text("OPEN", -w / 2 + 16, sy + 2, w - 32, 28, size=20, color="#7ff0a0", bold=True)])]
+    shut = [draw(body, look="body"), draw([screen, text(prompt, -w / 2 + 16, sy + 2, w - 32, 28, size=18,
+                                                        color="#7fa0c8", bold=True)])]
+    done = [draw(body, look="body"),
+            draw([screen, text("OPEN", -w / 2 + 16, sy + 2, w - 32, 28, size=20, color="#7ff0a0", bold=True)])]
     layers = [layer("case", key(1, shut), *( [key(2, done)] if frames >= 2 and success != "playToFrame36"
                                               and wrong != "passBack" else []))]
     extra = []
@@ -418,7 +434,7 @@ def keypad(name, keys, look, wrong, success, flag, presses):
                             key(2, [inst("lock_shutter", "lid", 0, comp_y, scaleX=1.3, scaleY=1.25)], motion=True),
                             key(36, [inst("lock_shutter", "lid", 0, comp_y, scaleX=1.3, scaleY=0.08)])))
         layers[1]["keyframes"].append(key(36, done))
-    return symbol(name, frames, layers, cls=name)
+    return symbol(name, frames, layers, cls=name, face={"w": w, "h": h, "dials": "keys"})
 
 
 # ---- The contact sheet ------------------------------------------------------------------

@@ -119,6 +119,22 @@ def _fit_scale(cls, w, h, margin=0.72):
     return round(min(w * margin / lw, h * margin / lh), 3)
 
 
+def styled_lock(entry, kind, name, w, h):
+    """The board's lock drawn into its fixture (its `lock_style`, by default
+    the kind's), its scale on the board and the symbol: (scale, symbol). The
+    restart plate under it grows until its words read at 15 px zoomed."""
+    lock = entry["lock"]
+    style = locks.style_for(kind, lock, entry.get("lock_style"))
+    sym = locks.styled(lock, name, style, entry.get("lock_tint"))
+    s = entry.get("lock_scale") or _fit_scale(sym, w, h)
+    k = entry.get("scale", 1)
+    zoomed = s * locks.zoom_of(w * k, h * k) * k
+    tip = max(1.0, 15 / (14 * zoomed))
+    if tip > 1:
+        sym = locks.styled(lock, name, style, entry.get("lock_tint"), tip)
+    return s, sym
+
+
 def build_board(room, entry, where):
     """A board (or a clip inside one) from its record: (symbols, element)."""
     kind = entry["kind"]
@@ -145,19 +161,20 @@ def build_board(room, entry, where):
     lock = entry.get("lock")
     if lock:
         outcome = gametables.dial_lock(lock)["outcome"] if _is_dial(lock) else "solvedFrame"
-        s = entry.get("lock_scale") or _fit_scale(lock, w, h)
+        s, lock_sym = styled_lock(entry, kind, name + "_lock", w, h)
         lx, ly = entry.get("lock_at", [0, 0])
         if outcome == "openParent":
             # The lock stands on the shut cover; solved, it plays this clip on.
             syms = fixtures.opening_symbol(name, kind, w, h, tint, 2, entry.get("frames", 12), contents=contents,
-                                           closed_extra=front + [inst(lock, None, lx, ly, scaleX=s, scaleY=s)])
-            return syms, inst(name, entry["name"], x, y, **el_place)
+                                           closed_extra=front + [inst(name + "_lock", None, lx, ly, scaleX=s, scaleY=s)])
+            return [lock_sym] + syms, inst(name, entry["name"], x, y, **el_place)
         # The lock's own solved frame shows the fixture opening.
         reveal = fixtures.opening_symbol(name + "_open", kind, w, h, tint, 1, entry.get("frames", 12), contents=contents)
         still = fixtures.still_symbol(name + "_shut", kind, w, h, tint)
         inv = round(1 / s, 4)
         derived = locks.derive(lock, name + "_lock", 2,
-                               [inst(name + "_open", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)])
+                               [inst(name + "_open", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)],
+                               base=lock_sym)
         derived["layers"].insert(0, {"name": "fixture", "keyframes": [
             {"frame": 1, "elements": [inst(name + "_shut", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)]},
             {"frame": 2, "elements": []}]})

@@ -43,7 +43,8 @@ furniture.FURNITURE["bottle_rack"] = bottle_rack
 
 
 @part("bottle_cabinet", **{"lock": REQUIRED, "prize": REQUIRED, "key_slots": REQUIRED, "cabinet": "cabinet",
-                           "size": [140, 120], "tint": None, "lock_at": [0, 0], "lock_scale": None, "frames": 12,
+                           "size": [140, 120], "tint": None, "lock_at": [0, 0], "lock_scale": None, "lock_style": None,
+                           "lock_tint": None, "frames": 12,
                            "front": [], "holds": []})
 def bottle_cabinet(room, e):
     """A cabinet (`cabinet`, an opening kind) with keypad `lock` on its door,

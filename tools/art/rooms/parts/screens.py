@@ -66,7 +66,8 @@ def remote(room, e):
 
     def body(lamp, empty=False):
         bay = [rect(-12, 4, 24, 34, "#0a0a10", r=3, line="#5a5e6a", lw=1.5),
-               rect(-8, 8, 16, 26, None, r=2, line="#8a8ea080", lw=1), text("AA", -12, 12, 24, 18, 9, "#8a8ea0", True)]
+               rect(-8, 8, 16, 26, None, r=2, line="#8a8ea080", lw=1),
+               dict(text("AA", -12, 12, 24, 18, 9, "#8a8ea0", True), decor=True)]
         keys = [rect(-11 + c * 8, 2 + r * 10, 6, 6, "#8a8ea0", r=2) for r in range(3) for c in range(3)]
         return [rect(-16, -40, 36, 86, "#00000030", r=10),
                 rect(-18, -44, 36, 88, vgrad("#3a3e4a", "#1a1c24", -44, 44), r=10, line="#0a0a10", lw=2),
