@@ -105,13 +105,13 @@ void checkGates(const Library& lib, const Symbol& game, int level, const ClassRe
         if (!entry || entry->contract.gate.empty()) continue;
         const std::optional<Gate> named = gateNamed(entry->contract.gate);
         if (!named) {
-            fault(p.className + " (at " + p.path + ") is gated on '" + entry->contract.gate +
+            fault(classes.idOf(p.className) + " (at " + p.path + ") is gated on '" + entry->contract.gate +
                   "', a gate the game does not have");
             continue;
         }
         const Gate gate = *named;
         const GateNeeds needs = gateNeeds(gate);
-        const std::string lock = p.className + " (at " + p.path + ") is gated on " + gateName(gate);
+        const std::string lock = classes.idOf(p.className) + " (at " + p.path + ") is gated on " + gateName(gate);
         if (needs.flag && !raised(needs.flag))
             fault(lock + ", but no class placed in the room sets " + needs.flag + ", so it never opens");
         for (int b : needs.boards)

@@ -6,8 +6,12 @@
 namespace lk {
 
 void ClassRegistry::add(std::string name, ClassContract contract, BehaviourFactory factory) {
+    // A class added again keeps its id, which byId_ still maps to it.
+    auto it = entries_.find(name);
+    std::string id = it != entries_.end() ? it->second.id : std::string();
     std::string key = name;
-    entries_.insert_or_assign(std::move(key), Entry{std::move(name), std::move(contract), std::move(factory)});
+    entries_.insert_or_assign(std::move(key),
+                              Entry{std::move(name), std::move(contract), std::move(factory), std::move(id)});
 }
 
 const ClassRegistry::Entry* ClassRegistry::find(const std::string& name) const {

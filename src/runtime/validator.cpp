@@ -113,14 +113,16 @@ struct Placement {
 };
 
 // A symbol bound to a class against what that class reaches for in it.
-void checkContract(const Symbol& s, const ClassRegistry::Entry& cls, const Library& lib, Faults& faults) {
+// Classes are named by their readable ids where they have one.
+void checkContract(const Symbol& s, const ClassRegistry::Entry& cls, const ClassRegistry& classes, const Library& lib,
+                   Faults& faults) {
     std::unordered_map<std::string_view, std::vector<Placement>> placed;
     for (const auto& layer : s.layers)
         for (const auto& k : layer.keyframes)
             for (const auto& e : k.elements)
                 if (!e.name.empty()) placed[e.name].push_back({&e, k.frame});
 
-    const std::string needs = "class " + cls.name + " needs child ";
+    const std::string needs = "class " + classes.idOf(cls.name) + " needs child ";
     for (const auto& req : cls.contract.children) {
         auto it = placed.find(req.name);
         if (it == placed.end()) {
@@ -152,9 +154,9 @@ void checkContract(const Symbol& s, const ClassRegistry::Entry& cls, const Libra
         std::string is = !child ? "a drawing"
                          : child->className.empty()
                              ? "symbol " + inQuotes(child->name) + ", bound to no class"
-                             : "symbol " + inQuotes(child->name) + " of class " + child->className;
+                             : "symbol " + inQuotes(child->name) + " of class " + classes.idOf(child->className);
         faults.add(s.sourceFile, s.name, wrong->frame,
-                   needs + inQuotes(req.name) + " of class " + req.className + ", but it is " + is);
+                   needs + inQuotes(req.name) + " of class " + classes.idOf(req.className) + ", but it is " + is);
     }
     if (s.frameCount < cls.contract.minFrames)
         faults.add(s.sourceFile, s.name, 0,
@@ -273,7 +275,7 @@ AssetReport validateLibrary(Library& lib, const ClassRegistry& classes) {
     for (const auto& [name, s] : lib.symbols()) {
         checkPlacements(s, lib, origins, faults);
         if (s.className.empty()) continue;
-        if (const auto* cls = classes.find(s.className)) checkContract(s, *cls, lib, faults);
+        if (const auto* cls = classes.find(s.className)) checkContract(s, *cls, classes, lib, faults);
         else faults.add(s.sourceFile, name, 0, "unknown class " + inQuotes(s.className));
     }
     checkLoops(lib, origins, faults);

@@ -105,19 +105,19 @@ TEST(RoomCheck, GatedLocksNeedTheirFlagOrBoardInTheRoom) {
     const std::string never = ", so it never opens";
     std::vector<std::string> expected = {
         dir +
-            "/levels/s1.json: symbol fx_game, frame 4: Tween28copy7_992 (at lock) is gated on seen_c1, but no class "
+            "/levels/s1.json: symbol fx_game, frame 4: lantern_chest (at lock) is gated on seen_c1, but no class "
             "placed in the room sets seen_c1" +
             never,
         dir +
-            "/levels/s1.json: symbol fx_game, frame 4: Symbol14copy2_1851 (at keypad) is gated on board3, but the "
+            "/levels/s1.json: symbol fx_game, frame 4: s56_keypad (at keypad) is gated on board3, but the "
             "room has no board3" +
             never,
         dir +
-            "/levels/s3.json: symbol fx_game, frame 6: Tween28copy12_1719 (at lock) is gated on seen_c2, but no "
+            "/levels/s3.json: symbol fx_game, frame 6: s98_dial_lock (at lock) is gated on seen_c2, but no "
             "class placed in the room sets seen_c2" +
             never,
         dir +
-            "/levels/s3.json: symbol fx_game, frame 6: Tween28copy2_1087 (at board2.lock) is gated on board1, but "
+            "/levels/s3.json: symbol fx_game, frame 6: s35_dial_lock (at board2.lock) is gated on board1, but "
             "the room has no board1" +
             never,
     };
@@ -142,8 +142,8 @@ TEST(RoomCheck, AGateTheGameDoesNotHaveIsAFault) {
     loadLibrary(dir, lib);
     std::vector<std::string> faults;
     for (const auto& e : validateGameLibrary(lib, classes, tables).errors)
-        if (e.find("Tween28copy7_992 (at lock)") != std::string::npos) faults.push_back(e);
-    const std::string unknown = " Tween28copy7_992 (at lock) is gated on 'seen_c9', a gate the game does not have";
+        if (e.find("lantern_chest (at lock)") != std::string::npos) faults.push_back(e);
+    const std::string unknown = " lantern_chest (at lock) is gated on 'seen_c9', a gate the game does not have";
     const std::vector<std::string> expected = {
         dir + "/levels/s1.json: symbol fx_game, frame 4:" + unknown,  // the lock beside no setter
         dir + "/levels/s2.json: symbol fx_game, frame 5:" + unknown,  // the lock whose setter is in the room
