@@ -19,6 +19,9 @@ TableProblems registerGameClasses(ClassRegistry& r, const GameTables& tables) {
 std::string tablesFolder(const std::string& assetsDir) {
     std::error_code ec;
     if (std::filesystem::is_directory(std::filesystem::path(assetsDir) / "tables", ec)) return assetsDir;
+    // Where the shipped tables are not there either (an installed game that
+    // lost its folder), the messages name the folder the game was given.
+    if (!std::filesystem::is_directory(std::filesystem::path(LATCHKEY_DEFAULT_ASSETS) / "tables", ec)) return assetsDir;
     return LATCHKEY_DEFAULT_ASSETS;
 }
 
