@@ -121,7 +121,7 @@ TEST_F(BadRow, IsNamedWithItsFileAndRowAndLeftOut) {
          "keypads row 1 (bottle_keypad): has no field 'keys'; row left out", "Symbol131_719"},
         {"a key the keypad lacks", "locks.json", R"("keys": 4, "sequence": [1, 2, 3, 1, 4, 3, 2, 4])",
          R"("keys": 4, "sequence": [1, 2, 3, 1, 5, 3, 2, 4])",
-         "keypads row 4 (s23_keypad): sequence presses key 5, beyond its 4 keys; row left out", "Symbol4copy5_529"},
+         "keypads row 4 (footprint_keypad): sequence presses key 5, beyond its 4 keys; row left out", "Symbol4copy5_529"},
         {"an id that is not readable", "locks.json", R"("id": "machine_safe")", R"("id": "Machine Safe")",
          "dialLocks row 12 (Machine Safe): id 'Machine Safe' is not a readable id (lower-case letters, digits and "
          "'_', starting with a letter); row left out",
