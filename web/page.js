@@ -23,7 +23,7 @@ const LK = (() => {
     console.warn("latchkey: " + message);
   };
   const stats = {
-    frames: 0, scriptMs: [], firstGapMs: 0, longestMs: 0, firstFrameAt: 0, restAt: 0, playTapAt: 0, bandsAt: {},
+    frames: 0, scriptMs: [], frameMs: [], firstGapMs: 0, longestMs: 0, firstFrameAt: 0, restAt: 0, playTapAt: 0, bandsAt: {},
     roomsFetchedAlone: 0,
   };
 
@@ -43,15 +43,14 @@ const LK = (() => {
 
   // ---- The loading screen ------------------------------------------------------------
   // Plain HTML over the canvas until the game's first frame: the menu's
-  // picture, a bar of the bytes fetched, and a Play button that takes a tap
-  // at once and plays it into the game's own Play button when the game is up.
-  // A tap anywhere else is shown and dropped, with a word that the game is
-  // still loading.
+  // picture, a bar of the bytes fetched, and a Play button. Its taps are
+  // taken by index.html itself from the first pixels (LK_TAPS); a tap on Play
+  // is played into the game's own Play button once the game is up.
 
+  const taps = window.LK_TAPS || { play: false, at: 0 };
   const loading = {
     el: document.getElementById("loading"),
     bytes: {},
-    wantPlay: false,
     progress(file, n) {
       this.bytes[file] = n;
       let total = 0, done = 0;
@@ -64,40 +63,19 @@ const LK = (() => {
       this.el.setAttribute("aria-valuenow", Math.round(100 * share));
     },
     say(text) { document.getElementById("loading-note").textContent = text; },
-    listen() {
-      const play = document.getElementById("loading-play");
-      this.el.addEventListener("pointerdown", (e) => {
-        e.preventDefault();
-        if (e.target === play) {
-          this.wantPlay = true;
-          stats.playTapAt = performance.now();
-          play.classList.add("pressed");
-          this.say("Starting as soon as the game is in…");
-          return;
-        }
-        const stage = this.el.querySelector(".stage").getBoundingClientRect();
-        const ring = document.createElement("span");
-        ring.className = "ripple";
-        ring.style.left = (e.clientX - stage.left) + "px";
-        ring.style.top = (e.clientY - stage.top) + "px";
-        this.el.querySelector(".stage").appendChild(ring);
-        setTimeout(() => ring.remove(), 700);
-        if (!this.wantPlay) this.say("Still loading: tap Play to start when it is in");
-      });
-    },
     // The game's first frame is on the canvas: the loading screen goes, and a
     // tap on its Play button is played into the game's.
     hide() {
       this.el.classList.add("gone");
       setTimeout(() => { this.el.hidden = true; }, 300);
-      if (this.wantPlay) tapClip("gameMc.play_btn");
+      stats.playTapAt = taps.at;
+      if (taps.play) tapClip("gameMc.play_btn");
     },
     fail(text) {
       this.say(text);
       this.el.querySelector(".bar i").style.background = "#d96a5a";
     },
   };
-  loading.listen();
   loading.progress("renderer.js", BUILD.start["renderer.js"] || 0);
   loading.progress("store.js", BUILD.start["store.js"] || 0);
   loading.progress("page.js", BUILD.start["page.js"] || 0);
@@ -453,7 +431,8 @@ const LK = (() => {
     if (stats.frames === 2) stats.firstGapMs = elapsed;
     else if (now < 2000 && elapsed > stats.longestMs) stats.longestMs = elapsed;
     stats.scriptMs.push(spent);
-    if (stats.scriptMs.length > 600) stats.scriptMs.shift();
+    stats.frameMs.push(elapsed);
+    if (stats.scriptMs.length > 600) { stats.scriptMs.shift(); stats.frameMs.shift(); }
     canvas.style.cursor = hand ? "pointer" : "default";
     if (!firstFrameDone) {
       firstFrameDone = true;

@@ -6,7 +6,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const { launch, openGame, gameUp, waitFor, DESK, URL } = require("./browser");
+const { launch, openGame, gameUp, waitFor, seedProgress, DESK } = require("./browser");
 
 const RESTORED = "Progress could not be read; restored from the backup";
 const ROOM1 = "Progress could not be read; starting from room 1";
@@ -14,8 +14,8 @@ const MAIN = "/data/cqpdmhoidfmyzvxm.json";
 const BAK = MAIN + ".bak";
 const GOOD = JSON.stringify({ game_level: 3, saved: "saved" });
 
-// Records as they are put in the database: a good file, a bare string, a
-// file without its timestamp.
+// Records as seedProgress puts them in the database: a good file, a bare
+// string, a file without its timestamp.
 const file = (text) => ({ kind: "file", text });
 const bare = (text) => ({ kind: "bare", text });
 const noTime = (text) => ({ kind: "noTime", text });
@@ -29,38 +29,6 @@ const CASES = [
   { what: "a database without its object store", dropStore: true, level: 1, notice: ROOM1 },
   { what: "a database that cannot be opened", records: { [MAIN]: file(GOOD) }, failOpens: 2, level: 1, notice: ROOM1 },
 ];
-
-// Writes the records straight into the saved progress, from a page of the
-// game's origin where the game is not running.
-async function seed(page, { records = {}, dropStore = false }) {
-  await page.goto(URL + "manifest.webmanifest");
-  await page.evaluate(async ({ records, dropStore }) => {
-    const open = (version, upgrade) => new Promise((resolve, reject) => {
-      const req = version ? indexedDB.open("/data", version) : indexedDB.open("/data");
-      req.onupgradeneeded = () => upgrade && upgrade(req.result);
-      req.onsuccess = () => resolve(req.result);
-      req.onerror = () => reject(req.error);
-    });
-    let db = await open(0, (d) => d.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp"));
-    if (dropStore) {
-      const v = db.version;
-      db.close();
-      (await open(v + 1, (d) => d.deleteObjectStore("FILE_DATA"))).close();
-      return;
-    }
-    const tx = db.transaction("FILE_DATA", "readwrite");
-    const store = tx.objectStore("FILE_DATA");
-    store.clear();
-    for (const [key, { kind, text }] of Object.entries(records)) {
-      const contents = new TextEncoder().encode(text);
-      if (kind === "file") store.put({ timestamp: new Date(), mode: 0o100644, contents }, key);
-      else if (kind === "bare") store.put(text, key);
-      else store.put({ mode: 0o100644, contents }, key);
-    }
-    await new Promise((done, fail) => { tx.oncomplete = done; tx.onerror = () => fail(tx.error); });
-    db.close();
-  }, { records, dropStore });
-}
 
 // The main copy of the progress as the database holds it now, parsed, or null.
 const savedMain = (page) => page.evaluate((key) => new Promise((done) => {
@@ -101,9 +69,7 @@ for (const c of CASES) {
           };
         }, c.failOpens);
       }
-      const seeder = await context.newPage();
-      await seed(seeder, c);
-      await seeder.close();
+      await seedProgress(context, c);
       const p = await openGame(context);
       assert.equal(await p.value("Data.game_level"), c.level);
       assert.ok(await noticeShown(p, c.notice), `no notice "${c.notice}"; the page shows ${JSON.stringify(await p.page.evaluate(() => LK.notices()))}`);

@@ -183,6 +183,43 @@ class Player {
   }
 }
 
+// Writes records straight into the saved progress, from a page of the
+// game's origin where the game is not running: {path: {kind, text}} with
+// kind "file" (as the game writes one), "bare" (a bare string) or "noTime"
+// (a file without its timestamp); dropStore leaves the database without its
+// object store.
+async function seedProgress(context, { records = {}, dropStore = false }, base = URL) {
+  const page = await context.newPage();
+  await page.goto(base + "manifest.webmanifest");
+  await page.evaluate(async ({ records, dropStore }) => {
+    const open = (version, upgrade) => new Promise((resolve, reject) => {
+      const req = version ? indexedDB.open("/data", version) : indexedDB.open("/data");
+      req.onupgradeneeded = () => upgrade && upgrade(req.result);
+      req.onsuccess = () => resolve(req.result);
+      req.onerror = () => reject(req.error);
+    });
+    let db = await open(0, (d) => d.createObjectStore("FILE_DATA").createIndex("timestamp", "timestamp"));
+    if (dropStore) {
+      const v = db.version;
+      db.close();
+      (await open(v + 1, (d) => d.deleteObjectStore("FILE_DATA"))).close();
+      return;
+    }
+    const tx = db.transaction("FILE_DATA", "readwrite");
+    const store = tx.objectStore("FILE_DATA");
+    store.clear();
+    for (const [key, { kind, text }] of Object.entries(records)) {
+      const contents = new TextEncoder().encode(text);
+      if (kind === "file") store.put({ timestamp: new Date(), mode: 0o100644, contents }, key);
+      else if (kind === "bare") store.put(text, key);
+      else store.put({ mode: 0o100644, contents }, key);
+    }
+    await new Promise((done, fail) => { tx.oncomplete = done; tx.onerror = () => fail(tx.error); });
+    db.close();
+  }, { records, dropStore });
+  await page.close();
+}
+
 // Room 1 from the menu to its open door, by touch: the screwdriver opens
 // the chest, the chest's key the door.
 async function solveRoom1(p) {
@@ -210,4 +247,4 @@ async function solveRoom1(p) {
   await p.until("gameMc.label", "s2");
 }
 
-module.exports = { launch, openGame, watchConsole, gameUp, waitFor, serve, copySite, solveRoom1, Player, PHONE, DESK, URL, BUILD };
+module.exports = { launch, openGame, watchConsole, gameUp, waitFor, seedProgress, serve, copySite, solveRoom1, Player, PHONE, DESK, URL, BUILD };

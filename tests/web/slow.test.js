@@ -1,10 +1,10 @@
 // The game on a slow phone line (Chrome's "Slow 3G": 2 s latency, 51,200
 // bytes a second), served as a host serves it (web/serve.py, compressed):
 // the loading screen is on screen within a second of the page's arrival
-// (and 2.5 s of the tap that opened it),
-// a tap on the screen before the game is in is shown and dropped, and a tap
-// on its Play button presses it and then plays, once the game is up, as a
-// tap on the game's own Play button.
+// (and 2.5 s of the tap that opened it); from then on, before even the page's
+// scripts are in, a tap on it is shown and dropped, and a tap on its Play
+// button presses it and then plays, once the game is up, as a tap on the
+// game's own Play button.
 "use strict";
 
 const test = require("node:test");
@@ -43,15 +43,16 @@ test("on a slow line the loading screen shows at once and takes an early tap on 
       await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: p.x, y: p.y, id: 1 }] });
       await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     };
-    // A tap beside the button is seen and dropped.
-    await waitFor(page, () => typeof LK !== "undefined", "the page's script");
+    // At once, before the page's scripts are in: a tap beside the button is
+    // seen and dropped.
     const title = await centre("#loading svg");
     await tap({ x: title.x, y: title.y - 200 });
     assert.ok(await page.evaluate(() => !!document.querySelector("#loading .ripple")), "no sign that the tap was seen");
     assert.match(await page.textContent("#loading-note"), /still loading/i);
     // A tap on Play presses it at once and plays when the game is up.
     await tap(await centre("#loading-play"));
-    assert.ok(await page.evaluate(() => document.getElementById("loading-play").classList.contains("pressed") && !LK.started()));
+    assert.ok(await page.evaluate(() => document.getElementById("loading-play").classList.contains("pressed") &&
+      !(typeof LK !== "undefined" && LK.started())));
     await waitFor(page, () => LK.started() && LK.query("gameMc").label === "moregame", "Play to answer", undefined, 60000);
     assert.deepEqual(page.errors, []);
   } finally {
