@@ -54,8 +54,10 @@ TEST(GameTables, EveryRowsIdNamesTheClassItRegisters) {
     }
 }
 
-// A copy of the shipped tables in a folder of the test's own, each file one
-// row a line as shipped, so one row can be spoilt by replacing its text.
+// A copy of the game's tables in a folder of the test's own, each file one
+// row a line as shipped, so one row can be spoilt by replacing its text. The
+// copy comes from tests/fixtures/tables, frozen, so the rooms being built can
+// rename their classes' ids without moving the rows and messages below.
 class BadRow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,7 +67,7 @@ protected:
         fs::create_directories(dir_ / "tables");
         for (std::string_view name : kTableFiles) {
             const std::string file = std::string(name) + ".json";
-            fs::copy_file(fs::path(LATCHKEY_DEFAULT_ASSETS) / "tables" / file, dir_ / "tables" / file);
+            fs::copy_file(fs::path(LATCHKEY_TEST_FIXTURES) / "tables" / file, dir_ / "tables" / file);
         }
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -121,7 +123,8 @@ TEST_F(BadRow, IsNamedWithItsFileAndRowAndLeftOut) {
          "keypads row 1 (bottle_keypad): has no field 'keys'; row left out", "Symbol131_719"},
         {"a key the keypad lacks", "locks.json", R"("keys": 4, "sequence": [1, 2, 3, 1, 4, 3, 2, 4])",
          R"("keys": 4, "sequence": [1, 2, 3, 1, 5, 3, 2, 4])",
-         "keypads row 4 (footprint_keypad): sequence presses key 5, beyond its 4 keys; row left out", "Symbol4copy5_529"},
+         "keypads row 4 (footprint_keypad): sequence presses key 5, beyond its 4 keys; row left out",
+         "Symbol4copy5_529"},
         {"an id that is not readable", "locks.json", R"("id": "machine_safe")", R"("id": "Machine Safe")",
          "dialLocks row 12 (Machine Safe): id 'Machine Safe' is not a readable id (lower-case letters, digits and "
          "'_', starting with a letter); row left out",
@@ -140,7 +143,7 @@ TEST_F(BadRow, IsNamedWithItsFileAndRowAndLeftOut) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        ASSERT_TRUE(spoil(c.file, c.from, c.to)) << "the shipped " << c.file << " has no " << c.from;
+        ASSERT_TRUE(spoil(c.file, c.from, c.to)) << "the fixture " << c.file << " has no " << c.from;
         const GameTables tables = readGameTables(dir_.string());
         ClassRegistry registry;
         TableProblems problems = tables.problems;
@@ -148,7 +151,7 @@ TEST_F(BadRow, IsNamedWithItsFileAndRowAndLeftOut) {
         std::string message = shown(c.file) + ": " + c.message;
         if (const auto at = message.find("{file}"); at != std::string::npos) message.replace(at, 6, shown(c.file));
         EXPECT_EQ(problems, TableProblems{message});
-        if (*c.gone) EXPECT_EQ(registry.find(c.gone), nullptr) << c.gone << " was registered all the same";
+        if (*c.gone) { EXPECT_EQ(registry.find(c.gone), nullptr) << c.gone << " was registered all the same"; }
         // The rest of the game is there as ever.
         EXPECT_NE(registry.find("Symbol330_1"), nullptr);
         EXPECT_NE(registry.findById("safe_three_dials"), nullptr);
