@@ -120,8 +120,21 @@ def _shift_path(d, dx, dy):
     return " ".join(out)
 
 
+# Which way shadows fall across the stage: 1 to the right, -1 to the left. A
+# room's builder sets it from the side its light comes from, so that every
+# shadow in the room falls the same way.
+SHADOWS = {"side": 1}
+
+
+def cast_shadows(side):
+    """Let every shadow drawn from now on fall towards `side` (1 right, -1 left)."""
+    SHADOWS["side"] = 1 if side >= 0 else -1
+
+
 def shadow(prim, dx=3, dy=4, alpha="40"):
-    """A soft shadow: the same outline, offset, in translucent black."""
+    """A soft shadow: the same outline, offset, in translucent black, falling
+    the way the light sends it (cast_shadows)."""
+    dx = abs(dx) * SHADOWS["side"]
     s = dict(prim)
     s.pop("stroke", None)
     if s["type"] == "rect":

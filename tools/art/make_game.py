@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game shell's art: the root, the game clip with its menu,
 intermediate and level-select screens, the door, the top-bar buttons and
-the hundred level files with a tidy room for each band of ten (the inventory
+the hundred level files, each room not built yet in its band's place (the inventory
 slot they place is make_items.py's). The overlays, the hint button, the
 reward offer and the store tiles these place are drawn by make_overlays.py.
 
@@ -23,20 +23,6 @@ from artkit import (draw, ellipse, hexc, inst, key, layer, line, panel, parse, p
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 W, H = 480, 800
-
-# One palette per band of ten rooms: wall, floor, door, accent.
-BANDS = [
-    {"name": "Attic", "wall": "#c9b79c", "floor": "#8a6a4a", "door": "#7a4e2d", "accent": "#e0a84a"},
-    {"name": "Study", "wall": "#9fb6a5", "floor": "#5d4a3a", "door": "#4f3a2a", "accent": "#d8c06a"},
-    {"name": "Nursery", "wall": "#e8c7c8", "floor": "#a98c7a", "door": "#8d6e8f", "accent": "#f2a0a6"},
-    {"name": "Workshop", "wall": "#a7a9ad", "floor": "#5b5e63", "door": "#4a6a8a", "accent": "#f0b43c"},
-    {"name": "Greenhouse", "wall": "#b9d6a8", "floor": "#6d7f4a", "door": "#3f6b4a", "accent": "#f4e27a"},
-    {"name": "Library", "wall": "#a8906f", "floor": "#4b3424", "door": "#6b2f2a", "accent": "#e8c070"},
-    {"name": "Observatory", "wall": "#4a5680", "floor": "#2b3150", "door": "#8a93b8", "accent": "#ffd36a"},
-    {"name": "Cellar", "wall": "#8a7f73", "floor": "#4a423a", "door": "#5a4632", "accent": "#c9a56a"},
-    {"name": "Clocktower", "wall": "#c7a27a", "floor": "#6a4a34", "door": "#3f4f5f", "accent": "#e9d28a"},
-    {"name": "Vault", "wall": "#6f7f86", "floor": "#3a4448", "door": "#b8a06a", "accent": "#7fe0d0"},
-]
 
 INK = "#20222b"
 CREAM = "#fbf3e4"
@@ -244,55 +230,13 @@ def root_symbol():
 # ---- Rooms ----------------------------------------------------------------
 
 
-def floor_line(x):
-    """A floor board's seam, running from the skirting at x out towards the
-    player. The outer seams would leave the stage; they stop just past its
-    edge, along their own line, so the room's drawing (and its texture) is
-    no wider than the stage while every pixel on it stays the same."""
-    end_x, end_y = x + (x - 240) * 0.6, 660
-    edge = -6 if end_x < -6 else W + 6 if end_x > W + 6 else None
-    if edge is not None:
-        t = (edge - x) / (end_x - x)
-        end_x, end_y = edge, 500 + (end_y - 500) * t
-    return [(x, 500), (end_x, end_y)]
-
-
-def room_drawing(n):
-    """Wall, floor, door frame, top bar and inventory shelf of room n, in its band's look."""
-    band = BANDS[(n - 1) // 10]
-    wall, floor, accent = band["wall"], band["floor"], band["accent"]
-    b = (n - 1) // 10
-    prims = [
-        rect(0, 0, W, 64, vgrad("#2a2d3a", "#1c1e28", 0, 64)),
-        rect(0, 64, W, 436, vgrad(shade(wall, 1.08), shade(wall, 0.9), 64, 500)),
-    ]
-    # Each band's wall has its own pattern: stripes, panels, tiles, bricks...
-    if b % 3 == 0:
-        prims += [rect(x, 64, 24, 436, shade(wall, 0.96) + "90") for x in range(12, W, 64)]
-    elif b % 3 == 1:
-        prims += [rect(x, 300, 88, 170, None, r=6, line=shade(wall, 0.8), lw=2) for x in (20, 372)]
-    else:
-        prims += [line([(0, y), (W, y)], shade(wall, 0.85), 1.5) for y in range(110, 500, 48)]
-    prims += [
-        rect(0, 470, W, 30, vgrad(shade(wall, 0.7), shade(wall, 0.6), 470, 500)),  # skirting
-        rect(0, 500, W, 160, vgrad(shade(floor, 1.1), shade(floor, 0.8), 500, 660)),
-    ]
-    prims += [line(floor_line(x), shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
-    # The door frame, in the band's accent.
-    prims += [rect(148, 158, 184, 320, shade(accent, 0.75), r=8, line=shade(accent, 0.45), lw=2),
-              rect(156, 166, 168, 312, shade(wall, 0.5))]
-    # Title plate and the inventory shelf.
-    prims += [text("Room %d" % n, 150, 14, 180, 36, 22, "#f3e6cc", True),
-              rect(0, 660, W, 90, vgrad("#3a3026", "#2a221a", 660, 750)),
-              rect(0, 750, W, 50, "#101014")]
-    return prims
-
-
 def room_elements(n):
-    band = BANDS[(n - 1) // 10]
-    prims = room_drawing(n)
+    """A room not built yet, in its band's place (tools/art/rooms/places)."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "rooms"))
+    import places
+    prims, door = places.plain_room(n)
     elements = [draw(prims),
-                inst("Symbol180_984", "door", 240, 320, tint={"color": band["door"], "amount": 0.35}),
+                inst("Symbol180_984", "door", 240, 320, tint={"color": door, "amount": 0.35}),
                 inst("inv_slot", "inv1", 140, 705), inst("inv_slot", "inv2", 240, 705), inst("inv_slot", "inv3", 340, 705),
                 inst("Symbol76copy_291", None, 36, 34), inst("Symbol169_288", None, 96, 34),
                 # The hint button and the reward offer (make_overlays.py); the offer

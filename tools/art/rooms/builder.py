@@ -13,6 +13,7 @@ the opening kinds of fixtures.py, or a room's own builder registered in
 BUILDERS (rooms with a fixture of their own, like room 1's strapped chest).
 """
 
+import artkit
 from artkit import draw, inst, key, layer, symbol
 import clues
 import doors
@@ -212,25 +213,28 @@ def _is_dial(cls):
 
 def build(n, record):
     room = Room(n, record)
-    look = record.get("room", {})
     door = record.get("door")
-    scene = shell.room_drawing(n, wall=look.get("wall"), floor=look.get("floor"),
-                               door_frame=doors.frame_prims(room.band) if door else None)
-    for piece in record.get("furniture", []):
-        opts = {k: v for k, v in piece.items() if k != "kind"}
-        fn = furniture.FURNITURE.get(piece["kind"])
-        if fn is None:
-            raise SystemExit("make_rooms: s%d: unknown furniture %r" % (n, piece["kind"]))
-        scene += fn(**opts)
+    pieces = record.get("furniture", [])
+    lights = shell.light_sources(pieces)
+    scene, over, view, look = shell.room_drawing(n, record.get("room", {}), lights=lights,
+                                                 door_frame=doors.frame_prims(room.band) if door else None)
+    for piece in pieces:
+        scene += _furniture(n, piece)
     for c in record.get("clue", []):
         x, y = c["at"]
         scene += clue_prims(c, x, y)
+    scene += shell.light_over(n, view, look, lights) + over
     if door:
         syms, door_el = doors.build_door(room, door)
         room.symbols += syms
         elements = [draw(scene), door_el]
     else:
         elements = [draw(scene)] + shell.door_elements(n, room.band)
+    # Props: decoration that answers a tap with a wiggle and "nothing here".
+    for i, prop in enumerate(record.get("prop", []), 1):
+        name = room.name("prop%d" % i)
+        room.symbols.append(symbol(name, 1, [layer("art", key(1, [draw(_furniture(n, prop))]))], cls="inert_prop"))
+        elements.append(inst(name, prop.get("name")))
     for p in record.get("pickup", []):
         opts = {k: v for k, v in p.items() if k not in ("item", "at")}
         x, y = p["at"]
@@ -241,7 +245,19 @@ def build(n, record):
         room.symbols += syms
         elements.append(el)
     elements += shell.top_elements()
+    artkit.cast_shadows(1)
     return {"layer": "room", "symbols": room.symbols, "elements": elements}
+
+
+def _furniture(n, piece):
+    opts = {k: v for k, v in piece.items() if k not in ("kind", "name")}
+    fn = furniture.FURNITURE.get(piece["kind"])
+    if fn is None:
+        raise SystemExit("make_rooms: s%d: unknown furniture %r" % (n, piece["kind"]))
+    try:
+        return fn(**opts)
+    except TypeError as e:
+        raise SystemExit("make_rooms: s%d: furniture %r: %s" % (n, piece["kind"], e))
 
 
 def records():

@@ -7,10 +7,10 @@ reward offer reward_mc. The shared symbols (pick-ups, zoom pieces, top
 buttons) go to assets/library/rooms.json.
 """
 
-from artkit import draw, ellipse, inst, key, layer, line, rect, shade, shadow, symbol, vgrad
-from make_game import BANDS, floor_line, room_drawing as plain_room_drawing
+from artkit import draw, ellipse, inst, key, layer, line, rect, shadow, symbol, vgrad
 from tables import class_of, pickup_classes
 from fixtures import sparkle
+import places
 
 W, H = 480, 800
 
@@ -59,85 +59,27 @@ def top_buttons_symbol():
 
 
 def band(n):
-    """The palette of room n's band of ten."""
-    return BANDS[(n - 1) // 10]
+    """The place of room n's band of ten (its palette: wall, floor, door, accent, ...)."""
+    return places.place(n)
 
 
-def room_drawing(n, wall=None, floor=None, door_frame=None):
-    """Wall, floor, door frame, top bar and inventory shelf in the band's look.
-
-    `wall` and `floor` pick another pattern for this room (WALLS, FLOORS) in
-    the same palette, so neighbours in a band do not look alike; `door_frame`
-    (primitives) replaces the plain door's frame, for a puzzle door."""
-    prims = plain_room_drawing(n)
-    if door_frame is not None:
-        i = next(k for k, p in enumerate(prims) if p["type"] == "rect" and p.get("x") == 148 and p.get("y") == 158)
-        prims = prims[:i] + door_frame + prims[i + 2:]
-    if wall:
-        prims = _replace_wall(prims, n, wall)
-    if floor:
-        prims = _replace_floor(prims, n, floor)
-    return prims
+def room_drawing(n, look=None, door_frame=None, lights=()):
+    """Room n's architecture in its place: (under the furniture, over it, the
+    view, the room's look). `look` is the record's [room] (wall, floor,
+    ceiling, floor_y, corners, light); `door_frame` (primitives) replaces the
+    plain door's frame, for a puzzle door; `lights` are the room's windows
+    and lamps (places.light.sources of its furniture)."""
+    return places.drawing(n, look, door_frame, lights)
 
 
-def _wall_prims(kind, wall):
-    if kind == "stripes":
-        return [rect(x, 64, 24, 436, shade(wall, 0.96) + "90") for x in range(12, W, 64)]
-    if kind == "panels":
-        return [rect(x, 300, 88, 170, None, r=6, line=shade(wall, 0.8), lw=2) for x in (20, 372)]
-    if kind == "lines":
-        return [line([(0, y), (W, y)], shade(wall, 0.85), 1.5) for y in range(110, 500, 48)]
-    if kind == "bricks":
-        out = []
-        for j, y in enumerate(range(76, 470, 28)):
-            out.append(line([(0, y), (W, y)], shade(wall, 0.86), 1.5))
-            out += [line([(x, y), (x, y + 28)], shade(wall, 0.86), 1.5) for x in range(30 if j % 2 else 0, W, 60)]
-        return out
-    if kind == "wainscot":
-        return [rect(0, 330, W, 140, shade(wall, 0.88)), rect(0, 326, W, 8, shade(wall, 0.7))] + \
-               [rect(x, 346, 64, 108, None, r=4, line=shade(wall, 0.75), lw=2) for x in range(16, W, 80)]
-    if kind == "dots":
-        return [ellipse(x + (24 if (y // 40) % 2 else 0), y, 3, 3, shade(wall, 0.85)) for y in range(90, 470, 40)
-                for x in range(20, W, 48)]
-    if kind == "plain":
-        return []
-    raise SystemExit("make_rooms: unknown wall pattern %r (one of %s)" % (kind, ", ".join(WALLS)))
+def light_over(n, view, look, lights):
+    """What the room's light lays over its furniture: the time of day's wash
+    and each lamp's cone and pool."""
+    return places.light.glow(places.place(n), view, places.light.sky_of(look["light"], lights), lights)
 
 
-WALLS = ("stripes", "panels", "lines", "bricks", "wainscot", "dots", "plain")
-FLOORS = ("boards", "tiles", "carpet")
-
-
-def _replace_wall(prims, n, kind):
-    """The plain drawing is wall, pattern, skirting, ...: swap the pattern."""
-    wall = band(n)["wall"]
-    i = 2
-    while i < len(prims) and not (prims[i]["type"] == "rect" and prims[i].get("y") == 470):
-        i += 1
-    return prims[:2] + _wall_prims(kind, wall) + prims[i:]
-
-
-def _replace_floor(prims, n, kind):
-    floor = band(n)["floor"]
-    i = next(k for k, p in enumerate(prims) if p["type"] == "rect" and p.get("y") == 500 and p.get("h") == 160)
-    j = i + 1
-    while j < len(prims) and prims[j]["type"] == "line":
-        j += 1
-    if kind == "boards":
-        pattern = [line(floor_line(x), shade(floor, 0.7), 1.5) for x in range(0, W + 1, 80)]
-    elif kind == "tiles":
-        pattern = [line([(0, y), (W, y)], shade(floor, 0.75), 1.5) for y in (530, 566, 608)] + \
-                  [line(floor_line(x), shade(floor, 0.75), 1.5) for x in range(0, W + 1, 60)]
-    elif kind == "carpet":
-        accent = band(n)["accent"]
-        rug = shade(accent, 0.55)
-        pattern = [rect(24, 510, W - 48, 144, vgrad(shade(rug, 1.1), shade(rug, 0.85), 510, 654), r=10,
-                        line=shade(rug, 0.5), lw=2),
-                   rect(38, 520, W - 76, 124, None, r=8, line=shade(accent, 0.9), lw=3),
-                   rect(52, 530, W - 104, 104, None, r=6, line=shade(rug, 0.7), lw=2)]
-    else:
-        raise SystemExit("make_rooms: unknown floor pattern %r (one of %s)" % (kind, ", ".join(FLOORS)))
-    return prims[:i + 1] + pattern + prims[j:]
+def light_sources(furniture_entries):
+    return places.light.sources(furniture_entries)
 
 
 def door_elements(n, band_):
