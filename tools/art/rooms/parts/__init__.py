@@ -76,3 +76,4 @@ class _Required:
 REQUIRED = _Required()
 
 from parts import cards, containers, floor, keypads, lights, mechanisms, screens, shadows, toys  # noqa: E402,F401
+from parts import nursery_a  # noqa: E402,F401
