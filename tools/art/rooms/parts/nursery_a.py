@@ -116,7 +116,7 @@ def duck_hole(entry, x, y):
 
     def pt(px, py):
         return x + px * k, y + py * k
-    body = "M %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Q %g %g %g %g Z" % (
+    body = ("M %g %g" + " Q %g %g %g %g" * 6 + " Z") % (
         *pt(-22, 0), *pt(-22, 14), *pt(0, 14), *pt(22, 14), *pt(24, -2), *pt(26, -10), *pt(16, -6),
         *pt(10, -4), *pt(6, -10), *pt(2, -26), *pt(-10, -22), *pt(-16, -18), *pt(-12, -6))
     beak = polygon([pt(-14, -18), pt(-26, -14), pt(-14, -12)], "#140c06")
