@@ -12,6 +12,7 @@ import clues
 from fixtures import sparkle, star_points
 import furniture
 from parts import REQUIRED, part, placed, still
+import tables
 import timing
 
 INK = clues.INK
@@ -347,6 +348,8 @@ def film_projector(room, e):
     picture for each dial of lock `shows`, numbered 1, 2, 3 in the corner,
     showing as many `subjects` as that dial's digit; then the end card."""
     n = room.namer(e)
+    # The record names the bulb by its id; the kit's readers resolve only their own item keys.
+    bulb_item = tables.item(e["bulb"])["item"] if isinstance(e["bulb"], str) else e["bulb"]
     tl = timing.of(e["class"])
     film = tl.move("stage2")
     ready = tl.move("stage1").end
@@ -374,15 +377,15 @@ def film_projector(room, e):
            # the lamp house, open on top: its socket
            rect(px - 8, py - 24, 20, 12, "#3a3e4a", r=3, line="#1a1c24", lw=1),
            ellipse(px + 2, py - 24, 7, 3, "#1a1c24")]
-    ghost = inst("item_ob_%d" % e["bulb"], None, px + 2, py - 36, scaleX=0.28, scaleY=0.28, alpha=0.35)
-    bulb = inst("item_ob_%d" % e["bulb"], None, px + 2, py - 36, scaleX=0.28, scaleY=0.28)
+    ghost = inst("item_ob_%d" % bulb_item, None, px + 2, py - 40, scaleX=0.4, scaleY=0.4, alpha=0.3)
+    bulb = inst("item_ob_%d" % bulb_item, None, px + 2, py - 40, scaleX=0.4, scaleY=0.4)
     reel = still(n("reel"), [ellipse(0, 0, 13, 13, vgrad("#9a9ea8", "#5a5e6a", -13, 13), line="#1a1c24", lw=1.5)] +
                  [ellipse(7 * math.cos(math.radians(a)), 7 * math.sin(math.radians(a)), 3, 3, "#2a2c34")
                   for a in range(0, 360, 72)] + [ellipse(0, 0, 2.5, 2.5, "#1a1c24")])
     crank = still(n("crank"), [rect(-24, -24, 48, 48),
-                               line([(0, 0), (0, -16)], "#3a3e4a", 4),
-                               ellipse(0, 0, 6, 6, "#5a5e6a", line="#1a1c24", lw=1),
-                               ellipse(0, -18, 7, 7, vgrad("#fff0b0", "#b08420", -25, -11), line="#6a4a10", lw=1.5)])
+                               ellipse(0, 0, 10, 10, vgrad("#8a8e9a", "#4a4e5a", -10, 10), line="#1a1c24", lw=1.5),
+                               line([(0, 0), (-14, -12)], "#3a3e4a", 5),
+                               ellipse(-15, -14, 8, 8, vgrad("#fff0b0", "#b08420", -22, -6), line="#6a4a10", lw=1.5)])
     glint = still(n("glint"), [sparkle(10, -26, 7)])
     syms = [reel, crank, glint]
     for i, v in enumerate(values):
@@ -408,7 +411,11 @@ def film_projector(room, e):
         r = (j * 60) % 360
         reels.append(key(f, [inst(n("reel"), None, px - 26, py - 32, rotation=r),
                              inst(n("reel"), None, px + 20, py - 32, rotation=r)]))
-    cranks = [key(1, [inst(n("crank"), "m1", px + 44, py + 8, scaleX=0.55, scaleY=0.55)])]
+    crank_at = (px - 40, py + 8)
+    cranks = [key(1, [inst(n("crank"), "m1", crank_at[0], crank_at[1], scaleX=0.75, scaleY=0.75)])]
+    for j, f in enumerate(film.steps(6)):
+        cranks.append(key(f, [inst(n("crank"), "m1", crank_at[0], crank_at[1], scaleX=0.75, scaleY=0.75,
+                                   rotation=(j * 90) % 360)]))
     layers = [layer("art", key(1, [draw(art)])),
               layer("bulb", key(1, [ghost]), key(ready, [bulb])),
               layer("glow", key(1, []), key(ready, [draw([ellipse(px + 2, py - 36, 12, 12, "#fff6a050")])])),
@@ -416,6 +423,6 @@ def film_projector(room, e):
               layer("beam", *flick),
               layer("screen", *screen_keys),
               layer("crank", *cranks),
-              layer("glint", key(1, []), key(ready, [inst(n("glint"), None, px + 44, py + 8)]), key(film.start, []))]
+              layer("glint", key(1, []), key(ready, [inst(n("glint"), None, crank_at[0] - 14, crank_at[1] + 10)]), key(film.start, []))]
     sym = symbol(n("projector"), tl.frames, layers, cls=e["class"])
     return syms + [sym], placed(n("projector"), e)
