@@ -224,7 +224,7 @@ def _star_string(count, length, colour, step=14):
 @part("doll_bed", **{"class": REQUIRED, "shows": REQUIRED, "key": REQUIRED, "wood": "#e8d2b8", "quilt": "#8ab0e0",
                      "stars": "#f2c23a", "scale": 1})
 def doll_bed(room, e):
-    """A doll's bed, 144 x 180, the class's own clip, under a mobile wound up
+    """A doll's bed, 160 x 170, the class's own clip, under a mobile wound up
     on its arm. Its quilt is m1: a tap turns it back on the pillow, where the
     faint outline of `key` (the toy that sleeps there) lies. Tucked in, the
     toy lies down, the quilt comes up and the mobile lets down its strings and
@@ -236,7 +236,7 @@ def doll_bed(room, e):
     _, digits = clues.lock_code(e["shows"])
     wood, quilt = e["wood"], e["quilt"]
     bx0, bx1, mattress_y = -62, 62, 34
-    bed = [ellipse(0, 82, 66, 6, "#00000030"),
+    bed = [ellipse(0, 78, 66, 4, "#00000030"),
            furniture.wood_rect(-70, 0, 14, 84, wood, r=5), furniture.wood_rect(56, 22, 14, 62, wood, r=5),
            path("M -70 4 Q -63 -12 -56 4 Z", shade(wood, 1.1), line=shade(wood, 0.5), lw=1.5),
            furniture.wood_rect(bx0 + 6, mattress_y + 18, bx1 - bx0 - 12, 14, shade(wood, 0.9), r=3),
@@ -283,7 +283,7 @@ def doll_bed(room, e):
     spin = [key(1, mob(scaleY=0.08)), key(t(0.3), mob(scaleY=0.08), motion=True), key(t(0.5), mob(), motion=True),
             key(t(0.62), mob(scaleX=-0.3), motion=True), key(t(0.76), mob(scaleX=-1), motion=True),
             key(t(0.9), mob(scaleX=-0.2), motion=True), key(tuck.end, mob())]
-    layers = [layer("pad", key(1, [draw([rect(-72, -90, 144, 180)])])),
+    layers = [layer("pad", key(1, [draw([rect(-80, -88, 160, 170)])])),
               layer("bed", key(1, [draw(bed + arm)])),
               outline,
               layer("toy", *toy_keys),
