@@ -3,6 +3,8 @@
 // leaving screenshots under out/. A document without a game root shows the
 // showcase scene instead of the game.
 //   latchkey [--assets DIR] [--data-dir DIR] [--ads house|unsupported] [--frames N] [--showcase] [--record FILE.scn]
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "app/shared/app_context.h"
 #include "app/shared/command_line.h"
+#include "app/shared/message_text.h"
 #include "app/shared/recorder.h"
 #include "app/shared/showcase.h"
 #include "app/shared/window_title.h"
@@ -126,11 +129,13 @@ int main(int argc, char** argv) {
             showcase = true;
         } else if (arg == "--frames") {
             std::string n;
-            char* end = nullptr;
             if (!value(n) || n.empty()) return usageError("--frames needs a number");
-            const long frames = std::strtol(n.c_str(), &end, 10);
-            if (*end || frames < 1) return usageError("--frames needs a number of at least 1, not '" + n + "'");
-            window.maxFrames = static_cast<int>(frames);
+            // In digits, and refused past what the loop counts, not wrapped round.
+            const auto frames = lk::parseWhole(n);
+            if (!frames || *frames < 1 || *frames > uint64_t(INT32_MAX))
+                return usageError("--frames needs a whole number from 1 to " + std::to_string(INT32_MAX) + ", not '" +
+                                  lk::shownText(n) + "'");
+            window.maxFrames = static_cast<int>(*frames);
         } else {
             return usageError("unknown argument '" + arg + "'");
         }
@@ -170,12 +175,15 @@ int main(int argc, char** argv) {
     if (!(x11 && *x11) && !(wayland && *wayland))
         return withoutWindow("there is none", "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 
+    // Nothing is written yet: a game that gets no window leaves FILE as it was.
     lk::Recorder recorder;
-    if (!recordFile.empty())
-        if (const std::string e = recorder.open(recordFile); !e.empty()) {
+    if (!recordFile.empty()) {
+        if (const std::string e = recorder.prepare(recordFile); !e.empty()) {
             std::fprintf(stderr, "latchkey: %s\n", e.c_str());
             return 1;
         }
+        recorder.onFailure = [](const std::string& why) { std::fprintf(stderr, "latchkey: %s\n", why.c_str()); };
+    }
 
     // The window is opened straight away; only when that fails (the reason is
     // on stderr by then) does the headless demo play instead.
@@ -184,7 +192,13 @@ int main(int argc, char** argv) {
         const uint64_t seed = freshSeed();
         auto stage = startStage(app, *bridge, platform, showcase, seed);
         // The menu is up: read the rooms' and puzzles' art now, beside the frame loop.
-        window.afterFirstFrame = [&app] { app.readDeferredLibrariesInBackground(); };
+        window.afterFirstFrame = [&app, &recorder, &recordFile] {
+            app.readDeferredLibrariesInBackground();
+            // The game is on screen: now the recording's file is made.
+            if (!recordFile.empty())
+                if (const std::string e = recorder.open(); !e.empty())
+                    std::fprintf(stderr, "latchkey: %s\n", e.c_str());
+        };
         window.sizeFile = launch.dataDir / lk::kWindowSizeFile;
         window.titleNow = [&stage] { return lk::windowTitle(*stage); };
         window.onBackKey = [&bridge, &stage] { return bridge->goBack(*stage) != lk::BackStep::Quit; };
@@ -197,8 +211,12 @@ int main(int argc, char** argv) {
         }
         const int rc = platform.run(*stage, window);
         if (rc == 0) {
-            if (!recordFile.empty()) std::printf("latchkey: %s\n", recorder.finish().c_str());
-            return 0;
+            if (recordFile.empty()) return 0;
+            const std::string said = recorder.finish();
+            // A recording that could not be written in full fails the run,
+            // as it was said when it happened.
+            std::fprintf(recorder.failed() ? stderr : stdout, "latchkey: %s\n", said.c_str());
+            return recorder.failed() ? 1 : 0;
         }
     }
     return withoutWindow("none opened", "the display cannot be opened");

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -22,6 +23,48 @@ namespace {
 
 // A sleep at least this long leaves time for work no frame should wait for.
 constexpr int64_t kHousekeepingUs = 100'000;
+// The longest the loop sleeps without looking whether it was told to quit,
+// so an interrupt or a termination is answered within a second, as a still
+// screen otherwise sleeps up to a second and a signal need not wake SDL's wait.
+constexpr int kQuitCheckMs = 200;
+// How long one pass keeps taking input that is already waiting before it
+// draws: a flood of events (a window manager's replies to many full-screen
+// toggles) is then worked through in a few passes, not one frame per event.
+constexpr int64_t kDrainUs = 50'000;
+
+// Set by SIGINT or SIGTERM while the window plays; the loop quits on it
+// whatever input is still queued. SDL's own handlers are not used: they
+// queue a quit event behind everything else, and drop it when the queue is full.
+volatile std::sig_atomic_t quitSignal = 0;
+extern "C" void onQuitSignal(int) { quitSignal = 1; }
+
+// The game's handlers for the two signals while run() plays, the ones
+// before put back afterwards.
+class QuitSignals {
+public:
+    QuitSignals() {
+        quitSignal = 0;
+        int_ = std::signal(SIGINT, onQuitSignal);
+        term_ = std::signal(SIGTERM, onQuitSignal);
+    }
+    ~QuitSignals() {
+        std::signal(SIGINT, int_ == SIG_ERR ? SIG_DFL : int_);
+        std::signal(SIGTERM, term_ == SIG_ERR ? SIG_DFL : term_);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+    void (*int_)(int) = SIG_DFL;
+    void (*term_)(int) = SIG_DFL;
+};
+
+// Whether a quit is waiting among `events`: the window's close or the system's quit.
+bool quitAmong(const std::vector<SDL_Event>& events) {
+    for (const SDL_Event& e : events)
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) return true;
+    return false;
+}
 
 bool realVideoDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -140,6 +183,7 @@ private:
     Point fingerToStage(float nx, float ny) const;
     static bool fingerStillDown(const PointerRouter::FingerId& f);
     void handle(const SDL_Event& e, const WindowOptions& o);
+    void takeWaitingEvents();  // SDL's queue into pending_, without waiting
     void handleKey(const SDL_KeyboardEvent& k, const WindowOptions& o);
     void toggleFullScreen();
     // The hand over buttons, the arrow elsewhere; changed only when it must.
@@ -177,6 +221,7 @@ private:
     int pass_ = 0;
     bool background_ = false;   // the system sent the app to the background
     bool firstFrameShown_ = false;
+    bool toggleFullScreen_ = false;  // an odd number of F11s in this pass: one toggle at its end
 };
 
 std::string Session::open(const WindowOptions& o) {
@@ -257,7 +302,9 @@ void Session::handleKey(const SDL_KeyboardEvent& k, const WindowOptions& o) {
         if (o.onInput) o.onInput({InputNote::Kind::Back, {}});
         if (!o.onBackKey()) quit_ = true;
     } else if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT))) {
-        toggleFullScreen();
+        // Each toggle makes the window manager redo the window; a burst of
+        // them in one pass is one toggle or none.
+        toggleFullScreen_ = !toggleFullScreen_;
     } else if (key == SDLK_F12) {
         if (o.onInput) o.onInput({InputNote::Kind::Screenshot, {}});
     }
@@ -335,25 +382,36 @@ void Session::loop(const WindowOptions& o) {
     pacer_.setFrameUs(vsync_ ? 0 : 16'667);
     pacer_.setWholeFrames(o.wholeFrames);
     lastReturnUs_ = nowUs();
-    for (pass_ = 0; !quit_ && (o.maxFrames <= 0 || pass_ < o.maxFrames); ++pass_) pacer_.pass(*this, driverWakeUs_);
+    for (pass_ = 0; !quit_ && !quitSignal && (o.maxFrames <= 0 || pass_ < o.maxFrames); ++pass_)
+        pacer_.pass(*this, driverWakeUs_);
+}
+
+void Session::takeWaitingEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) pending_.push_back(e);
 }
 
 int64_t Session::waitForInput(int64_t maxUs) {
     if (options_->beforeEvents) options_->beforeEvents(pass_, window_);
     // A still screen ahead: time for the heap's housekeeping.
     if (maxUs > kHousekeepingUs) compositor_->returnReleasedMemory();
-    if (maxUs == FramePacer::kForever) {
+    // Asleep in slices, so a quit signal is seen within one of them.
+    for (bool woken = false; !woken && !quitSignal;) {
+        int ms = kQuitCheckMs;
+        if (maxUs != FramePacer::kForever) {
+            const int64_t left = maxUs - (nowUs() - lastReturnUs_);
+            // Whole milliseconds, rounded up, so the wake never comes before what it waits for.
+            const int64_t wantMs = left > 0 ? (left + 999) / 1000 : 0;
+            ms = static_cast<int>(std::min<int64_t>(wantMs, kQuitCheckMs));
+            woken = wantMs <= kQuitCheckMs;
+        }
         SDL_Event e;
-        if (SDL_WaitEvent(&e)) pending_.push_back(e);
-    } else {
-        const int64_t left = maxUs - (nowUs() - lastReturnUs_);
-        // Whole milliseconds, rounded up, so the wake never comes before what it waits for.
-        const int ms = left > 0 ? static_cast<int>(std::min<int64_t>((left + 999) / 1000, INT32_MAX)) : 0;
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, ms)) pending_.push_back(e);
+        if (SDL_WaitEventTimeout(&e, ms)) {
+            pending_.push_back(e);
+            woken = true;
+        }
     }
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) pending_.push_back(e);
+    takeWaitingEvents();
     const int64_t now = nowUs();
     const int64_t passed = now - lastReturnUs_;
     lastReturnUs_ = passStartUs_ = now;
@@ -361,11 +419,30 @@ int64_t Session::waitForInput(int64_t maxUs) {
 }
 
 void Session::deliverInput() {
-    for (const SDL_Event& e : pending_) {
-        handle(e, *options_);
-        if (quit_) break;
+    // Input that keeps coming is taken for a while before the pass draws;
+    // a quit, signalled or queued, ends the pass at once, and whatever is
+    // queued behind or before it is not worked through first.
+    const int64_t until = nowUs() + kDrainUs;
+    while (!pending_.empty()) {
+        if (quitSignal || quitAmong(pending_)) {
+            quit_ = true;
+            break;
+        }
+        for (const SDL_Event& e : pending_) {
+            handle(e, *options_);
+            if (quit_) break;
+        }
+        pending_.clear();
+        if (quit_ || nowUs() >= until) break;
+        takeWaitingEvents();
     }
     pending_.clear();
+    if (quitSignal) quit_ = true;
+    if (quit_) return;
+    if (toggleFullScreen_) {
+        toggleFullScreen_ = false;
+        toggleFullScreen();
+    }
     if (settleSound) settleSound();
     showHandCursor(stage_.pointerOverButton());
     if (options_->titleNow)
@@ -421,6 +498,7 @@ int SdlPlatform::run(Stage& stage, const WindowOptions& options) {
             openSound();
             if (options.afterFirstFrame) options.afterFirstFrame();
         };
+        const QuitSignals signals;
         Session session(stage, library_, warn_);
         session.settleSound = [this, &o] { settleSound(false, o.onInput); };
         if (const std::string error = session.open(o); !error.empty()) {

@@ -40,7 +40,9 @@ constexpr const char* kUsage =
     "  --data-dir DIR  the game's data folder (default: OUT/data)\n"
     "  --share-data-dir  play even while another game plays from the data folder (else: exit 1);\n"
     "                  progress there is then only ever raised, never lowered\n"
-    "  --fresh-data    empty the data folder before each script\n"
+    "  --fresh-data    clear the game's files from the data folder before each script (a folder\n"
+    "                  holding anything else is refused); without it, a folder given with\n"
+    "                  --data-dir keeps its level: a `store game_level` below it is refused\n"
     "  --out DIR       where screenshots go (default: out)\n"
     "  --seed N        the random seed each script starts with (`seed N` in a script overrides it)\n"
     "  --validate      load and check every symbol and level file, then exit\n"
@@ -94,16 +96,14 @@ int validateWalkthroughs(const std::vector<std::string>& scripts, const std::str
     for (const auto& p : bridge->registerClasses(classes, assetsDir)) std::fprintf(stderr, "%s\n", p.c_str());
     int bad = 0;
     for (const auto& file : scripts) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "%s: cannot read the walkthrough\n", file.c_str());
+        std::string source;
+        if (const std::string e = lk::readScript(file, source); !e.empty()) {
+            std::fprintf(stderr, "%s\n", e.c_str());
             ++bad;
             continue;
         }
-        std::stringstream source;
-        source << in.rdbuf();
-        lk::WalkthroughSteps walk = lk::findSteps(source.str());
-        for (auto& p : lk::nameProblems(source.str(), classes)) walk.problems.push_back(std::move(p));
+        lk::WalkthroughSteps walk = lk::findSteps(source);
+        for (auto& p : lk::nameProblems(source, classes)) walk.problems.push_back(std::move(p));
         for (const auto& p : walk.problems) std::fprintf(stderr, "%s:%s\n", file.c_str(), p.c_str());
         bad += !walk.problems.empty();
         std::printf("%s  %s: %zu steps\n", walk.problems.empty() ? "ok  " : "FAIL", file.c_str(), walk.steps.size());
@@ -178,18 +178,20 @@ int main(int argc, char** argv) {
     const std::string assetsDir = lk::resolveAssetsDir(assetsFlag);
     if (validateOnly) return validate(assetsDir);
     if (!monkeySeed.empty()) {
-        char *seedEnd = nullptr, *nEnd = nullptr;
-        const unsigned long long monkey = std::strtoull(monkeySeed.c_str(), &seedEnd, 10);
-        const long actions = std::strtol(monkeyActions.c_str(), &nEnd, 10);
-        if (*seedEnd || monkeySeed[0] == '-' || *nEnd || actions < 1 || actions > 10'000'000)
-            return usageError("--monkey takes a whole-number SEED and N from 1 to 10000000");
+        // Refused past their ranges, never wrapped round to another seed or count.
+        const auto monkey = lk::parseWhole(monkeySeed);
+        const auto actions = lk::parseWhole(monkeyActions);
+        if (!monkey)
+            return usageError("--monkey takes a SEED from 0 to 18446744073709551615, not '" + monkeySeed + "'");
+        if (!actions || *actions < 1 || *actions > 10'000'000)
+            return usageError("--monkey takes a number N of actions from 1 to 10000000, not '" + monkeyActions + "'");
         lk::RunOptions options;
         options.assetsDir = assetsDir;
         options.dataDir =
             dataDir.empty() ? std::filesystem::path(outDir) / "monkey-data" : std::filesystem::path(dataDir);
         const auto folder = holdDataFolder(options.dataDir, shareData);
         if (!folder) return 1;
-        return lk::runMonkey(options, monkey, static_cast<int>(actions)) == 0 ? 0 : 1;
+        return lk::runMonkey(options, *monkey, static_cast<int>(*actions)) == 0 ? 0 : 1;
     }
     if (validateSteps)
         return scripts.empty() ? usageError("--validate-walkthroughs needs the walkthroughs")
@@ -208,6 +210,7 @@ int main(int argc, char** argv) {
     options.outDir = outDir;
     options.dataDir = dataDir.empty() ? options.outDir / "data" : std::filesystem::path(dataDir);
     options.freshData = freshData;
+    options.keepProgress = !dataDir.empty();  // a folder of the player's, not the runner's own
     options.seed = seed;
     const auto folder = holdDataFolder(options.dataDir, shareData);
     if (!folder) return 1;

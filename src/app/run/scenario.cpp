@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "app/run/clip_query.h"
+#include "app/run/fresh_data.h"
 #include "app/run/test_classes.h"
+#include "core/data_folder.h"
 
 namespace lk {
 
@@ -162,40 +164,53 @@ Scenario::Scenario(const RunOptions& options, std::string file)
 Scenario::~Scenario() = default;
 
 std::string Scenario::run() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return file_ + ": cannot read the script";
-    std::stringstream source;
-    source << in.rdbuf();
+    std::string source;
+    if (std::string e = readScript(file_, source); !e.empty()) return e;
+    if (const std::string cut = dropCutOffLine(source); !cut.empty())
+        std::fprintf(stderr, "%s:%s\n", shownText(file_).c_str(), cut.c_str());
 
     if (options_.freshData) {
-        // Only what is inside the data folder goes; the folder itself stays.
-        std::error_code ec;
-        if (fs::exists(options_.dataDir, ec))
-            for (const auto& entry : fs::directory_iterator(options_.dataDir, ec)) fs::remove_all(entry.path(), ec);
-        if (ec) return file_ + ": cannot empty the data folder " + options_.dataDir.string() + ": " + ec.message();
+        // Another game may be playing there: its progress is not this run's to clear.
+        if (DataFolderClaim::isShared(options_.dataDir))
+            return shownText(file_) + ": --fresh-data does not clear a data folder shared with another game";
+        if (std::string e = freshenDataFolder(options_.dataDir); !e.empty()) return shownText(file_) + ": " + e;
     }
     std::error_code ec;
     fs::create_directories(options_.dataDir, ec);
-    if (ec) return file_ + ": cannot make the data folder " + options_.dataDir.string() + ": " + ec.message();
+    if (ec)
+        return shownText(file_) + ": cannot make the data folder " + shownText(options_.dataDir.string()) + ": " +
+               ec.message();
+    // The level the folder holds now is the least a preset may leave it at.
+    keptLevel_.reset();
+    if (options_.keepProgress && !options_.freshData)
+        if (const auto v = bridge_->storeValue("game_level"); v && std::holds_alternative<double>(*v))
+            keptLevel_ = std::get<double>(*v);
 
     std::vector<ScriptLine> lines;
-    const std::string parseError = parse(source.str(), lines);
+    const std::string parseError = parse(source, lines);
+    // An empty script would pass without testing anything.
+    if (parseError.empty() && lines.empty())
+        return shownText(file_) + ": holds no command; a script needs at least one (`start` to begin)";
     std::string failure = parseError.empty() ? play(lines) : file_ + ":" + parseError;
     line_ = nullptr;  // the lines go when run() returns
 
     // A script that must fail passes when it stops at its line, for its reason.
+    // What is said is cut and escaped: a script's word or a file's name may
+    // be megabytes long or hold a NUL.
+    const auto said = [](const std::string& message) { return shownText(message, kMostSaid, true); };
     for (const auto& line : lines) {
         if (line.words[0].text != "fails") continue;
         const std::string& at = line.words[2].text;
         const std::string& text = line.words[4].text;
         const std::string want = "stop at line " + at + " with \"" + text + "\"";
         if (failure.empty())
-            return file_ + ":" + std::to_string(line.number) + ": expected the script to " + want +
-                   ", but every line passed";
+            return said(file_ + ":" + std::to_string(line.number) + ": expected the script to " + want +
+                        ", but every line passed");
         if (failure.rfind(file_ + ":" + at + ":", 0) == 0 && failure.find(text) != std::string::npos) return {};
-        return file_ + ":" + std::to_string(line.number) + ": expected the script to " + want + ", got: " + failure;
+        return said(file_ + ":" + std::to_string(line.number) + ": expected the script to " + want +
+                    ", got: " + failure);
     }
-    return failure;
+    return said(failure);
 }
 
 std::string Scenario::parse(const std::string& source, std::vector<ScriptLine>& lines) {
@@ -328,6 +343,13 @@ std::string Scenario::cmdSeed(const Args& a) {
 std::string Scenario::cmdStore(const Args& a) {
     const auto v = parseValue(a[1]);
     if (!v) return "store " + a[0].text + ": '" + a[1].text + "' is not a value (a number, true/false or \"text\")";
+    // A folder the player named keeps its progress: a replay of a game
+    // recorded from room 1 must not undo forty rooms.
+    if (a[0].text == "game_level" && keptLevel_ && std::holds_alternative<double>(v->value) &&
+        std::get<double>(v->value) < *keptLevel_)
+        return "store game_level " + a[1].text + " would lower the progress kept in " +
+               shownText(options_.dataDir.string()) + " (level " + formatReading({Value{*keptLevel_}}) +
+               "); play it there with --fresh-data to start that folder again, or give another --data-dir";
     return bridge_->storePreset(a[0].text, v->value);
 }
 

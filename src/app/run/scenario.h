@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ struct RunOptions {
     std::string assetsDir;            // already resolved (flag, environment or default)
     std::filesystem::path dataDir;    // the player's data folder for the game
     std::filesystem::path outDir;     // screenshots are written below it
-    bool freshData = false;           // empty dataDir before the script
+    bool freshData = false;           // clear the game's files from dataDir before the script
+    // dataDir is the player's (named with --data-dir), not the runner's
+    // own: a `store game_level` lower than the level it holds is refused.
+    bool keepProgress = false;
     uint64_t seed = Random::kDefaultSeed;
 };
 
@@ -139,6 +143,7 @@ private:
     ScenarioWatcher* watcher_ = nullptr;
     const ScriptLine* line_ = nullptr;  // the line running, and its run of `repeat`
     int repetition_ = 0;
+    std::optional<double> keptLevel_;  // the data folder's level as the script began, when kept
 };
 
 }  // namespace lk

@@ -1,54 +1,22 @@
 #include "app/run/script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
-namespace lk {
+#include "app/shared/recorder.h"
+#include "runtime/file_reader.h"
 
-bool validUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        // Lead byte: how many continuation bytes follow, and the smallest code
-        // point that length may carry (so no overlong forms).
-        int more = 0;
-        uint32_t cp = 0, least = 0;
-        if ((c & 0xE0) == 0xC0) {
-            more = 1;
-            cp = c & 0x1F;
-            least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            more = 2;
-            cp = c & 0x0F;
-            least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            more = 3;
-            cp = c & 0x07;
-            least = 0x10000;
-        } else return false;
-        if (i + static_cast<size_t>(more) >= text.size()) return false;
-        for (int k = 1; k <= more; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = cp << 6 | (cc & 0x3F);
-        }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += static_cast<size_t>(more) + 1;
-    }
-    return true;
-}
+namespace lk {
 
 std::vector<ScriptLine> splitScript(const std::string& source, std::string& error) {
     std::vector<ScriptLine> lines;
     int number = 0;
-    size_t pos = 0;
+    // An editor's byte order mark is not part of the first command.
+    size_t pos = source.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     while (pos <= source.size()) {
         size_t end = source.find('\n', pos);
         if (end == std::string::npos) end = source.size();
@@ -103,6 +71,27 @@ std::vector<ScriptLine> splitScript(const std::string& source, std::string& erro
         if (end == source.size()) break;
     }
     return lines;
+}
+
+std::string readScript(const std::filesystem::path& file, std::string& text) {
+    std::string fault;
+    switch (readFileCapped(file, text, kMaxScriptBytes, fault)) {
+    case FileReadStatus::Ok: return {};
+    case FileReadStatus::Missing: return shownText(file.string()) + ": no such script";
+    default: return shownText(file.string()) + ": " + fault;
+    }
+}
+
+std::string dropCutOffLine(std::string& source) {
+    if (source.empty() || source.back() == '\n' || source.rfind(kRecordingHeader, 0) != 0) return {};
+    const size_t lastBreak = source.rfind('\n');
+    const size_t kept = lastBreak == std::string::npos ? 0 : lastBreak + 1;
+    const long line = std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(kept), '\n') + 1;
+    source.resize(kept);
+    return std::to_string(line) +
+           ": warning: the recording was cut off in this line (the game stopped while "
+           "writing it); playing the " +
+           std::to_string(line - 1) + " whole lines before it";
 }
 
 std::optional<Reading> parseValue(const Word& w) {
@@ -175,17 +164,6 @@ std::string parseWait(const std::string& t, int repeat, WaitTime& out) {
                " is longer than a line may wait (10 minutes of game time" + (out.frames ? ", 18000f" : "") + ")";
     out.amount = out.frames ? static_cast<int64_t>(v) : std::llround(v * unit);
     return {};
-}
-
-std::optional<uint64_t> parseWhole(std::string_view t) {
-    if (t.empty() || t.size() > 20 || t.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-    uint64_t v = 0;
-    for (char c : t) {
-        const auto d = static_cast<uint64_t>(c - '0');
-        if (v > (std::numeric_limits<uint64_t>::max() - d) / 10) return std::nullopt;
-        v = v * 10 + d;
-    }
-    return v;
 }
 
 std::string formatReading(const Reading& r) {

@@ -7,12 +7,16 @@
 // Used by the scenario runner and the walkthrough pages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/shared/command_line.h"
+#include "app/shared/message_text.h"
 #include "runtime/clip.h"
 
 namespace lk {
@@ -29,11 +33,24 @@ struct ScriptLine {
 };
 
 // Splits the whole script into lines of words (comments and blank lines
-// dropped); `repeat` is not looked at here. A line that is not UTF-8 or a
-// quote left open is reported as "LINE: why" in `error` and stops the split.
+// dropped); `repeat` is not looked at here. A UTF-8 byte order mark before
+// the first line is skipped. A line that is not UTF-8 or a quote left open
+// is reported as "LINE: why" in `error` and stops the split.
 std::vector<ScriptLine> splitScript(const std::string& source, std::string& error);
 
-bool validUtf8(std::string_view text);
+// The most a script file may hold: hours of recorded play fit many times.
+constexpr std::size_t kMaxScriptBytes = std::size_t(64) << 20;
+// Reads a script file into `text`; "" or "FILE: why not" (missing, a
+// folder or a device, unreadable and why, larger than kMaxScriptBytes).
+std::string readScript(const std::filesystem::path& file, std::string& text);
+// A recording (a script opening with the recorder's first line) that was
+// cut off while it was written ends in part of a line: that part is
+// dropped, and the warning returned ("LINE: ...") names its line. "" for a
+// whole recording and for any other script.
+std::string dropCutOffLine(std::string& source);
+
+// How much of a failure the runner says (a few hundred characters).
+constexpr std::size_t kMostSaid = 600;
 
 // ---- Numbers and their ranges ------------------------------------------------
 
@@ -62,9 +79,8 @@ struct WaitTime {
 // `repeat` runs of the line.
 std::string parseWait(const std::string& word, int repeat, WaitTime& out);
 
-// A whole number in digits, 0 up to 2^64 - 1: the seeds the generator
+// parseWhole (app/shared/command_line.h) reads the seeds the generator
 // takes, and the counts and line numbers a script writes.
-std::optional<uint64_t> parseWhole(std::string_view text);
 
 // What a script reads or compares: a value, shown as on/off when it is a switch.
 struct Reading {

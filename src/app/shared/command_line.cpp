@@ -1,6 +1,9 @@
 #include "app/shared/command_line.h"
 
 #include <cstdio>
+#include <limits>
+
+#include "app/shared/message_text.h"
 
 namespace lk {
 
@@ -38,8 +41,20 @@ bool CommandLine::readShared(std::string& assets, std::string& dataDir) {
     return true;
 }
 
+std::optional<uint64_t> parseWhole(std::string_view t) {
+    if (t.empty() || t.size() > 20 || t.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    uint64_t v = 0;
+    for (char c : t) {
+        const auto d = static_cast<uint64_t>(c - '0');
+        if (v > (std::numeric_limits<uint64_t>::max() - d) / 10) return std::nullopt;
+        v = v * 10 + d;
+    }
+    return v;
+}
+
 int usageError(const char* program, const char* usage, const std::string& why) {
-    std::fprintf(stderr, "%s: %s\n%s", program, why.c_str(), usage);
+    // The reason may quote an argument: cut and escaped, so it cannot flood or end the line.
+    std::fprintf(stderr, "%s: %s\n%s", program, shownText(why, kMostShown * 2).c_str(), usage);
     return 2;
 }
 

@@ -3,10 +3,16 @@
 // two spell and refuse them alike.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lk {
+
+// A whole number in digits, 0 up to 2^64 - 1; null for anything else (a
+// sign, a point, a number past the top), never a number wrapped round.
+std::optional<uint64_t> parseWhole(std::string_view text);
 
 // Prints "program: why" and the usage to stderr; returns 2, the exit code of a usage error.
 int usageError(const char* program, const char* usage, const std::string& why);
