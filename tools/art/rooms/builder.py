@@ -220,10 +220,12 @@ def build(n, record):
                                                  door_frame=doors.frame_prims(room.band) if door else None)
     for piece in pieces:
         scene += _furniture(n, piece)
+    scene += shell.light_over(n, view, look, lights) + over
+    # Clues come after the room's light: a wash of dusk or night over words
+    # would dim them, and nothing may be drawn over a text a player reads.
     for c in record.get("clue", []):
         x, y = c["at"]
         scene += clue_prims(c, x, y)
-    scene += shell.light_over(n, view, look, lights) + over
     if door:
         syms, door_el = doors.build_door(room, door)
         room.symbols += syms

@@ -12,14 +12,39 @@ differs from its lock.
   keypads       the keys' labels in the order they are pressed
 
 Everything here returns primitives centred on (cx, cy), with text at least
-14 px where it is drawn at scale 1.
+14 px where it is drawn at scale 1. What the room itself wrote (a note, a
+chalked line, a card) is set in a hand (Humor Sans); what was cut or cast
+(a lantern's shade, a brass plate) in an engraved face (Quattrocento). The
+interface's face is the interface's alone.
 """
 
-from artkit import ellipse, line, polygon, rect, shade, text, vgrad
+from artkit import ellipse, line, path, polygon, rect, shade, text, vgrad
 
+import fontmetrics
 import gametables as tables
 
 INK = "#2a2430"
+PENCIL = "#3a3a48"
+HAND = "Humor Sans"
+ENGRAVED = "Quattrocento"
+
+
+def hand(s, x, y, w, h, size=20, colour=INK, align="centre"):
+    """Words written by someone in the room."""
+    p = text(s, x, y, w, h, size, colour, False, align)
+    p["font"] = HAND
+    return p
+
+
+def engraved(s, x, y, w, h, size=20, colour=INK, align="centre"):
+    """Words or digits cut, cast or painted on a thing."""
+    p = text(s, x, y, w, h, size, colour, False, align)
+    p["font"] = ENGRAVED
+    return p
+
+
+def hand_width(s, size):
+    return fontmetrics.width(s, size, font=HAND)
 TILE_COLOURS = ["#6b7287", "#e0464e", "#f08a2c", "#f2cf3a", "#47c26e", "#3f86e0", "#9a5ad8", "#e46aa8"]
 
 
@@ -75,8 +100,8 @@ def toggle_grid(cx, cy, lit, cols=4, step=26, r=9):
 
 
 def note(cx, cy, s, w=None, size=22, paper="#fff5b0", torn=False):
-    """A paper note with text on it."""
-    w = w or max(70, len(s) * size * 0.62 + 24)
+    """A paper note with words on it, in a hand."""
+    w = w or max(70, hand_width(s, size) + 28)
     h = size * 1.9
     x, y = cx - w / 2, cy - h / 2
     if torn:
@@ -89,7 +114,7 @@ def note(cx, cy, s, w=None, size=22, paper="#fff5b0", torn=False):
     else:
         sheet = rect(x, y, w, h, vgrad(paper, shade(paper, 0.88), y, y + h), r=3, line=shade(paper, 0.55), lw=1.5)
         shade_ = rect(x + 2, y + 3, w, h, "#00000038", r=3)
-    return [shade_, sheet, text(s, x, y + 2, w, h - 4, size, INK, True)]
+    return [shade_, sheet, hand(s, x, y + 2, w, h - 4, size, INK)]
 
 
 def code_note(cx, cy, cls, size=22, torn=False, paper="#fff5b0"):
@@ -98,13 +123,111 @@ def code_note(cx, cy, cls, size=22, torn=False, paper="#fff5b0"):
     if form == "digits":
         return note(cx, cy, digits_text(values), size=size, torn=torn, paper=paper)
     if form == "toggles":
-        cols = 4 if len(values) in (8, 16) else len(values)
-        w = min(len(values), cols) * 26 + 24
-        h = ((len(values) + cols - 1) // cols) * 26 + 18
-        return [rect(cx - w / 2 + 2, cy - h / 2 + 3, w, h, "#00000038", r=4),
-                rect(cx - w / 2, cy - h / 2, w, h, vgrad("#2a3044", "#1a1e2a", cy - h / 2, cy + h / 2), r=4,
-                     line="#0c0f16", lw=2)] + toggle_grid(cx, cy, values, cols)
+        return pencil_chart(cx, cy, values, paper=paper)
     return tile_grid(cx, cy, values)
+
+
+def pencil_chart(cx, cy, lit, cols=None, step=28, r=10, paper="#fbf6e8", heading=None, size=16):
+    """A sheet with a row of pencilled rings, one a switch, the ones to press
+    shaded in yellow pencil and ticked: a chart someone drew, not a panel."""
+    cols = cols or (4 if len(lit) in (8, 16) else len(lit))
+    rows = (len(lit) + cols - 1) // cols
+    top = size * 1.5 if heading else 0
+    w = max(min(len(lit), cols) * step + 18, hand_width(heading, size) + 16 if heading else 0)
+    h = rows * step + 18 + top
+    x0, y0 = cx - w / 2, cy - h / 2
+    out = [rect(x0 + 2, y0 + 3, w, h, "#00000038", r=2),
+           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.9), y0, y0 + h), r=2, line=shade(paper, 0.6), lw=1.5),
+           ellipse(cx, y0 + 4, 3.5, 3.5, "#c83a3a", line="#6a1a1a", lw=1)]
+    if heading:
+        out.append(hand(heading, x0, y0 + 4, w, top, size, INK))
+    gx0 = cx - (min(len(lit), cols) - 1) * step / 2
+    for i, on in enumerate(lit):
+        row, col = divmod(i, cols)
+        x, y = gx0 + col * step, y0 + top + 9 + step / 2 + row * step
+        wob = 0.6 * ((i * 7) % 3 - 1)
+        ring = "M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g" % (
+            x - r, y + wob, x - r, y - r * 1.3, x + r, y - r * 1.3, x + r, y,
+            x + r, y + r * 1.3, x - r * 0.9, y + r * 1.25, x - r + 1.5, y - 1)
+        if on:
+            out.append(path(ring, "#f6cf4ad8", line=PENCIL, lw=1.6))
+            out += [line([(x - r * 0.55, y + r * 0.55 - k * 3.2), (x + r * 0.55, y - r * 0.55 - k * 3.2)], "#d8a020a0", 1.2)
+                    for k in (-1, 0, 1)]
+        else:
+            out.append(path(ring, None, line=PENCIL, lw=1.6))
+    return out
+
+
+def dominoes(cx, cy, values, per_row=4, half=22, tile="#f4efe4", pips="#22202a"):
+    """Dominoes laid in rows: each value a half with that many pips (a blank
+    half is a nought), two halves a stone, `per_row` halves a row."""
+    import math
+    rows = [values[i:i + per_row] for i in range(0, len(values), per_row)]
+    out = []
+    gap = 8
+    stones = (per_row + 1) // 2
+    row_w = stones * 2 * half + (stones - 1) * gap
+    for j, row in enumerate(rows):
+        y = cy + (j - (len(rows) - 1) / 2) * (half + 12)
+        for k in range(0, len(row), 2):
+            x = cx - row_w / 2 + (k // 2) * (2 * half + gap)
+            n = 2 if k + 1 < len(row) else 1
+            stone = rect(x, y - half / 2, n * half, half, vgrad(tile, shade(tile, 0.85), y - half / 2, y + half / 2),
+                         r=3, line=shade(tile, 0.45), lw=1.5)
+            out += [rect(x + 1.5, y - half / 2 + 2.5, n * half, half, "#00000040", r=3), stone]
+            if n == 2:
+                out.append(line([(x + half, y - half / 2 + 3), (x + half, y + half / 2 - 3)], shade(tile, 0.5), 1.2))
+            for m in range(n):
+                out += _pips(x + m * half + half / 2, y, row[k + m], half, pips)
+    return out
+
+
+PIP_SPOTS = {0: [], 1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
+             4: [(-1, -1), (1, -1), (-1, 1), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+             6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
+
+
+def _pips(x, y, n, half, colour):
+    if n not in PIP_SPOTS:
+        raise SystemExit("make_rooms: a domino half shows 0 to 6 pips, not %d" % n)
+    d = half * 0.27
+    return [ellipse(x + dx * d, y + dy * d, half * 0.09, half * 0.09, colour) for dx, dy in PIP_SPOTS[n]]
+
+
+def abacus(cx, cy, counts, beads=9, bead_r=6.5, wood="#8a5a32", colours=("#c8463a", "#e0a030", "#3a8a5a")):
+    """An upright counting frame, a wire a dial, read left to right: the beads
+    pushed up against the top bar are that dial's digit, the rest wait below."""
+    n = len(counts)
+    step = bead_r * 2 + 8
+    w = n * step + 22
+    bead_h = bead_r * 1.5
+    h = beads * bead_h + bead_h * 3 + 30
+    x0, y0 = cx - w / 2, cy - h / 2
+    out = [rect(x0 + 3, y0 + 4, w, h, "#00000040", r=4),
+           rect(x0, y0, w, h, None, r=4, line=shade(wood, 0.5), lw=2),
+           rect(x0 + 8, y0 + 10, w - 16, h - 20, "#f4ead430", r=2)]
+    frame = [rect(x0, y0, w, 12, vgrad(shade(wood, 1.2), shade(wood, 0.8), y0, y0 + 12), r=3, line=shade(wood, 0.45),
+                  lw=1.5),
+             rect(x0, y0 + h - 12, w, 12, vgrad(shade(wood, 1.2), shade(wood, 0.8), y0 + h - 12, y0 + h), r=3,
+                  line=shade(wood, 0.45), lw=1.5),
+             rect(x0, y0, 9, h, vgrad(shade(wood, 1.1), shade(wood, 0.8), y0, y0 + h), r=2, line=shade(wood, 0.45), lw=1.5),
+             rect(x0 + w - 9, y0, 9, h, vgrad(shade(wood, 1.1), shade(wood, 0.8), y0, y0 + h), r=2,
+                  line=shade(wood, 0.45), lw=1.5)]
+    wires = []
+    for i, c in enumerate(counts):
+        if not 0 <= c <= beads:
+            raise SystemExit("make_rooms: an abacus wire of %d beads cannot count %d" % (beads, c))
+        x = x0 + 11 + step / 2 + i * step
+        wires.append(line([(x, y0 + 12), (x, y0 + h - 12)], "#8a8c96", 1.6))
+        col = colours[i % len(colours)]
+        for b in range(beads):
+            if b < c:
+                by = y0 + 12 + bead_h * (b + 0.5) + 1
+            else:
+                by = y0 + h - 12 - bead_h * (beads - b - 0.5) - 1
+            wires.append(ellipse(x, by, bead_r + 2, bead_h / 2, vgrad(shade(col, 1.3), shade(col, 0.7), by - bead_h / 2,
+                                                                      by + bead_h / 2), line=shade(col, 0.4), lw=1))
+    return out + wires + frame
 
 
 def tile_grid(cx, cy, frames, cols=9, step=24, r=10):

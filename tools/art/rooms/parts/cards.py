@@ -33,7 +33,7 @@ def code_rows(entry, x, y):
     for j, row in enumerate(rows):
         ry = y0 + 9 + j * size * 1.45
         for i, v in enumerate(row):
-            out.append(text(str(v), x0 + 13 + i * step, ry, step, size * 1.45, size, INK, True))
+            out.append(clues.hand(str(v), x0 + 13 + i * step, ry, step, size * 1.45, size, INK))
     return out
 
 
@@ -105,7 +105,7 @@ def rule_card(entry, x, y):
     out = [rect(x - w / 2 + 2, y - h / 2 + 3, w, h, "#00000038", r=4),
            rect(x - w / 2, y - h / 2, w, h, vgrad("#fbf6e8", "#e8dcc0", y - h / 2, y + h / 2), r=4, line="#8a7a5a", lw=1.5)]
     for i, s in enumerate(lines):
-        out.append(text(s, x - w / 2 + 4, y - h / 2 + 7 + i * (size + 5), w - 8, size + 4, size, INK, i == 0))
+        out.append(clues.hand(s, x - w / 2 + 4, y - h / 2 + 7 + i * (size + 5), w - 8, size + 4, size, INK))
     return out
 
 
@@ -115,13 +115,44 @@ def chalkboard(entry, x, y):
     _, values = clues.lock_code(entry["lock"])
     s = clues.digits_text(values, entry.get("sep", " "))
     size = entry.get("size", 22)
-    w = len(s) * size * 0.62 + 40
+    w = clues.hand_width(s, size) + 40
     h = size * 2.2
     return [rect(x - w / 2 + 3, y - h / 2 + 4, w, h, "#00000040", r=4),
             rect(x - w / 2, y - h / 2, w, h, vgrad("#8a6a3a", "#5a4020", y - h / 2, y + h / 2), r=4, line="#3a2410",
                  lw=2),
             rect(x - w / 2 + 6, y - h / 2 + 6, w - 12, h - 12, vgrad("#2e4a3a", "#22382c", y - h / 2, y + h / 2), r=2),
-            text(s, x - w / 2, y - h / 2 + 2, w, h - 4, size, "#f0f0e8", True)]
+            clues.hand(s, x - w / 2, y - h / 2 + 2, w, h - 4, size, "#f0f0e8")]
+
+
+@clue("pencil_chart")
+def pencil_chart(entry, x, y):
+    """A pinned sheet of a switch lock's switches as pencilled rings, the ones
+    to press shaded, under a heading in the record's words (`heading`)."""
+    form, values = clues.lock_code(entry["lock"])
+    if form != "toggles":
+        raise SystemExit("make_rooms: pencil_chart needs a lock of switches, not %s" % entry["lock"])
+    return clues.pencil_chart(x, y, values, step=entry.get("step", 28), r=entry.get("ring", 10),
+                              heading=entry.get("heading"), size=entry.get("size", 16))
+
+
+@clue("dominoes")
+def dominoes(entry, x, y):
+    """Dominoes laid out in rows as a dial lock's digits stand: count the pips
+    of each half (a blank half a nought)."""
+    form, values = clues.lock_code(entry["lock"])
+    if form != "digits" or max(values) > 6:
+        raise SystemExit("make_rooms: dominoes show digits 0 to 6, not the code of %s" % entry["lock"])
+    return clues.dominoes(x, y, values, entry.get("per_row", 4), entry.get("half", 22))
+
+
+@clue("abacus")
+def abacus(entry, x, y):
+    """An upright abacus on the wall: each wire a dial, left to right, its
+    digit the beads pushed up."""
+    form, values = clues.lock_code(entry["lock"])
+    if form != "digits":
+        raise SystemExit("make_rooms: an abacus counts digits, not the code of %s" % entry["lock"])
+    return clues.abacus(x, y, values, entry.get("beads", 9), entry.get("bead", 6.5))
 
 
 def brick_joints(color, top=76, bottom=470, course=28, brick=60, width=1.5, frame=(148, 158, 332, 478)):

@@ -38,9 +38,9 @@ def candle_niche(room, e):
             ellipse(0, dish_y + 2, 22, 6, vgrad("#ffe08a", "#a87a20", dish_y - 4, dish_y + 8), line="#6a4a10", lw=1.5),
             line([(0, dish_y - 2), (0, dish_y - 12)], "#c8c0b0", 2.5)]
     _, code = clues.lock_code(e["code_of"])
-    digits_y = itop + 30
-    digits = [text(clues.digits_text(code), -iax, digits_y - 14, 2 * iax, 28, 20, "#2a1808", True)]
-    halo = [ellipse(0, 0, 40, 56, "#fff0c030"), ellipse(0, 4, 30, 42, "#fff0c040"), ellipse(0, 8, 20, 28, "#fff4d060")]
+    digits_y = itop + 22
+    digits = [clues.engraved(clues.digits_text(code), -iax, digits_y - 13, 2 * iax, 26, 20, "#2a1808")]
+    halo = [ellipse(0, 0, 40, 48, "#fff0c030"), ellipse(0, 4, 30, 38, "#fff0c040"), ellipse(0, 8, 20, 26, "#fff4d060")]
     lit = [path(inner, vgrad("#f4dca4", "#b88a50", itop, ibot), line=shade(stone, 0.45), lw=2)]
     syms = [still(names("halo"), halo), still(names("digits"), digits), still(names("lit"), lit)]
     # The light is a clip of its own, playing once when the niche shows it.
@@ -54,7 +54,7 @@ def candle_niche(room, e):
         layer("digits", key(1, [inst(names("digits"), None, 0, 0, alpha=0)]),
               key(g(0.21), [inst(names("digits"), None, 0, 0, alpha=0)], motion=True),
               key(g(0.93), [inst(names("digits"), None, 0, 0)])),
-        layer("candle", key(1, [inst("item_ob_%d" % e["candle"], None, 0, dish_y - 16, scaleX=0.75, scaleY=0.75)]))],
+        layer("candle", key(1, [inst("item_ob_%d" % e["candle"], None, 0, dish_y - 12, scaleX=0.62, scaleY=0.62)]))],
         actions={glow.end: "stop"})
     syms.append(light)
     layers = [layer("pad", key(1, [draw([rect(-hw, -hh, w, h)])])),
@@ -89,7 +89,7 @@ def lantern_clip(room, e):
     bulb = still(name + "_bulb", [ellipse(0, 0, 11, 13, vgrad("#ffffff", "#f0e0a0", -13, 13), line="#8a7a40", lw=1.5),
                                   rect(-6, -18, 12, 8, "#b0b0b8", r=2, line="#4a4a52", lw=1)])
     glow = still(name + "_glow", [ellipse(0, 0, 70, 66, "#fff0a040"), ellipse(0, 0, 46, 44, "#fff6c060")])
-    face = still(name + "_digits", [text(clues.digits_text(values, ""), -30, -16, 60, 28, 19, "#7a3a08", True)])
+    face = still(name + "_digits", [clues.engraved(clues.digits_text(values, ""), -30, -16, 60, 28, 22, "#7a3a08")])
     r = run.at
     lit_at = r(0.255)
     layers = [layer("pad", key(1, [draw([rect(-50, -80, 100, 140)])])),

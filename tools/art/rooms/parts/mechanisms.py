@@ -170,7 +170,7 @@ def gem_machine(room, e):
     window = [rect(wx - 3, wy - 3, ww + 6, wh + 6, shade(brass, 0.6), r=5),
               rect(wx, wy, ww, wh, vgrad("#101418", "#262c34", wy, wy + wh), r=3)]
     _, code = clues.lock_code(e["code_of"])
-    digits = [text(clues.digits_text(code), wx, wy, ww, wh, 22, "#ffd36a", True)]
+    digits = [clues.engraved(clues.digits_text(code), wx, wy, ww, wh, 24, "#ffd36a")]
     sock_y, lamp_y = hh - 44, hh - 68
     step = 80 / max(1, len(gems) - 1)
     xs = [_tidy(-40 + step * i) for i in range(len(gems))]
