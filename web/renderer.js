@@ -166,7 +166,13 @@ const LKRenderer = (() => {
       // paints it sharp: a zoom stays smooth and ends sharp.
       this.paintBudgetMs = 1.2;
       this.paintSpent = 0;
+      // And past this many new pixels: with a GPU canvas, painting costs
+      // little script time, but the GPU rasters the new bitmaps before the
+      // frame is shown (a zoomed board's are several screens' worth).
+      this.paintBudgetPx = 2e6;
+      this.paintedPx = 0;
       this.incomplete = false;
+      this.asked = new Map();  // drawing -> the bucket it was last asked for, and in which frame
       this.warned = new Set();
       const scratch = this.newCanvas(1, 1);
       this.measure = scratch.getContext("2d");
@@ -179,6 +185,7 @@ const LKRenderer = (() => {
     }
 
     newCanvas(w, h) {
+      this.paintedPx += w * h;
       if (typeof OffscreenCanvas !== "undefined") return new OffscreenCanvas(w, h);
       const c = document.createElement("canvas");
       c.width = w;
@@ -296,16 +303,29 @@ const LKRenderer = (() => {
     // plus a pixel of edge.
     // A bitmap of the same drawing at the nearest other scale bucket, if one is cached.
     nearest(prefix, bx, by) {
-      for (const d of [1, -1, 2, -2, 3, -3, 4, -4, 6, -6, 8]) {
+      for (const d of [1, -1, 2, -2, 3, -3, 4, -4, 6, -6, 8, -8, 12, -12]) {
         const e = this.cache.get(`${prefix}|${bx + d}|${by + d}`);
         if (e && e.canvas) return e;
       }
       return null;
     }
 
-    // Whether this frame has painted enough new bitmaps; then a stand-in is used where one exists.
+    // Whether the drawing is asked for at the bucket it was asked for in the
+    // frame before. While a zoom carries it through the buckets, each would
+    // be painted once and left behind at once; a drawing shown twice in one
+    // frame counts as still.
+    still(prefix, bx, by) {
+      const last = this.asked.get(prefix);
+      if (last && last.frame === this.frame) return true;
+      this.asked.set(prefix, { bx, by, frame: this.frame });
+      return !!last && last.bx === bx && last.by === by && last.frame === this.frame - 1;
+    }
+
+    // A bitmap at another scale to place instead of painting one now: while
+    // the drawing's scale is on the move, and once this frame has painted
+    // enough. The frame is then drawn again, sharp, when the drawing stands.
     standIn(prefix, bx, by) {
-      if (this.paintSpent < this.paintBudgetMs) return null;
+      if (this.still(prefix, bx, by) && this.paintSpent < this.paintBudgetMs && this.paintedPx < this.paintBudgetPx) return null;
       const e = this.nearest(prefix, bx, by);
       if (e) this.incomplete = true;
       return e;
@@ -365,6 +385,7 @@ const LKRenderer = (() => {
       const t0 = performance.now();
       this.frame++;
       this.paintSpent = 0;
+      this.paintedPx = 0;
       this.incomplete = false;
       const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
       const sw = buf[0], sh = buf[1], count = buf[5];
