@@ -78,3 +78,4 @@ REQUIRED = _Required()
 from parts import cards, containers, floor, keypads, lights, mechanisms, screens, shadows, toys  # noqa: E402,F401
 from parts import nursery_a  # noqa: E402,F401
 from parts import nursery_b  # noqa: E402,F401
+from parts import office_b  # noqa: E402,F401
