@@ -303,7 +303,7 @@ def _duck(x, y, s=1.0):
             ellipse(x - 7 * s, y - 7 * s, 1.2 * s, 1.2 * s, "#2a2430")]
 
 
-@part("baby_bath", **{"class": REQUIRED, "shows": REQUIRED, "key": REQUIRED, "size": [176, 128], "tub": "#f6f2ea",
+@part("baby_bath", **{"class": REQUIRED, "shows": REQUIRED, "key": REQUIRED, "size": [210, 136], "tub": "#f6f2ea",
                       "water": "#7cc4e8", "scale": 1})
 def baby_bath(room, e):
     """A baby bath on its stand, worked at room size, the class's own clip.
@@ -334,13 +334,13 @@ def baby_bath(room, e):
     # The tiles of the floor, each with its ducks; the waste pipe and the bucket.
     tiles = []
     cols = len(digits)
-    tile_w = (w - 110) / cols
-    tx0 = -hw + 40
+    tx0 = -hw + 27
+    tile_w = (hw - 48 - tx0) / cols
     for i, v in enumerate(digits):
         x = tx0 + i * tile_w
-        tiles.append(rect(x + 2, rim_y + 12, tile_w - 4, floor_y - rim_y - 8, "#e8f4fa", r=4, line="#9ac0d0", lw=1.5))
+        tiles.append(rect(x + 2, rim_y + 10, tile_w - 4, floor_y - rim_y - 6, "#e8f4fa", r=4, line="#9ac0d0", lw=1.5))
         for k in range(v):
-            tiles += _duck(x + tile_w / 2 + 3, rim_y + 26 + k * 17, 1.05)
+            tiles += _duck(x + tile_w / 2 + 3, rim_y + 22 + k * 17, 1.05)
     pipe = [line([(hw - 58, floor_y + 14), (hw - 58, floor_y + 30), (hw - 24, floor_y + 30), (hw - 24, floor_y + 40)],
                  "#9aa0aa", 6),
             path("M %g %g L %g %g L %g %g L %g %g Z" % (hw - 40, floor_y + 40, hw - 8, floor_y + 40, hw - 12, hh - 4,
@@ -374,7 +374,7 @@ def baby_bath(room, e):
                     key(a(0.12), [inst(n("lever"), None, cup_x, cup_y)], motion=True),
                     key(a(0.2), [inst(n("lever"), None, cup_x, cup_y + 8, rotation=-14)])),
               layer("ball", key(1, [_ghost(e["key"], cup_x, cup_y - 14, 0.36, 0.4)]),
-                    key(run.start, [inst(ball, None, cup_x - 10, cup_y - 60, scaleX=0.4, scaleY=0.4)], motion=True),
+                    key(run.start, [inst(ball, None, cup_x - 8, cup_y - 34, scaleX=0.4, scaleY=0.4)], motion=True),
                     key(a(0.12), [inst(ball, None, cup_x, cup_y - 16, scaleX=0.4, scaleY=0.4)], motion=True),
                     key(a(0.2), [inst(ball, None, cup_x, cup_y - 8, scaleX=0.4, scaleY=0.4)])),
               layer("glint", key(1, [draw([sparkle(cup_x + 18, cup_y - 26, 6)])]), key(run.start, []))]
