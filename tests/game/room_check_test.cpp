@@ -103,21 +103,26 @@ TEST(RoomCheck, GatedLocksNeedTheirFlagOrBoardInTheRoom) {
     for (const auto& e : levelFaults(dir, "fx_game"))
         if (e.find(" is gated on ") != std::string::npos) gates.push_back(e);
     const std::string never = ", so it never opens";
+    // The rooms name their classes by id, and a room being built may rename
+    // its classes: the ids are read from the tables, not written here.
+    ClassRegistry classes;
+    registerGameClasses(classes, projectTables());
+    auto id = [&classes](const char* cls) { return classes.idOf(cls); };
     std::vector<std::string> expected = {
-        dir +
-            "/levels/s1.json: symbol fx_game, frame 4: lantern_chest (at lock) is gated on seen_c1, but no class "
+        dir + "/levels/s1.json: symbol fx_game, frame 4: " + id("Tween28copy7_992") +
+            " (at lock) is gated on seen_c1, but no class "
             "placed in the room sets seen_c1" +
             never,
-        dir +
-            "/levels/s1.json: symbol fx_game, frame 4: s56_keypad (at keypad) is gated on board3, but the "
+        dir + "/levels/s1.json: symbol fx_game, frame 4: " + id("Symbol14copy2_1851") +
+            " (at keypad) is gated on board3, but the "
             "room has no board3" +
             never,
-        dir +
-            "/levels/s3.json: symbol fx_game, frame 6: s98_dial_lock (at lock) is gated on seen_c2, but no "
+        dir + "/levels/s3.json: symbol fx_game, frame 6: " + id("Tween28copy12_1719") +
+            " (at lock) is gated on seen_c2, but no "
             "class placed in the room sets seen_c2" +
             never,
-        dir +
-            "/levels/s3.json: symbol fx_game, frame 6: s35_dial_lock (at board2.lock) is gated on board1, but "
+        dir + "/levels/s3.json: symbol fx_game, frame 6: " + id("Tween28copy2_1087") +
+            " (at board2.lock) is gated on board1, but "
             "the room has no board1" +
             never,
     };
