@@ -176,7 +176,7 @@ def _chart(values, w, h, title):
 
 @part("roll_screen", **{"class": REQUIRED, "shows": REQUIRED, "title": "SALES BY DESK", "scale": 1})
 def roll_screen(room, e):
-    """A projection screen, 170 x 210, the class's own clip. Rolled up in its
+    """A projection screen, 180 x 190, the class's own clip. Rolled up in its
     case at first, an eye on the case for the remote; the movement lowers it,
     the projector above throws its light on it and the slide comes up: a bar
     chart, one bar a dial of lock `shows`, its height the digit."""
@@ -186,19 +186,21 @@ def roll_screen(room, e):
     _, values = clues.lock_code(e["shows"])
     if max(values) > 9:
         raise SystemExit("make_rooms: s%d: roll_screen charts digits 0 to 9" % room.n)
-    w, h = 150, 176
-    case = [rect(-85, -105, 170, 210),
-            rect(-82, -100, 164, 16, vgrad("#e8eaee", "#9aa0aa", -100, -84), r=6, line="#4a4e58", lw=1.5),
-            rect(-88, -98, 8, 12, "#6a707a", r=2), rect(80, -98, 8, 12, "#6a707a", r=2),
-            ellipse(60, -92, 4, 4, "#d03030", line="#501010", lw=1),
-            dict(clues.engraved("IR", 40, -99, 16, 14, 8, "#3a3e48"), decor=True)]
+    w, h = 156, 158
+    case = [rect(-90, -95, 180, 190),
+            rect(-84, -96, 168, 16, vgrad("#e8eaee", "#9aa0aa", -96, -80), r=6, line="#4a4e58", lw=1.5),
+            rect(-90, -94, 8, 12, "#6a707a", r=2), rect(82, -94, 8, 12, "#6a707a", r=2),
+            ellipse(-64, -88, 4, 4, "#d03030", line="#501010", lw=1),
+            # A remote drawn beside the eye: what works the screen.
+            rect(-54, -94, 8, 13, "#3a3e4a", r=2), ellipse(-50, -90, 1.6, 1.6, "#e04040"),
+            dict(clues.engraved("IR", -44, -95, 16, 14, 8, "#3a3e48"), decor=True)]
     cloth = still(n("cloth"), [rect(-w / 2, 0, w, h, vgrad("#f4f4f0", "#dcdcd4", 0, h), line="#9a9a90", lw=1),
                                rect(-w / 2 - 3, h - 6, w + 6, 8, "#5a5e68", r=3),
                                rect(-10, h + 2, 20, 12, "#5a5e68", r=3)])
     slide = still(n("slide"), _chart(values, w - 12, h - 20, e["title"]))
-    beam = still(n("beam"), [polygon([(-18, -8), (18, -8), (w / 2, h), (-w / 2, h)], "#fff8d040")])
+    beam = still(n("beam"), [polygon([(-18, 4), (18, 4), (w / 2, h), (-w / 2, h)], "#fff8d040")])
     down, lit, shown = run.at(0.4), run.at(0.55), run.at(0.8)
-    top = -86
+    top = -82
     layers = [layer("case", key(1, [draw(case)])),
               layer("cloth", key(1, [inst(n("cloth"), None, 0, top, scaleY=0.05)]),
                     key(run.start, [inst(n("cloth"), None, 0, top, scaleY=0.05)], motion=True),
