@@ -79,3 +79,4 @@ from parts import cards, containers, floor, keypads, lights, mechanisms, screens
 from parts import nursery_a  # noqa: E402,F401
 from parts import nursery_b  # noqa: E402,F401
 from parts import office_b  # noqa: E402,F401
+from parts import office_a  # noqa: E402,F401

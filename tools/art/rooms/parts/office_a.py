@@ -1,0 +1,372 @@
+"""The office's fittings that a tool works: a break-glass box a hammer
+breaks, a roller blind tied up with wire that pliers cut, a bolted vent
+cover a wrench takes off, a fuse box whose lamps a fuse lights, and a framed
+print of a tile puzzle's finished picture.
+
+Each shows its class: its movements sit at fractions of the class's stage
+(timing.py), and what it reveals is a clue drawn from a lock's own targets
+(`shows`, a lock id), never typed. Each carries the outline of the tool it
+takes, as the kit's fixtures do, so the room says which item goes where."""
+
+from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, shadow, symbol, text, vgrad
+import clues
+from fixtures import sparkle
+from parts import REQUIRED, part, placed, still
+import timing
+
+STEEL = "#8a96a0"
+
+
+def _ghost(item, x, y, scale, rotation=0, alpha=0.4):
+    """The faint outline of the tool a fitting takes."""
+    return inst("item_ob_%d" % item, None, x, y, scaleX=scale, scaleY=scale, rotation=rotation, alpha=alpha)
+
+
+def _tool(name, item, scale):
+    """The tool as the fitting's movement shows it working."""
+    return symbol(name, 1, [layer("art", key(1, [inst("item_ob_%d" % item, None, 0, 0, scaleX=scale, scaleY=scale)]))],
+                  actions={1: "stop"})
+
+
+def _digits(cls, most=9):
+    form, values = clues.lock_code(cls)
+    if form != "digits" or max(values) > most:
+        raise SystemExit("make_rooms: this fitting shows digits 0 to %d, not the code of %s" % (most, cls))
+    return values
+
+
+def _tally(cx, cy, n, h=14, step=4.5, colour=clues.INK):
+    """n strokes, the fifth struck through the four before it."""
+    out = []
+    x = cx - (n + n // 5 - 1) * step / 2
+    for i in range(n):
+        if i % 5 == 4:
+            out.append(line([(x - 4 * step - 1, cy + h * 0.3), (x - step + 1, cy - h * 0.3)], colour, 1.6))
+            x += step
+            continue
+        out.append(line([(x, cy - h / 2), (x, cy + h / 2)], colour, 1.6))
+        x += step
+    return out
+
+
+# ---- A break-glass box -------------------------------------------------------------------
+
+@part("break_glass_box", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1,
+                            "tint": "#c8322a", "heading": "DESK DRAWER"})
+def break_glass_box(room, e):
+    """A red box on the wall, 100 x 132 on a pad of 128 x 140, the class's own clip: BREAK GLASS
+    over a frosted pane, and the outline of `key` (the hammer) on its foot.
+    Over the class's movement the hammer knocks three times, cracks spread,
+    the pane falls out in shards and the hammer hangs on its outline; behind
+    the pane a card shows lock `shows`'s code in tally strokes, one box a
+    dial (a dial left at its first digit written as that digit)."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move()
+    r = run.at
+    red = e["tint"]
+    values = _digits(e["shows"])
+    box = rect(-50, -66, 100, 132, vgrad(shade(red, 1.2), shade(red, 0.75), -66, 66), r=6, line=shade(red, 0.45), lw=2.5)
+    art = [rect(-64, -70, 128, 140), shadow(box, 3, 4), box,
+           rect(-44, -62, 88, 34, "#fbf3e4", r=3, line=shade(red, 0.5), lw=1),
+           text("BREAK", -44, -62, 88, 17, 14, shade(red, 0.8), True),
+           text("GLASS", -44, -46, 88, 17, 14, shade(red, 0.8), True),
+           rect(-42, -24, 84, 74, "#3a1010", r=3),
+           rect(-40, 52, 80, 12, shade(red, 0.6), r=3)]
+    # The card behind the pane: the lock's code, one box a dial.
+    card = [rect(-36, -20, 72, 66, "#fbf8ee", r=2, line="#8a8a80", lw=1),
+            clues.hand(e["heading"], -36, -19, 72, 14, 8, clues.INK)]
+    bw = 20
+    for i, v in enumerate(values):
+        bx = -33 + i * (bw + 3)
+        card.append(rect(bx, 0, bw, 34, None, r=2, line="#6a6a70", lw=1))
+        if v == 0:
+            card.append(clues.hand("0", bx, 3, bw, 28, 12, clues.INK))
+        else:
+            card += _tally(bx + bw / 2, 17, v, h=14, step=3.4)
+    pane = [rect(-42, -24, 84, 74, vgrad("#e8f2f4", "#b8ccd4", -24, 50), r=3, line="#7a8a90", lw=1.5),
+            line([(-30, 36), (-6, -14)], "#ffffffb0", 3), line([(-18, 40), (4, -4)], "#ffffff80", 2)]
+    cracks = [path("M 8 8 L -10 -10 M 8 8 L 30 -4 M 8 8 L 14 34", None, line="#4a5a60", lw=1.4),
+              path("M 8 8 L -26 16 M 8 8 L 2 -20 M -10 -10 L -24 -18 M 30 -4 L 38 -18", None, line="#4a5a60", lw=1.2),
+              path("M 8 8 L 36 30 M -26 16 L -38 36 M 14 34 L 4 46 M 2 -20 L 12 -22", None, line="#4a5a60", lw=1.2)]
+    shards = [polygon([(-38, -20), (-8, -22), (-20, 4)], "#d8e6eac0", line="#7a8a90", lw=1),
+              polygon([(6, -20), (38, -18), (28, 10)], "#d0e0e6c0", line="#7a8a90", lw=1),
+              polygon([(-36, 14), (-6, 20), (-30, 44)], "#d8e6eac0", line="#7a8a90", lw=1),
+              polygon([(10, 24), (38, 20), (30, 46)], "#c8dae0c0", line="#7a8a90", lw=1)]
+    syms = [_tool(n("hammer"), e["key"], 0.42), still(n("card"), card), still(n("pane"), pane),
+            still(n("shards"), shards)] + [still(n("crack%d" % i), [c]) for i, c in enumerate(cracks)]
+    hook = (0, 58)
+    hits = [r(0.12), r(0.22), r(0.32)]
+    hammer = [key(1, []), key(run.start, [inst(n("hammer"), None, 40, 26, rotation=50, alpha=0.3)], motion=True)]
+    for i, f in enumerate(hits):
+        hammer.append(key(f, [inst(n("hammer"), None, 20, 14, rotation=-10)], motion=True))
+        if i + 1 < len(hits):
+            hammer.append(key((f + hits[i + 1]) // 2, [inst(n("hammer"), None, 38, 20, rotation=40)], motion=True))
+    hammer += [key(r(0.45), [inst(n("hammer"), None, 26, 10, rotation=20)], motion=True),
+               key(r(0.6), [inst(n("hammer"), None, hook[0], hook[1], rotation=-90, scaleX=0.55, scaleY=0.55)])]
+    crack_keys = [key(1, [])] + [key(f, [inst(n("crack%d" % k)) for k in range(i + 1)]) for i, f in enumerate(hits)]
+    crack_keys.append(key(r(0.36), []))
+    layers = [layer("art", key(1, [draw(art), _ghost(e["key"], hook[0], hook[1], 0.23, -90)])),
+              layer("card", key(1, [inst(n("card"))])),
+              layer("pane", key(1, [inst(n("pane")), draw([sparkle(-26, -12, 7)])]), key(run.start, [inst(n("pane"))]),
+                    key(r(0.36), [])),
+              layer("cracks", *crack_keys),
+              layer("shards", key(1, []), key(r(0.36), [inst(n("shards"), None, 0, 0)], motion=True),
+                    key(r(0.5), [inst(n("shards"), None, 0, 22, alpha=0)]), key(r(0.5) + 1, [])),
+              layer("hammer", *hammer)]
+    sym = symbol(n("box"), tl.frames, layers, cls=e["class"])
+    return syms + [sym], placed(n("box"), e)
+
+
+# ---- A roller blind tied up with wire -------------------------------------------------------
+
+@part("tied_blind", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1, "size": [132, 140],
+                       "sky": "day", "cloth": "#f2ead0", "ink": "#3a6a9a"})
+def tied_blind(room, e):
+    """An office window, its roller blind rolled up tight at the top and held
+    by a twist of wire, the outline of `key` (the pliers) by the twist; the
+    class's own clip. Over its movement the pliers snip the wire and the
+    blind unrolls down the window: printed on it a bar chart whose bars are
+    stacks of squares, one bar a dial of lock `shows`, as many squares as
+    its digit, numbered under the bars."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move()
+    r = run.at
+    w, h = e["size"]
+    hw, hh = w / 2, h / 2
+    cloth, ink = e["cloth"], e["ink"]
+    values = _digits(e["shows"])
+    sky_top, sky_low = {"day": ("#8ac4f0", "#d8eef8"), "dusk": ("#f0a060", "#f8d8a0")}.get(e["sky"], ("#8ac4f0", "#d8eef8"))
+    top = -hh + 12
+    art = [rect(-hw, -hh, w, h),
+           rect(-hw + 2, -hh + 4, w - 4, h - 8, "#d8dcdc", r=2, line="#8a9090", lw=2),
+           rect(-hw + 8, top, w - 16, h - 26, vgrad(sky_top, sky_low, top, hh - 14)),
+           rect(-hw + 14, hh - 60, 16, 46, "#8a98a8"), rect(hw - 46, hh - 74, 26, 60, "#7a8898"),
+           line([(0, top), (0, hh - 14)], "#b8c0c0", 3),
+           rect(-hw - 2, hh - 16, w + 4, 10, "#c8ccc8", r=2, line="#8a9090", lw=1)]
+    # The blind's sheet at each length: the chart shows as far as it has unrolled.
+    sheet_w, full = w - 12, h - 30
+    sq, gap = min(11, (full - 34) / max(9, max(values))), 1.5
+    cols = len(values)
+    step = sheet_w / (cols + 0.5)
+    chart = [clues.engraved("SALES", -sheet_w / 2, top + 4, sheet_w, 14, 10, ink)]
+    base_y = top + full - 18
+    for i, v in enumerate(values):
+        cx = -sheet_w / 2 + step * (i + 0.75)
+        for k in range(v):
+            y = base_y - (k + 1) * (sq + gap)
+            chart.append(rect(cx - 8, y, 16, sq, (ink, "#e0a040")[i % 2], r=1.5, line=shade((ink, "#e0a040")[i % 2], 0.6),
+                              lw=0.8))
+        chart.append(clues.engraved(str(i + 1), cx - 9, base_y + 1, 18, 14, 10, clues.INK))
+    chart.insert(1, line([(-sheet_w / 2 + 6, base_y), (sheet_w / 2 - 6, base_y)], "#5a5a60", 1.2))
+
+    def sheet(length):
+        prims = [rect(-sheet_w / 2, top - 2, sheet_w, length + 2, vgrad(cloth, shade(cloth, 0.9), top, top + length),
+                      line=shade(cloth, 0.6), lw=1)]
+        for p in chart:
+            bottom = p["y"] + p["h"] if "h" in p else max(p["points"][1::2])
+            if bottom <= top + length - 2:
+                prims.append(p)
+        prims.append(rect(-sheet_w / 2 - 2, top + length - 4, sheet_w + 4, 6, shade(cloth, 0.7), r=2))
+        return prims
+    roll = [rect(-hw + 2, top - 10, w - 4, 14, vgrad(shade(cloth, 1.05), shade(cloth, 0.7), top - 10, top + 4), r=7,
+                 line=shade(cloth, 0.5), lw=1.5)]
+    wire = [path("M %g %g C %g %g %g %g %g %g" % (-30, top - 12, -34, top + 2, -26, top + 8, -30, top + 6), None,
+                 line="#6a6e76", lw=2.2),
+            path("M %g %g C %g %g %g %g %g %g" % (30, top - 12, 34, top + 2, 26, top + 8, 30, top + 6), None,
+                 line="#6a6e76", lw=2.2),
+            line([(-32, top + 4), (32, top + 4)], "#6a6e76", 2.2),
+            path("M -4 %g Q 0 %g 4 %g Q 0 %g -4 %g" % (top + 4, top + 14, top + 4, top + 22, top + 12), None,
+                 line="#4a4e56", lw=2.4)]
+    ends = [line([(-6, top + 6), (-14, top + 20)], "#6a6e76", 2), line([(6, top + 6), (12, top + 22)], "#6a6e76", 2)]
+    syms = [_tool(n("pliers"), e["key"], 0.36), still(n("wire"), wire), still(n("ends"), ends), still(n("roll"), roll)]
+    steps = 8
+    unroll = [r(0.36 + 0.42 * i / steps) for i in range(steps + 1)]
+    for i in range(1, steps + 1):
+        syms.append(still(n("sheet%d" % i), sheet(full * i / steps)))
+    sheet_keys = [key(1, [])] + [key(f, [inst(n("sheet%d" % i))]) for i, f in enumerate(unroll[1:], 1)]
+    snip = r(0.24)
+    pliers = [key(1, []), key(run.start, [inst(n("pliers"), None, 50, top + 60, rotation=30, alpha=0.3)], motion=True),
+              key(r(0.16), [inst(n("pliers"), None, 8, top + 26, rotation=-20)], motion=True),
+              key(snip, [inst(n("pliers"), None, 6, top + 24, rotation=-30)], motion=True),
+              key(r(0.34), [inst(n("pliers"), None, 40, top + 70, rotation=20, alpha=0)]), key(r(0.34) + 1, [])]
+    layers = [layer("art", key(1, [draw(art)])),
+              layer("sheet", *sheet_keys),
+              layer("roll", key(1, [inst(n("roll"))])),
+              layer("wire", key(1, [inst(n("wire")), _ghost(e["key"], 26, top + 28, 0.2, -30),
+                                    draw([sparkle(-10, top + 16, 6)])]),
+                    key(run.start, [inst(n("wire"))]), key(snip, [])),
+              layer("ends", key(1, []), key(snip, [inst(n("ends"))], motion=True),
+                    key(r(0.34), [inst(n("ends"), None, 0, 16, alpha=0)]), key(r(0.34) + 1, [])),
+              layer("pliers", *pliers)]
+    sym = symbol(n("blind"), tl.frames, layers, cls=e["class"])
+    return syms + [sym], placed(n("blind"), e)
+
+
+# ---- A bolted vent cover ----------------------------------------------------------------
+
+@part("bolted_vent", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1, "size": [120, 96],
+                        "tint": STEEL, "heading": "SWITCHES"})
+def bolted_vent(room, e):
+    """A louvred steel vent cover held by four hex bolts, the outline of `key`
+    (the wrench) stencilled on it; the class's own clip. Over its movement
+    the wrench turns each bolt out in turn and the cover drops on its lower
+    hinge, showing a row of lamps in the duct: one a switch of lock `shows`,
+    lit where that switch is pressed in."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move()
+    r = run.at
+    w, h = e["size"]
+    hw, hh = w / 2, h / 2
+    steel = e["tint"]
+    form, lit = clues.lock_code(e["shows"])
+    if form != "toggles":
+        raise SystemExit("make_rooms: a vent's lamps show switches, not the code of %s" % e["shows"])
+    frame = rect(-hw + 2, -hh + 2, w - 4, h - 4, vgrad(shade(steel, 1.1), shade(steel, 0.8), -hh, hh), r=4,
+                 line=shade(steel, 0.45), lw=2)
+    duct = [rect(-hw, -hh, w, h), shadow(frame, 2, 3), frame,
+            rect(-hw + 10, -hh + 10, w - 20, h - 20, vgrad("#1a1c22", "#2c3038", -hh, hh), r=2),
+            clues.engraved(e["heading"], -hw + 10, -hh + 14, w - 20, 14, 9, "#c8ccd4")]
+    duct += clues.toggle_row(0, 8, lit, step=min(20, (w - 30) / max(1, len(lit))), r=7)
+    # The cover hangs from its lower edge (y 0 of its own drawing).
+    cw, ch = w - 16, h - 16
+    cover = [rect(-cw / 2, -ch, cw, ch, vgrad(shade(steel, 1.25), shade(steel, 0.9), -ch, 0), r=3,
+                  line=shade(steel, 0.5), lw=1.5)]
+    for i in range(5):
+        y = -ch + 14 + i * (ch - 24) / 4
+        cover.append(rect(-cw / 2 + 14, y, cw - 28, 5, shade(steel, 0.55), r=2))
+    cover.append(_ghost(e["key"], 0, -ch / 2, 0.24, -20, 0.3))
+    bolts = [(-hw + 9, -hh + 9), (hw - 9, -hh + 9), (hw - 9, hh - 9), (-hw + 9, hh - 9)]
+    bolt = still(n("bolt"), [polygon([(6, 0), (3, 5.2), (-3, 5.2), (-6, 0), (-3, -5.2), (3, -5.2)],
+                                     vgrad("#e8eaf0", "#7a7e88", -5, 5), line="#3a3c46", lw=1.2),
+                             ellipse(0, 0, 2, 2, "#4a4c56")])
+    syms = [_tool(n("wrench"), e["key"], 0.34), bolt, symbol(n("cover"), 1, [layer("art", key(1, [draw(cover)]))],
+                                                            actions={1: "stop"})]
+    turns = [(r(0.04 + 0.15 * i), r(0.16 + 0.15 * i)) for i in range(4)]
+    bolt_layers = []
+    for i, (bx, by) in enumerate(bolts):
+        a, b = turns[i]
+        bolt_layers.append(layer("bolt%d" % (i + 1), key(1, [inst(n("bolt"), None, bx, by)]),
+                                 key(a, [inst(n("bolt"), None, bx, by)], motion=True),
+                                 key(b, [inst(n("bolt"), None, bx, by, rotation=170, alpha=0.2)]), key(b + 1, [])))
+    wrench = [key(1, [])]
+    for i, (bx, by) in enumerate(bolts):
+        a, b = turns[i]
+        wrench.append(key(a, [inst(n("wrench"), None, bx + 14, by + 14, rotation=-30)], motion=True))
+        wrench.append(key(b, [inst(n("wrench"), None, bx + 14, by + 14, rotation=40)], motion=i + 1 < len(bolts)))
+    wrench.append(key(turns[-1][1] + 1, []))
+    drop, down = r(0.68), r(0.86)
+    layers = [layer("duct", key(1, [draw(duct)])),
+              layer("cover", key(1, [inst(n("cover"), None, 0, hh - 8)]),
+                    key(drop, [inst(n("cover"), None, 0, hh - 8)], motion=True),
+                    key(down, [inst(n("cover"), None, 0, hh - 8, scaleY=-0.12)]))] + bolt_layers + [
+              layer("glint", key(1, [draw([sparkle(bolts[1][0] - 4, bolts[1][1] + 12, 6)])]), key(run.start, [])),
+              layer("wrench", *wrench)]
+    sym = symbol(n("vent"), tl.frames, layers, cls=e["class"])
+    return syms + [sym], placed(n("vent"), e)
+
+
+# ---- A fuse box with a lamp board ----------------------------------------------------------
+
+@part("fuse_box", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1, "size": [130, 140],
+                     "tint": "#d8d4c8", "lamps": 3})
+def fuse_box(room, e):
+    """A wall fuse box, 130 x 140 (`size`), the class's own clip: a lamp board on top,
+    one column of `lamps` lamps a dial of lock `shows`, numbered under; below
+    it a row of blade fuses with one socket empty and the outline of `key`
+    in it. Over the class's run the fuse slides home and the lamps light,
+    column by column, as many in each as its dial's digit."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move()
+    r = run.at
+    w, h = e["size"]
+    hw, hh = w / 2, h / 2
+    tint = e["tint"]
+    values = _digits(e["shows"], e["lamps"])
+    case = rect(-hw + 2, -hh + 2, w - 4, h - 4, vgrad(shade(tint, 1.1), shade(tint, 0.8), -hh, hh), r=6,
+                line=shade(tint, 0.45), lw=2)
+    board_y0, board_y1 = -hh + 10, 8
+    art = [rect(-hw, -hh, w, h), shadow(case, 3, 4), case,
+           rect(-hw + 10, board_y0, w - 20, board_y1 - board_y0, vgrad("#2a2e36", "#3a3e48", board_y0, board_y1), r=4,
+                line="#14161c", lw=1.5),
+           rect(-hw + 10, 16, w - 20, hh - 24, vgrad("#4a4e58", "#3a3e48", 16, hh - 8), r=3, line="#1a1c22", lw=1.5)]
+    cols = len(values)
+    step = (w - 30) / cols
+    lamp_r = 7
+    lamp_at = {}
+    for i in range(cols):
+        cx = -hw + 15 + step * (i + 0.5)
+        for k in range(e["lamps"]):
+            y = board_y1 - 26 - k * 19
+            lamp_at[(i, k)] = (cx, y)
+            art.append(ellipse(cx, y, lamp_r, lamp_r, "#4a4e5a", line="#0c0f16", lw=1.2))
+        art.append(clues.engraved(str(i + 1), cx - 9, board_y1 - 16, 18, 14, 9, "#e8e4d8"))
+    # The fuses: all in but one, whose socket waits for the fuse.
+    sockets = [-hw + 24 + i * (w - 48) / 3 for i in range(4)]
+    empty = sockets[2]
+    fy = 16 + (hh - 24) / 2
+    for x in sockets:
+        art.append(rect(x - 9, fy - 14, 18, 28, "#1a1c22", r=2))
+        if x != empty:
+            art += [rect(x - 7, fy - 12, 14, 24, vgrad("#e8b048", "#b07820", fy - 12, fy + 12), r=2, line="#5a3a08", lw=1),
+                    rect(x - 3, fy + 10, 6, 6, "#c8ccd4")]
+    lit = [ellipse(0, 0, lamp_r + 4, lamp_r + 4, "#ffd86a50"),
+           ellipse(0, 0, lamp_r, lamp_r, vgrad("#fff6c8", "#ffb43a", -lamp_r, lamp_r), line="#7a4a10", lw=1.2)]
+    syms = [_tool(n("fuse"), e["key"], 0.3), still(n("lit"), lit)]
+    seat = (empty, fy)
+    home = r(0.3)
+    fuse = [key(1, []), key(run.start, [inst(n("fuse"), None, seat[0], seat[1] + 40, alpha=0.4)], motion=True),
+            key(home, [inst(n("fuse"), None, seat[0], seat[1])])]
+    lamp_layers = []
+    for i, v in enumerate(values):
+        f = r(0.45 + 0.5 * i / max(1, cols))
+        lamp_layers.append(layer("lamps%d" % (i + 1), key(1, []),
+                                 key(f, [inst(n("lit"), None, *lamp_at[(i, k)]) for k in range(v)])))
+    layers = [layer("art", key(1, [draw(art), _ghost(e["key"], seat[0], seat[1], 0.3, 0, 0.35)])),
+              layer("fuse", *fuse),
+              layer("glint", key(1, [draw([sparkle(seat[0] + 12, seat[1] - 14, 6)])]), key(run.start, []))] + lamp_layers
+    sym = symbol(n("box"), tl.frames, layers, cls=e["class"])
+    return syms + [sym], placed(n("box"), e)
+
+
+# ---- A framed print of a puzzle's picture ----------------------------------------------------
+
+@part("picture_print", **{"shows": REQUIRED, "width": 96, "frame": "#3a3e48", "caption": ""})
+def picture_print(room, e):
+    """A framed print of tile puzzle `shows`'s finished picture, `width` wide,
+    hung at `at`: what the tiles make. It answers a tap with the "nothing
+    here" wiggle (inert_prop); the puzzle's numbers on it are decoration."""
+    import locks
+    n = room.namer(e)
+    solved = locks.class_symbol(e["shows"])
+    pic = None
+    for lay in solved["layers"]:
+        for k in lay["keyframes"]:
+            if k["frame"] == 2 and k["elements"] and "draw" in k["elements"][0]:
+                pic = k["elements"][0]["draw"]
+    if pic is None:
+        raise SystemExit("make_rooms: %s has no finished picture to print" % e["shows"])
+    pic = [dict(p, decor=True) if p["type"] == "text" else p for p in pic]
+    pw, ph, pcx, pcy = locks.size_of(still("_probe", pic))
+    k = round(e["width"] / pw, 4)
+    iw, ih = pw * k, ph * k
+    fr = e["frame"]
+    mat = 8
+    out_w, out_h = iw + 2 * mat, ih + 2 * mat + (18 if e["caption"] else 0)
+    frame = rect(-out_w / 2, -out_h / 2, out_w, out_h, vgrad(shade(fr, 1.3), shade(fr, 0.8), -out_h / 2, out_h / 2), r=3,
+                 line=shade(fr, 0.5), lw=2)
+    back = [rect(-out_w / 2 - 2, -out_h / 2 - 2, out_w + 4, out_h + 4), shadow(frame, 3, 4), frame,
+            rect(-iw / 2 - 2, -out_h / 2 + mat - 2, iw + 4, ih + 4, "#fbf8ee")]
+    over = []
+    if e["caption"]:
+        over.append(clues.engraved(e["caption"], -out_w / 2, out_h / 2 - 20, out_w, 16, 14, "#f4f0e4"))
+    syms = [still(n("picture"), pic)]
+    art = symbol(n("print"), 1, [layer("back", key(1, [draw(back)])),
+                                 layer("picture", key(1, [inst(n("picture"), None, -pcx * k,
+                                                               -out_h / 2 + mat + ih / 2 - pcy * k, scaleX=k, scaleY=k)])),
+                                 layer("caption", key(1, [draw(over)] if over else []))],
+                 cls="inert_prop", actions={1: "stop"})
+    return syms + [art], placed(n("print"), e)
