@@ -379,3 +379,44 @@ def baby_bath(room, e):
                     key(a(0.2), [inst(ball, None, cup_x, cup_y - 8, scaleX=0.4, scaleY=0.4)])),
               layer("glint", key(1, [draw([sparkle(cup_x + 18, cup_y - 26, 6)])]), key(run.start, []))]
     return syms + [symbol(n("bath"), tl.frames, layers, cls=e["class"])], placed(n("bath"), e)
+
+
+# ---- A toy box whose lid is a puzzle of turning dials ---------------------------------------
+
+@part("arrow_box", **{"lock": REQUIRED, "prize": REQUIRED, "size": [140, 120], "tint": "#d87a9a", "lock_at": [0, -6],
+                     "scale": 1})
+def arrow_box(room, e):
+    """A toy box whose lid is the dial puzzle `lock` (a class whose own second
+    frame shows it solved); solved, the lid lifts on `prize`. The puzzle's
+    dials keep their drawn angles and their names; the degrees written under
+    them are left off, since the ticks round each dial show its stops, so
+    the lid shows the player no small print."""
+    import copy
+    import fixtures
+    import locks
+    name = room.name(e["name"])
+    w, h = e["size"]
+    base = copy.deepcopy(locks.class_symbol(e["lock"]))
+    base["name"] = name + "_face"
+    for lay in base["layers"]:
+        for k in lay["keyframes"]:
+            for el in k["elements"]:
+                if "draw" in el:
+                    el["draw"] = [p for p in el["draw"] if p.get("type") != "text"]
+    lw, lh, _, _ = locks.size_of(base)
+    s = round(min(w * 0.8 / lw, h * 0.8 / lh), 3)
+    lx, ly = e["lock_at"]
+    inv = round(1 / s, 4)
+    ix, iy = fixtures.inside_point("box", w, h)
+    contents = [room.pickup(e["prize"], ix, iy, 0.42, -12)]
+    reveal = fixtures.opening_symbol(name + "_open", "box", w, h, e["tint"], 1, 12, contents=contents)
+    shut = fixtures.still_symbol(name + "_shut", "box", w, h, e["tint"])
+    derived = locks.derive(e["lock"], name + "_lock", 2,
+                           [inst(name + "_open", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)], base=base)
+    derived["layers"].insert(0, {"name": "fixture", "keyframes": [
+        {"frame": 1, "elements": [inst(name + "_shut", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)]},
+        {"frame": 2, "elements": []}]})
+    board = symbol(name, 1, [layer("pad", key(1, [draw([fixtures.pad(w, h)])])),
+                             layer("lock", key(1, [inst(name + "_lock", None, lx, ly, scaleX=s, scaleY=s)]))],
+                   actions={1: "stop"})
+    return reveal + shut + [derived, board], placed(name, e)
