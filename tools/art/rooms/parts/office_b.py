@@ -284,7 +284,7 @@ def wire_terminals(entry, x, y):
     step = w / 10
     strip_y = y0 + h - 24
     out = [rect(x0, y0, w, h, "#2a2e36", r=3),
-           rect(x0 + 2, strip_y - 4, w - 4, 26, vgrad("#e8e4d8", "#c0baa8", strip_y - 4, strip_y + 22), r=2,
+           rect(x0, strip_y - 4, w, 26, vgrad("#e8e4d8", "#c0baa8", strip_y - 4, strip_y + 22), r=2,
                 line="#5a5448", lw=1)]
     for k in range(10):
         tx = x0 + (k + 0.5) * step
