@@ -1,6 +1,8 @@
 #include "app/run/fresh_data.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -55,7 +57,7 @@ std::string freshenDataFolder(const fs::path& folder) {
 
     // Looked over whole first: a folder with anything else in it loses nothing.
     std::vector<fs::path> ours;
-    std::vector<std::string> others;
+    std::set<std::string> others;  // the first few by name, so the refusal reads the same each time
     size_t otherCount = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
@@ -65,7 +67,9 @@ std::string freshenDataFolder(const fs::path& folder) {
             ours.push_back(it->path());
             continue;
         }
-        if (++otherCount <= kMostNamed) others.push_back(shownText(name, 80));
+        ++otherCount;
+        others.insert(shownText(name, 80));
+        if (others.size() > kMostNamed) others.erase(std::prev(others.end()));
     }
     if (ec) return "cannot look into the data folder " + shown + ": " + ec.message();
     if (otherCount > 0) {
