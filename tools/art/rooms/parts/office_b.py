@@ -318,7 +318,7 @@ def _sector_digits(steps, code, size=8):
 
 @part("plug_meter", **{"class": REQUIRED, "shows": REQUIRED, "scale": 1, "case": "#4a6a8a"})
 def plug_meter(room, e):
-    """A desk meter, 200 x 250, the class's own clip (a pointer: the room
+    """A desk meter, 220 x 240, the class's own clip (a pointer: the room
     switches it to frame 2, where four buttons swing its needle `mc`). Frame
     1: dark, its cable's plug missing from the socket on its side; frame 2
     lit, the plug in. The dial's eight sectors hold digits: each button's
@@ -334,34 +334,34 @@ def plug_meter(room, e):
                          % (room.n, len(steps), len(code)))
     digits = _sector_digits(steps, code)
     case = e["case"]
-    R, cy = 78, -30
-    body = rect(-96, -122, 192, 236, vgrad(shade(case, 1.2), shade(case, 0.8), -122, 114), r=18, line=shade(case, 0.45),
-                lw=2.5)
+    R, cy = 80, -34
+    body = rect(-104, -116, 208, 232, vgrad(shade(case, 1.2), shade(case, 0.8), -116, 116), r=18,
+                line=shade(case, 0.45), lw=2.5)
 
     def face(lit):
-        out = [rect(-100, -125, 200, 250), shadow(body, 4, 5, "40"), body,
+        out = [rect(-110, -120, 220, 240), shadow(body, 4, 5, "40"), body,
                ellipse(0, cy, R + 10, R + 10, "#2a2e36", line=shade(case, 0.4), lw=2),
                ellipse(0, cy, R + 4, R + 4, "#fbf6e4" if lit else "#8a8678")]
         for k in range(8):
             a0, a1 = math.radians(k * 45 - 22.5), math.radians(k * 45 + 22.5)
             fill = ("#f6e6b8" if k % 2 else "#fbf6e4") if lit else ("#7a7668" if k % 2 else "#8a8678")
-            out.append(path("M 0 %g L %g %g A %g %g 0 0 1 %g %g Z" % (
-                cy, R * math.cos(a0), cy + R * math.sin(a0), R, R, R * math.cos(a1), cy + R * math.sin(a1)),
-                fill, line="#b8a878", lw=0.8))
+            out.append(polygon([(0, cy)] + _arc(0, cy, R, a0, a1), fill, line="#b8a878", lw=0.8))
+        for k in range(8):
             a = math.radians(k * 45)
-            tx, ty = R * 0.72 * math.cos(a), cy + R * 0.72 * math.sin(a)
-            out.append(clues.engraved(str(digits[k]), tx - 14, ty - 12, 28, 24, 20, INK if lit else "#4a4840"))
-        out += [rect(-70, 62, 140, 40, "#2a2e36", r=8),
-                ellipse(78, -104, 6, 6, "#60ff70" if lit else "#3a2020", line="#101010", lw=1),
-                # The socket on the side and the cable that goes to it.
-                rect(92, 40, 18, 26, "#2a2e36", r=3, line="#101010", lw=1.5)]
+            tx, ty = R * 0.8 * math.cos(a), cy + R * 0.8 * math.sin(a)
+            out += [ellipse(tx, ty, 15, 15, ("#fffaf0" if lit else "#9a968a"), line="#b8a878", lw=0.8),
+                    clues.engraved(str(digits[k]), tx - 12, ty - 12, 24, 24, 20, INK if lit else "#4a4840")]
+        out += [rect(-88, 60, 176, 44, "#2a2e36", r=8),
+                ellipse(-52, -100, 6, 6, "#60ff70" if lit else "#3a2020", line="#101010", lw=1),
+                # The power socket at the top left: empty, or the plug in it and its lead.
+                rect(-100, -112, 34, 26, "#2a2e36", r=4, line="#101010", lw=1.5)]
         if lit:
-            out += [rect(104, 44, 22, 18, vgrad("#f4f4f4", "#b8b8b8", 44, 62), r=3, line="#3a3a3a", lw=1.2),
-                    path("M 126 53 Q 150 53 150 90 L 150 125", None, line="#2a2a2a", lw=5)]
+            out += [rect(-96, -108, 26, 18, vgrad("#f4f4f4", "#b8b8b8", -108, -90), r=3, line="#3a3a3a", lw=1.2),
+                    path("M -96 -99 Q -106 -99 -106 -80 L -106 -40", None, line="#2a2a2a", lw=5)]
         else:
-            out += [ellipse(98, 48, 2, 2, "#101010"), ellipse(98, 58, 2, 2, "#101010")]
+            out += [rect(-90, -104, 4, 10, "#101010"), rect(-80, -104, 4, 10, "#101010")]
         return out
-    needle = still(n("needle"), [polygon([(-10, -5), (R - 8, -1.5), (R - 2, 0), (R - 8, 1.5), (-10, 5)], "#c82a2a",
+    needle = still(n("needle"), [polygon([(-10, -5), (34, -1.5), (40, 0), (34, 1.5), (-10, 5)], "#c82a2a",
                                          line="#601010", lw=1),
                                  ellipse(0, 0, 9, 9, vgrad("#e8eaee", "#8a8e96", -9, 9), line="#3a3c46", lw=1.5)])
     buttons = []
@@ -372,24 +372,27 @@ def plug_meter(room, e):
             ellipse(0, 2, 20, 20, "#00000050"),
             ellipse(0, 0, 20, 20, vgrad(shade(c, 1.25), shade(c, 0.75), -20, 20), line=shade(c, 0.45), lw=2),
             ellipse(-6, -7, 7, 4, "#ffffff70")]))
-    bx = [(-52 + 104 * k / max(1, len(steps) - 1)) for k in range(len(steps))] if len(steps) > 1 else [0]
+    bx = [(-63 + 126 * k / max(1, len(steps) - 1)) for k in range(len(steps))] if len(steps) > 1 else [0]
     layers = [layer("face", key(1, [draw(face(False))]), key(2, [draw(face(True))])),
               layer("needle", key(1, [inst(n("needle"), "mc", 0, cy)])),
-              layer("buttons", key(1, [inst(n("button%d" % (k + 1)), "m%d" % (k + 1), bx[k], 82, scaleX=0.72,
-                                            scaleY=0.72) for k in range(len(steps))]))]
+              layer("buttons", key(1, [inst(n("button%d" % (k + 1)), "m%d" % (k + 1), bx[k], 82, scaleX=0.78,
+                                            scaleY=0.78) for k in range(len(steps))]))]
     meter = symbol(n("meter"), 2, layers, cls=cls, actions={1: "stop", 2: "stop"})
     return [needle] + buttons + [meter], placed(n("meter"), e)
 
 
 # ---- A slide puzzle of colour wheel pieces ---------------------------------------------------
 
+def _arc(cx, cy, r, a0, a1, steps=10):
+    """Points along a circle's arc from angle a0 to a1 (radians), both ends included."""
+    return [(cx + r * math.cos(a0 + (a1 - a0) * i / steps), cy + r * math.sin(a0 + (a1 - a0) * i / steps))
+            for i in range(steps + 1)]
+
+
 def _wedge(k, n, r0, r1, colour, cx=0, cy=0):
     """Ring place k of n (0 at the top, clockwise) about (cx, cy): the arc from r0 to r1."""
     a0, a1 = math.radians(k * 360 / n - 90 - 180 / n), math.radians(k * 360 / n - 90 + 180 / n)
-    return path("M %g %g A %g %g 0 0 1 %g %g L %g %g A %g %g 0 0 0 %g %g Z" % (
-        cx + r1 * math.cos(a0), cy + r1 * math.sin(a0), r1, r1, cx + r1 * math.cos(a1), cy + r1 * math.sin(a1),
-        cx + r0 * math.cos(a1), cy + r0 * math.sin(a1), r0, r0, cx + r0 * math.cos(a0), cy + r0 * math.sin(a0)), colour,
-        line="#2a2430", lw=1.5)
+    return polygon(_arc(cx, cy, r1, a0, a1) + _arc(cx, cy, r0, a1, a0), colour, line="#2a2430", lw=1.5)
 
 
 WHEEL = ["#e0464e", "#f08a2c", "#f2cf3a", "#9ad040", "#47c26e", "#2ab0b0", "#3f86e0", "#9a5ad8"]
