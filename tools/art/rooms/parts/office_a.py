@@ -370,3 +370,53 @@ def picture_print(room, e):
                                  layer("caption", key(1, [draw(over)] if over else []))],
                  cls="inert_prop", actions={1: "stop"})
     return syms + [art], placed(n("print"), e)
+
+
+# ---- A cupboard whose door is a tile puzzle ----------------------------------------------------
+
+@part("tile_cupboard", **{"lock": REQUIRED, "prize": REQUIRED, "cabinet": "cabinet", "size": [140, 156],
+                          "tint": None, "lock_at": [0, 0], "lock_scale": None, "badge": 15, "frames": 12})
+def tile_cupboard(room, e):
+    """A cupboard (`cabinet`, an opening kind) whose door is tile puzzle
+    `lock`, its tiles' number badges redrawn at `badge` px on the zoomed
+    board (the library's are drawn for a puzzle seen whole on the stage), so
+    the numbers read close up; solved, the door opens on `prize`."""
+    import copy
+    import builder as kit
+    import locks
+    inner = {k: v for k, v in e.items() if v is not None and k not in ("cabinet", "badge")}
+    inner["kind"] = e["cabinet"]
+    syms, el = kit.build_board(room, inner, e["name"])
+    puzzle = next(s for s in syms if s["name"] == room.name(e["name"]) + "_lock")
+    s = e["lock_scale"] or kit._fit_scale(locks.class_symbol(e["lock"]), *e["size"])
+    zoomed = s * locks.zoom_of(*e["size"])
+    size = round(e["badge"] / zoomed, 1)
+    tiles = []
+    for lay in puzzle["layers"]:
+        for kf in lay["keyframes"]:
+            for t in kf["elements"]:
+                if "symbol" not in t or not (t.get("name") or "").startswith("b"):
+                    continue
+                tile = copy.deepcopy(locks.library()[t["symbol"]])
+                tile["name"] = room.name(e["name"], "tile", t["name"][1:])
+                t["symbol"] = tile["name"]
+                for tl in tile["layers"]:
+                    for tk in tl["keyframes"]:
+                        for d in tk["elements"]:
+                            _grow_badge(d.get("draw", []), size)
+                tiles.append(tile)
+    return tiles + syms, el
+
+
+def _grow_badge(prims, size):
+    """A tile's number badge (its circle and the number on it) grown so the
+    number is `size` px, kept in the tile's top left corner."""
+    badge = next((p for p in prims if p["type"] == "text"), None)
+    if badge is None:
+        return
+    ring = next((p for p in prims if p["type"] == "ellipse"), None)
+    r = round(size * 0.85, 1)
+    x0, y0 = badge["x"], badge["y"]
+    if ring is not None:
+        ring.update(cx=x0 + r, cy=y0 + r, rx=r, ry=r)
+    badge.update(x=x0, y=y0, w=2 * r, h=2 * r, size=size)
