@@ -57,6 +57,13 @@ def bottle_cabinet(room, e):
     syms, el = kit.build_board(room, inner, e["name"])
     lock_name = room.name(e["name"]) + "_lock"
     keypad = next(s for s in syms if s["name"] == lock_name)
+    # The bottle keys show a press by their glow; the keypad's row of code
+    # dots never fills for them, so it is left off rather than promise it.
+    for lay in keypad["layers"]:
+        for k_ in lay["keyframes"]:
+            k_["elements"] = [el_ for el_ in k_["elements"]
+                              if not any(p_.get("type") == "text" and "\u2022" in p_.get("text", "")
+                                         for p_ in el_.get("draw", []))]
     keys = next(l for l in keypad["layers"] if l["name"] == "keys")
     first = keys["keyframes"][0]["elements"]
     slots = [(k_["x"], k_["y"]) for k_ in first]

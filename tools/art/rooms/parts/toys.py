@@ -168,8 +168,17 @@ def puppet_theatre(room, e):
                              line([(4, 0), (4, -12)], "#fff6c8", 2), line([(4, -12), (9, -8)], "#fff6c8", 2)])
     left = still(n("curtain_l"), _curtain(ow / 2, oh, -1, e["curtain"]))
     right = still(n("curtain_r"), _curtain(ow / 2, oh, 1, e["curtain"]))
+    # The curtain's pull cord hangs down its right edge to a tassel, so the
+    # curtain plainly opens: it is part of the curtain and takes the same tap.
+    cx_ = ox + ow - 9
+    cord = [line([(cx_, oy + 2), (cx_ + 2, oy + oh - 14)], "#6a4a10", 4), line([(cx_, oy + 2), (cx_ + 2, oy + oh - 14)],
+                                                                                 "#f0cc6a", 2.2),
+            ellipse(cx_ + 2, oy + oh - 13, 4, 3.5, "#e8b84a", line="#6a4a10", lw=1),
+            polygon([(cx_ - 2, oy + oh - 11), (cx_ + 6, oy + oh - 11), (cx_ + 8, oy + oh + 4), (cx_ - 4, oy + oh + 4)],
+                    vgrad("#f4d070", "#b0801e", oy + oh - 11, oy + oh + 4), line="#6a4a10", lw=1)]
     shut = symbol(n("m1"), 1, [layer("art", key(1, [inst(n("curtain_l"), None, ox, oy),
-                                                     inst(n("curtain_r"), None, ox + ow, oy)]))], actions={1: "stop"})
+                                                     inst(n("curtain_r"), None, ox + ow, oy), draw(cord)]))],
+                  actions={1: "stop"})
     first_lit = [on if i == lit.index(True) else False for i, on in enumerate(lit)] if True in lit else lit
     p = playing.at
     spin = [p(0), p(3 / 11), p(6 / 11), p(9 / 11), playing.end]

@@ -30,10 +30,10 @@ def _study(k):
 def _nursery(k):
     return [
         [{"kind": "window", "cx": 80, "cy": 250, "w": 96, "h": 110, "sky": "day"},
-         {"kind": "cot", "cx": 390, "base": 610}, {"kind": "mobile", "cx": 390, "drop": 60}],
+         {"kind": "crib", "cx": 390, "base": 610}, {"kind": "star_mobile", "cx": 390, "drop": 60}],
         [{"kind": "rocking_horse", "cx": 90, "base": 610}, {"kind": "window", "cx": 400, "cy": 250, "w": 96, "h": 110},
          {"kind": "curtains", "cx": 400, "top": 180, "w": 130, "h": 150, "color": "#8ac6e8"}],
-        [{"kind": "cot", "cx": 96, "base": 620}, {"kind": "shelf", "x": 350, "y": 260, "w": 110,
+        [{"kind": "crib", "cx": 96, "base": 620}, {"kind": "shelf", "x": 350, "y": 260, "w": 110,
                                                    "books": ["#f2cf3a", "#5a8fd0", "#e46aa8"]}],
     ][k]
 

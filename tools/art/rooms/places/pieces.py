@@ -109,8 +109,8 @@ def rocking_chair(cx, base, wood=WOOD):
     return out
 
 
-def bare_bulb(cx, drop=70, glass="#fff4c8"):
-    """A bulb on its flex, hanging from the ceiling."""
+def bare_bulb(cx, drop=70, glass="#fff4c8", floor=620):
+    """A bulb on its flex, hanging from the ceiling; its light reaches down to `floor`."""
     y = TOP + drop
     return [line([(cx, TOP), (cx, y - 6)], "#2a2420", 2), rect(cx - 5, y - 8, 10, 8, "#6a6258"),
             ellipse(cx, y + 6, 9, 11, glass, line="#c8a860", lw=1), ellipse(cx - 2, y + 3, 3, 4, "#ffffff")]
@@ -523,7 +523,7 @@ def perspective_rug(cx, cy, rx, ry, base, trim, fringe=True):
 PIECES = {
     "dormer": dormer, "skylight": skylight, "beam_post": beam_post, "suitcase_stack": suitcase_stack,
     "dress_form": dress_form, "rocking_chair": rocking_chair, "bare_bulb": bare_bulb, "arched_window": arched_window,
-    "globe": globe, "armchair": armchair, "cot": cot, "mobile": mobile, "rocking_horse": rocking_horse,
+    "globe": globe, "armchair": armchair, "crib": cot, "star_mobile": mobile, "rocking_horse": rocking_horse,
     "blinds_window": blinds_window, "filing_cabinet": filing_cabinet, "water_cooler": water_cooler,
     "wall_chart": wall_chart, "potting_bench": potting_bench, "palm": palm, "hanging_basket": hanging_basket,
     "watering_can": watering_can, "library_ladder": library_ladder, "reading_lamp": reading_lamp,

@@ -11,7 +11,7 @@ import math
 
 from artkit import ellipse, line, polygon, rect, shade, vgrad
 
-from places.view import FOCAL, TOP, W, clip_points, keep, poly, seg
+from places.view import FOCAL, TOP, W, clip_points, keep, merge, poly, seg
 
 CEILINGS = {"rafters": 118, "cornice": 86, "bunting": 90, "grid": 92, "glass": 104, "coffers": 96, "dome": 108,
             "joists": 100, "plain": 82, "duct": 96}
@@ -98,7 +98,7 @@ def architecture(p, lk, v, sky):
     fn = WALLS.get(lk["wall"])
     if fn is None:
         raise SystemExit("make_rooms: unknown wall %r (one of %s)" % (lk["wall"], ", ".join(sorted(WALLS))))
-    out += fn(p, v, sky, (L, C, R, F))
+    out += _pattern(fn(p, v, sky, (L, C, R, F)))
     # The floor, then the side walls over its edges.
     floor = sky.lit(p["floor"])
     lb, rb = v.side_wall(-1)[3], v.side_wall(1)[3]
@@ -107,13 +107,20 @@ def architecture(p, lk, v, sky):
     fn = FLOORS.get(lk["floor"])
     if fn is None:
         raise SystemExit("make_rooms: unknown floor %r (one of %s)" % (lk["floor"], ", ".join(sorted(FLOORS))))
-    out += fn(p, v, sky)
+    out += _pattern(fn(p, v, sky))
     for side in (-1, 1):
         out += _side_wall(p, v, sky, side, lk["wall"])
     out += _skirting(p, v, sky)
     # Beams, mouldings and lights of the ceiling, some hanging over the wall's top.
-    out += CEILING_DETAIL[lk["ceiling"]](p, v, sky)
-    return keep(out)
+    out += _pattern(CEILING_DETAIL[lk["ceiling"]](p, v, sky))
+    return merge(keep(out))
+
+
+def _pattern(prims):
+    """A pattern's shapes, then its joints over them: the order inside a
+    pattern does not show, and like with like makes fewer, larger paths."""
+    prims = keep(prims)
+    return merge([q for q in prims if q["type"] != "line"] + [q for q in prims if q["type"] == "line"])
 
 
 RAILS = {"wainscot": 150, "two_tone": 140, "stars": 120, "splashback": 200, "lab_tiles": 130, "glazed": 90,
@@ -310,7 +317,7 @@ def w_bricks(p, v, sky, box):
         for i, x in enumerate(range(int(L) - 26 + off, int(R), 52)):
             k = _rand(i * 31 + j)
             if k > 0.78:
-                out.append(rect(max(L, x + 2), y + 2, min(48, R - x - 2), 20, shade(wall, 0.88 + 0.2 * k)))
+                out.append(rect(max(L, x + 2), y + 2, min(48, R - x - 2), 20, shade(wall, 0.9 if k < 0.9 else 1.06)))
         out.append(line([(L, y), (R, y)], shade(wall, 0.75), 1.5))
         out += [line([(x, y), (x, y + 24)], shade(wall, 0.75), 1.5)
                 for x in range(int(L) + off, int(R), 52) if x > L]
@@ -429,7 +436,8 @@ def f_herringbone(p, v, sky):
 def f_stone(p, v, sky):
     floor = sky.lit(p["floor"])
     D = _floor_depth(v)
-    out = []
+    # The joints are the floor's own darker colour showing between the flags.
+    out = [floor_poly(v, [(v.left, 0), (v.right, 0), (v.right, D), (v.left, D)], shade(floor, 0.66))]
     d, row = 0.0, 0
     while d < D:
         h = 46 + 26 * _rand(row, 7)
@@ -437,9 +445,9 @@ def f_stone(p, v, sky):
         i = 0
         while X < v.right:
             w = 60 + 40 * _rand(row * 17 + i)
-            tone = 0.86 + 0.18 * _rand(row * 13 + i, 3)
+            tone = (0.9, 0.97, 1.05)[int(_rand(row * 13 + i, 3) * 3)]
             out.append(floor_poly(v, [(X + 2, d + 2), (X + w - 2, d + 2), (X + w - 2, d + h - 2), (X + 2, d + h - 2)],
-                                  shade(floor, tone), line=shade(floor, 0.62), lw=1.5))
+                                  shade(floor, tone)))
             X += w
             i += 1
         d += h

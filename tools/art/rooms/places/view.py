@@ -142,3 +142,60 @@ def seg(a, b, color, width=1.5, box=(0, TOP, W, BOTTOM)):
 
 def keep(prims):
     return [p for p in prims if p is not None]
+
+
+# ---- Fewer, larger primitives ----------------------------------------------------------
+# A wall of bricks or a tiled floor is hundreds of lines and quads. Runs of
+# them with the same paint become one path each (its subpaths drawn at
+# once), so the level file stays small and the room's drawing quick to paint.
+
+
+def _num(v):
+    return ("%.1f" % v).rstrip("0").rstrip(".")
+
+
+def _subpath(p):
+    if p["type"] == "rect":
+        x, y, w, h = p["x"], p["y"], p["w"], p["h"]
+        p = {"type": "polygon", "points": [x, y, x + w, y, x + w, y + h, x, y + h]}
+    pts = p["points"]
+    xy = [(pts[i], pts[i + 1]) for i in range(0, len(pts), 2)]
+    d = "M %s %s " % (_num(xy[0][0]), _num(xy[0][1])) + " ".join("L %s %s" % (_num(x), _num(y)) for x, y in xy[1:])
+    return d + (" Z" if p["type"] == "polygon" else "")
+
+
+def _key(p):
+    if p["type"] == "line":
+        return ("line", str(p["stroke"]))
+    if p["type"] in ("polygon", "rect") and "stroke" not in p and not p.get("r") and isinstance(p.get("fill"), str):
+        return ("fill", p["fill"])
+    return None
+
+
+def merge(prims):
+    """Runs of lines with one stroke, and of unoutlined polygons with one plain
+    fill, as one path each; everything else as it was, in the same order."""
+    out, run, run_key = [], [], None
+
+    def flush():
+        if len(run) == 1:
+            out.append(run[0])
+        elif run:
+            d = " ".join(_subpath(p) for p in run)
+            if run_key[0] == "line":
+                out.append({"type": "path", "d": d, "stroke": run[0]["stroke"]})
+            else:
+                out.append({"type": "path", "d": d, "fill": run[0]["fill"]})
+        run.clear()
+
+    for p in prims:
+        k = _key(p)
+        if k is None or k != run_key:
+            flush()
+            run_key = k
+        if k is None:
+            out.append(p)
+        else:
+            run.append(p)
+    flush()
+    return out
