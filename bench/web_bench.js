@@ -138,7 +138,7 @@ async function slowLoad(browser) {
   console.log(`| Fetched to play room 1, compressed | ${kb(room1.bytes)} (bands beyond the first: ${bandsBeyond.length ? bandsBeyond.join(", ") : "none"}) |`);
   console.log(`| Reload offline after one visit | ${offline} |`);
   for (const [name, z] of [["GPU canvas", gpuSlow], ["CPU canvas", softSlow]])
-    console.log(`| 4x slower CPU: longest frame while a board zooms, ${name} | ${Math.max(...z.frames).toFixed(1)} ms (median ${median(z.frames).toFixed(1)} ms, ${z.frames.length} frames) |`);
+    console.log(`| 4x slower CPU: longest frame while a board zooms, ${name} | ${Math.max(...z.moving).toFixed(1)} ms while it moves (median ${median(z.moving).toFixed(1)} ms, ${z.moving.length} frames); ${Math.max(...z.frames).toFixed(1)} ms until it stands sharp |`);
   console.log("");
   console.log(`wasm, brotli: ${kb(site("game.wasm"))}; the offline copy the service worker keeps, compressed: ${kb(offlineCopy)}`);
   console.log(`page load to first frame over loopback: median ${median(first).toFixed(0)} ms (${LOADS} loads, ${Math.min(...first).toFixed(0)}-${Math.max(...first).toFixed(0)})`);
@@ -146,7 +146,7 @@ async function slowLoad(browser) {
   console.log(`longest frame after it in the first two seconds: median ${median(longest).toFixed(0)} ms (worst ${Math.max(...longest).toFixed(0)})`);
   for (const [name, z] of [["CPU canvas", soft], ["GPU canvas (SwiftShader)", gpu], ["GPU canvas, CPU 4x slower", gpuSlow], ["CPU canvas, CPU 4x slower", softSlow]]) {
     const mean = z.zooms.reduce((a, b) => a + b, 0) / z.zooms.length;
-    console.log(`while a board zooms at ${z.canvas[0]} x ${z.canvas[1]}, ${name}: script mean ${mean.toFixed(2)} ms, worst ${Math.max(...z.zooms).toFixed(2)} ms; longest frame ${Math.max(...z.frames).toFixed(1)} ms`);
+    console.log(`while a board zooms at ${z.canvas[0]} x ${z.canvas[1]}, ${name}: script mean ${mean.toFixed(2)} ms, worst ${Math.max(...z.zooms).toFixed(2)} ms; longest frame ${Math.max(...z.moving).toFixed(1)} ms while it moves, ${Math.max(...z.frames).toFixed(1)} ms until it stands sharp`);
   }
   console.log(`still screen: ${soft.still} redraws in ${soft.stillFrames} frames`);
 })().catch((e) => { console.error(e); process.exit(1); });
@@ -176,14 +176,18 @@ async function zoomFigures(args, cpuSlowdown) {
   await touchClip(page, cdp, "gameMc.level_mc.a1"); await label(page, "s1");
   await page.waitForTimeout(1500);
   if (cpuSlowdown > 1) await cdp.send("Emulation.setCPUThrottlingRate", { rate: cpuSlowdown });
-  const zooms = [], frames = [];
+  // Frames while the zoom moves (the game holds input meanwhile), and every
+  // frame from the tap until the board stands sharp.
+  const zooms = [], frames = [], moving = [];
+  await page.evaluate(() => { LK.stats.watchLock = true; });
   for (let i = 0; i < 3; i++) {
-    await page.evaluate(() => { LK.stats.scriptMs.length = 0; LK.stats.frameMs.length = 0; });
+    await page.evaluate(() => { LK.stats.scriptMs.length = 0; LK.stats.frameMs.length = 0; LK.stats.lockedFrames.length = 0; });
     await touchClip(page, cdp, "gameMc.board1");
     await page.waitForTimeout(700 * cpuSlowdown);
-    const r = await page.evaluate(() => ({ s: LK.stats.scriptMs.slice(), f: LK.stats.frameMs.slice(1) }));
+    const r = await page.evaluate(() => ({ s: LK.stats.scriptMs.slice(), f: LK.stats.frameMs.slice(), l: LK.stats.lockedFrames.slice() }));
     zooms.push(...r.s);
-    frames.push(...r.f);
+    frames.push(...r.f.slice(1));
+    moving.push(...r.f.filter((f, k) => k > 0 && r.l[k]));
     await touchClip(page, cdp, "gameMc.back_mc.close_btn.back_btn");
     await page.waitForTimeout(900 * cpuSlowdown);
   }
@@ -197,5 +201,5 @@ async function zoomFigures(args, cpuSlowdown) {
   const drawn1 = await page.evaluate(() => LK.framesDrawn());
   const frames1 = await page.evaluate(() => LK.stats.frames);
   await browser.close();
-  return { zooms, frames, canvas, still: drawn1 - drawn0, stillFrames: frames1 - frames0 };
+  return { zooms, frames, moving, canvas, still: drawn1 - drawn0, stillFrames: frames1 - frames0 };
 }

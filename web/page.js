@@ -23,7 +23,7 @@ const LK = (() => {
     console.warn("latchkey: " + message);
   };
   const stats = {
-    frames: 0, scriptMs: [], frameMs: [], firstGapMs: 0, longestMs: 0, firstFrameAt: 0, restAt: 0, playTapAt: 0, bandsAt: {},
+    frames: 0, scriptMs: [], frameMs: [], watchLock: false, lockedFrames: [], firstGapMs: 0, longestMs: 0, firstFrameAt: 0, restAt: 0, playTapAt: 0, bandsAt: {},
     roomsFetchedAlone: 0,
   };
 
@@ -432,7 +432,9 @@ const LK = (() => {
     else if (now < 2000 && elapsed > stats.longestMs) stats.longestMs = elapsed;
     stats.scriptMs.push(spent);
     stats.frameMs.push(elapsed);
-    if (stats.scriptMs.length > 600) { stats.scriptMs.shift(); stats.frameMs.shift(); }
+    // For the bench: whether the game held input in this frame (a zoom moving).
+    if (stats.watchLock) stats.lockedFrames.push(query("input").value === false);
+    if (stats.scriptMs.length > 600) { stats.scriptMs.shift(); stats.frameMs.shift(); stats.lockedFrames.shift(); }
     canvas.style.cursor = hand ? "pointer" : "default";
     if (!firstFrameDone) {
       firstFrameDone = true;
