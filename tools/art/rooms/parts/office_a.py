@@ -28,6 +28,17 @@ def _tool(name, item, scale):
                   actions={1: "stop"})
 
 
+def wrench_prims(alpha=""):
+    """An open-ended spanner drawn with its jaw about (0, 0) and its handle
+    running 56 px along -x (the item's picture carries a size stamp too small
+    to read on a fitting)."""
+    steel, ink = "#b8bcc8" + alpha, "#3a3c46" + alpha
+    handle = "M -52 -6 L -8 -4 L -8 4 L -52 6 Z"
+    jaw = "M -8 -11 Q 8 -13 8 -2 L 1 -2 L 1 -6 L -4 -6 L -4 6 L 1 6 L 1 2 L 8 2 Q 8 13 -8 11 Z"
+    return [path(handle, steel, line=ink, lw=1.4), path(jaw, steel, line=ink, lw=1.4),
+            ellipse(-50, 0, 9, 9, steel, line=ink, lw=1.4), ellipse(-50, 0, 4, 4, ink)]
+
+
 def _digits(cls, most=9):
     form, values = clues.lock_code(cls)
     if form != "digits" or max(values) > most:
@@ -227,8 +238,9 @@ def bolted_vent(room, e):
     frame = rect(-hw + 2, -hh + 2, w - 4, h - 4, vgrad(shade(steel, 1.1), shade(steel, 0.8), -hh, hh), r=4,
                  line=shade(steel, 0.45), lw=2)
     duct = [rect(-hw, -hh, w, h), shadow(frame, 2, 3), frame,
-            rect(-hw + 10, -hh + 10, w - 20, h - 20, vgrad("#1a1c22", "#2c3038", -hh, hh), r=2),
-            clues.engraved(e["heading"], -hw + 10, -hh + 14, w - 20, 14, 9, "#c8ccd4")]
+            rect(-hw + 10, -hh + 10, w - 20, h - 20, vgrad("#1a1c22", "#2c3038", -hh, hh), r=2)]
+    heading = [rect(-hw + 14, -hh + 13, w - 28, 16, "#2c3038", r=2),
+               clues.engraved(e["heading"], -hw + 14, -hh + 14, w - 28, 14, 9, "#c8ccd4")]
     duct += clues.toggle_row(0, 8, lit, step=min(20, (w - 30) / max(1, len(lit))), r=7)
     # The cover hangs from its lower edge (y 0 of its own drawing).
     cw, ch = w - 16, h - 16
@@ -237,13 +249,14 @@ def bolted_vent(room, e):
     for i in range(5):
         y = -ch + 14 + i * (ch - 24) / 4
         cover.append(rect(-cw / 2 + 14, y, cw - 28, 5, shade(steel, 0.55), r=2))
-    cover.append(_ghost(e["key"], 0, -ch / 2, 0.24, -20, 0.3))
     bolts = [(-hw + 9, -hh + 9), (hw - 9, -hh + 9), (hw - 9, hh - 9), (-hw + 9, hh - 9)]
     bolt = still(n("bolt"), [polygon([(6, 0), (3, 5.2), (-3, 5.2), (-6, 0), (-3, -5.2), (3, -5.2)],
                                      vgrad("#e8eaf0", "#7a7e88", -5, 5), line="#3a3c46", lw=1.2),
                              ellipse(0, 0, 2, 2, "#4a4c56")])
-    syms = [_tool(n("wrench"), e["key"], 0.34), bolt, symbol(n("cover"), 1, [layer("art", key(1, [draw(cover)]))],
-                                                            actions={1: "stop"})]
+    stencil = still(n("stencil"), wrench_prims("50"))
+    syms = [still(n("wrench"), wrench_prims()), bolt, stencil,
+            symbol(n("cover"), 1, [layer("art", key(1, [draw(cover), inst(n("stencil"), None, 28, -ch / 2 + 4, rotation=-20, scaleX=0.8, scaleY=0.8)]))],
+                   actions={1: "stop"})]
     turns = [(r(0.04 + 0.15 * i), r(0.16 + 0.15 * i)) for i in range(4)]
     bolt_layers = []
     for i, (bx, by) in enumerate(bolts):
@@ -254,8 +267,12 @@ def bolted_vent(room, e):
     wrench = [key(1, [])]
     for i, (bx, by) in enumerate(bolts):
         a, b = turns[i]
-        wrench.append(key(a, [inst(n("wrench"), None, bx + 14, by + 14, rotation=-30)], motion=True))
-        wrench.append(key(b, [inst(n("wrench"), None, bx + 14, by + 14, rotation=40)], motion=i + 1 < len(bolts)))
+        # The handle points to the middle and swings away from the edge it is near.
+        turn = 0 if bx > 0 else 180
+        sign = (1 if bx < 0 else -1) * (1 if by < 0 else -1)
+        wrench.append(key(a, [inst(n("wrench"), None, bx, by, rotation=turn + sign * 5, scaleX=0.8, scaleY=0.8)],
+                          motion=True))
+        wrench.append(key(b, [inst(n("wrench"), None, bx, by, rotation=turn + sign * 45, scaleX=0.8, scaleY=0.8)]))
     wrench.append(key(turns[-1][1] + 1, []))
     drop, down = r(0.68), r(0.86)
     layers = [layer("duct", key(1, [draw(duct)])),
@@ -263,7 +280,8 @@ def bolted_vent(room, e):
                     key(drop, [inst(n("cover"), None, 0, hh - 8)], motion=True),
                     key(down, [inst(n("cover"), None, 0, hh - 8, scaleY=-0.12)]))] + bolt_layers + [
               layer("glint", key(1, [draw([sparkle(bolts[1][0] - 4, bolts[1][1] + 12, 6)])]), key(run.start, [])),
-              layer("wrench", *wrench)]
+              layer("wrench", *wrench),
+              layer("heading", key(1, []), key(down, [draw(heading)]))]
     sym = symbol(n("vent"), tl.frames, layers, cls=e["class"])
     return syms + [sym], placed(n("vent"), e)
 
