@@ -441,7 +441,7 @@ def _slot_angles(cls):
 
 
 @part("wheel_slide", **{"lock": REQUIRED, "box": "tray", "size": [150, 150], "tint": None, "prize": REQUIRED,
-                        "lock_scale": None, "frames": 12, "holds": [], "picture_at": None, "scale": 1})
+                        "lock_at": [0, 0], "lock_scale": None, "frames": 12, "holds": [], "picture_at": None, "scale": 1})
 def wheel_slide(room, e):
     """A ring slide puzzle (`lock`, slots round a hub) on a fixture of kind
     `box`, its pieces drawn as the pieces of a colour wheel: each wears the
@@ -466,11 +466,20 @@ def wheel_slide(room, e):
             continue  # the blank
         c = WHEEL[k - 1]
         name = room.name(e["name"], "wedge", str(k))
-        caps.append(still(name, [ellipse(0, 3, 44, 44, "#00000040"),
-                                 ellipse(0, 0, 44, 44, vgrad(shade(c, 1.25), shade(c, 0.8), -44, 44), line="#2a2430", lw=2.5),
-                                 _wedge(places_[k], n, 16, 38, "#fbf6ec"),
-                                 ellipse(-12, -16, 14, 8, "#ffffff50")]))
+        caps.append(still(name, [ellipse(0, 3, 38, 38, "#00000040"),
+                                 ellipse(0, 0, 38, 38, vgrad(shade(c, 1.25), shade(c, 0.8), -38, 38), line="#2a2430", lw=2.5),
+                                 _wedge(places_[k], n, 13, 32, "#fbf6ec"),
+                                 ellipse(-10, -14, 12, 7, "#ffffff50")]))
         el_["symbol"] = name
+        el_.pop("tint", None)  # the counter wears its own colour
+    # The board's numbered tags by each place become tags of the colour that goes there.
+    board = next(l for l in sym["layers"] if l["name"] == "board")
+    for kf in board["keyframes"]:
+        for el_ in kf["elements"]:
+            prims = el_.get("draw") or []
+            if len(prims) == 1 and prims[0]["type"] == "text" and prims[0]["text"].isdigit():
+                c = WHEEL[int(prims[0]["text"]) - 1]
+                el_["draw"] = [ellipse(0, 0, 9, 9, vgrad(shade(c, 1.2), shade(c, 0.8), -9, 9), line=shade(c, 0.5), lw=1)]
     if e["picture_at"]:
         px, py = e["picture_at"]
         picture = colour_wheel({"lock": e["lock"], "size": 34}, px, py)
