@@ -67,7 +67,8 @@ def route_map(entry, x, y):
     out = [rect(x0 + 3, y0 + 4, w, h, "#00000040", r=3),
            rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.86), y0, y0 + h), r=3, line="#8a6a3a", lw=2),
            rect(x0 + 5, y0 + 5, w - 10, h - 10, None, r=2, line="#b08a5a", lw=1),
-           ellipse(x0 + w / 2, y0 + 4, 4, 4, "#c83a3a", line="#6a1a1a", lw=1)]
+           # A brass pin: a red one would read as the route's red start.
+           ellipse(x0 + w / 2, y0 + 4, 4, 4, "#d8b04a", line="#6a4a10", lw=1)]
     for (ax, ay), (bx, by) in zip(at, at[1:]):
         out += clues.arrow(ax, ay, bx + (ax - bx) * 0.28, by + (ay - by) * 0.28, "#7a3a1a", 3)
     for i, (px, py) in enumerate(at):

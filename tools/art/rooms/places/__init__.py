@@ -11,7 +11,7 @@ floor (`floor`), its ceiling (`ceiling`), where the back wall meets the floor
 (`floor_y`, which moves from room to room: below the door's sill it takes
 steps up to the door), how much of each side wall shows (`corners`), its
 light (`light`: day, dusk, night, lamp) and its furniture set (`pieces`), the
-pieces that belong there. A record's [room] may override any of wall, floor,
+pieces that belong there; `carpet` is the colour of a fitted carpet there. A record's [room] may override any of wall, floor,
 ceiling, floor_y, corners and light.
 """
 
@@ -22,7 +22,7 @@ from places.view import TOP, BOTTOM, View, W
 
 PLACES = [
     {"name": "attic", "wall": "#e0cfb2", "low": "#c9b08a", "floor": "#a57a50", "trim": "#7a5232",
-     "ceiling": "#b99a72", "beam": "#6e4a2c", "door": "#7a4e2d", "accent": "#e0a84a",
+     "ceiling": "#b99a72", "beam": "#6e4a2c", "door": "#7a4e2d", "accent": "#e0a84a", "carpet": "#7a4a44",
      "walls": "timber", "floors": "boards", "ceilings": "rafters", "floor_y": 486, "corners": (40, 58),
      "light": "day", "pieces": ("dormer", "skylight", "beam_post", "suitcase_stack", "dress_form", "rocking_chair",
                                 "bare_bulb", "attic_window", "shelf", "coat_hooks")},

@@ -533,7 +533,7 @@ def f_tiles(p, v, sky, size=48):
 
 def f_carpet(p, v, sky):
     """A fitted carpet with a border."""
-    rug = sky.lit(shade(p["accent"], 0.55))
+    rug = sky.lit(p.get("carpet", shade(p["accent"], 0.55)))
     D = _floor_depth(v)
     return [floor_poly(v, [(v.left, 0), (v.right, 0), (v.right, D), (v.left, D)], rug),
             floor_poly(v, [(v.left + 24, 16), (v.right - 24, 16), (v.right - 24, D + 40), (v.left + 24, D + 40)], None,
