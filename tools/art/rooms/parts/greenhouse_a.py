@@ -1,0 +1,234 @@
+"""The greenhouse's machines and beds: a gear-driven watering pump over a row
+of pots, stacks of flower pots, a bed of runner beans on marked canes, a bird
+feeder at the window, a bed whose soil a trowel digs off a carved stone, and
+the pots, blooms, gears and plant labels they are drawn with.
+
+Every code here is drawn from a lock's targets (clues.lock_code): blooms in a
+pot, pots in a stack, a bean's height on its cane, birds on a perch, the
+leaves of a carved clover. A dial whose digit is 0 shows a bare pot, an empty
+stack or a bare perch: the dial already shows it, and is left alone."""
+
+import math
+
+from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, vgrad
+from builder import clue
+import clues
+from fixtures import sparkle
+import furniture
+from parts import REQUIRED, part, placed, still
+import timing
+
+INK = clues.INK
+CLAY = "#c8643a"
+BLOOMS = ("#e0464e", "#f2cf3a", "#9a5ad8", "#f08a2c", "#e46aa8", "#3f86e0")
+
+
+# ---- Drawing pieces ---------------------------------------------------------------------
+
+def pot(x, base, w=24, h=24, clay=CLAY, soil=True):
+    """A terracotta pot standing on `base`, its rim `w` wide."""
+    top = base - h
+    out = [ellipse(x, base, w * 0.45, 2.5, "#00000030"),
+           polygon([(x - w * 0.42, top + 5), (x + w * 0.42, top + 5), (x + w * 0.32, base), (x - w * 0.32, base)],
+                   vgrad(shade(clay, 1.08), shade(clay, 0.78), top, base), line=shade(clay, 0.5), lw=1.2),
+           rect(x - w / 2, top, w, 6, vgrad(shade(clay, 1.2), shade(clay, 0.9), top, top + 6), r=1.5,
+                line=shade(clay, 0.5), lw=1.2)]
+    if soil:
+        out.append(ellipse(x, top + 1.5, w * 0.42, 2, "#4a3020"))
+    return out
+
+
+def bloom(x, y, r, petal, centre="#f6d04a"):
+    """A daisy-like bloom: five round petals about a centre, `r` its radius."""
+    out = []
+    for k in range(5):
+        a = math.radians(k * 72 - 90)
+        out.append(ellipse(x + r * 0.55 * math.cos(a), y + r * 0.55 * math.sin(a), r * 0.45, r * 0.45, petal,
+                           line=shade(petal, 0.55), lw=0.8))
+    out.append(ellipse(x, y, r * 0.34, r * 0.34, centre, line=shade(centre, 0.55), lw=0.8))
+    return out
+
+
+def leaf(x, y, s, side, colour="#4e9a48"):
+    """A leaf from a stem at (x, y), pointing out to `side` (-1 left, 1 right)."""
+    tx, ty = x + side * 10 * s, y - 4 * s
+    return path("M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (x, y, x + side * 4 * s, y - 8 * s, tx, ty,
+                                                         x + side * 6 * s, y + 2 * s, x, y),
+                colour, line=shade(colour, 0.55), lw=0.8)
+
+
+def gear(cx, cy, r, teeth, fill, hole="#2a2a2a"):
+    """A spur gear: `teeth` square teeth round a rim of radius r, a hub hole."""
+    pts = []
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4)
+        k = r if (i % 4) in (1, 2) else r * 0.8
+        pts.append((cx + k * math.cos(a), cy + k * math.sin(a)))
+    return [polygon(pts, vgrad(shade(fill, 1.3), shade(fill, 0.7), cy - r, cy + r), line=shade(fill, 0.4), lw=1.2),
+            ellipse(cx, cy, r * 0.5, r * 0.5, None, line=shade(fill, 0.5), lw=1),
+            ellipse(cx, cy, r * 0.18, r * 0.18, hole)]
+
+
+def label_stake(x, y, s, size, w=None):
+    """A white plant label pushed into the soil, an engraved `s` on it."""
+    w = w or max(18, size * 0.8 * len(s) + 8)
+    h = size + 6
+    return [polygon([(x - 2, y + h / 2), (x + 2, y + h / 2), (x, y + h / 2 + 6)], "#e8e4d8", line="#9a968a", lw=0.8),
+            rect(x - w / 2, y - h / 2, w, h, vgrad("#fbfaf4", "#e4e0d2", y - h / 2, y + h / 2), r=2, line="#9a968a",
+                 lw=0.8),
+            clues.engraved(s, x - w / 2, y - h / 2, w, h, size, INK)]
+
+
+def _plant(n, count, stem="#3e7a34", spread=9):
+    """What grows in one pot: `count` stems fanned out of the soil, each with
+    a leaf pair and a bloom; a pot of nothing shows a bare stub. Drawn from
+    the pot's rim at (0, 0) upwards, about 46 px tall."""
+    out = []
+    if count == 0:
+        return still(n, [line([(0, 0), (0.5, -5)], "#7a6a4a", 1.6)])
+    for i in range(count):
+        dx = (i - (count - 1) / 2) * spread
+        tip = (dx * 1.2, -40 + abs(dx) * 0.25)
+        out.append(path("M 0 0 Q %g %g %g %g" % (dx * 0.2, -18, tip[0], tip[1]), None, line=stem, lw=1.8))
+        out.append(leaf(dx * 0.35, -14, 0.8, -1 if i % 2 else 1))
+    return still(n, out)
+
+
+def _blooms(n, count, colour, spread=9):
+    """The blooms on `_plant`'s stems, all of one colour: one pot, one kind."""
+    out = []
+    for i in range(count):
+        dx = (i - (count - 1) / 2) * spread
+        out += bloom(dx * 1.2, -40 + abs(dx) * 0.25, 6.5, colour)
+    return still(n, out)
+
+
+def _turn(f, start, stop, per_frame=6):
+    """A gear's angle at frame f: turning from `start`, standing still from `stop`."""
+    return (min(f, stop) - start) * per_frame
+
+
+def _ghost_item(item, x, y, s):
+    """An item's outline where it goes: its picture, faint."""
+    return inst("item_ob_%d" % item, None, x, y, scaleX=s, scaleY=s, alpha=0.3)
+
+
+# ---- A watering pump driven by two gears -------------------------------------------------
+
+POTS_X = (-2, 26, 54, 82)   # the pump's four pots, left to right
+POT_BASE = 58
+
+
+def _pump_body():
+    """The pump's housing, pipe, roses and the bench with its four pots:
+    what stays put under both of the board's mechanisms."""
+    iron = "#3f6b4a"
+    out = [rect(-100, -75, 200, 150),
+           # the bench the pots stand on
+           furniture.wood_rect(-16, POT_BASE, 116, 8, "#a8845a", r=2),
+           rect(-8, POT_BASE + 8, 7, 12, "#7a5a3a"), rect(88, POT_BASE + 8, 7, 12, "#7a5a3a"),
+           # the housing, riveted cast iron on a base plate
+           rect(-98, 62, 82, 10, vgrad("#5a5e66", "#33363c", 62, 72), r=2, line="#1e2024", lw=1.2),
+           rect(-94, -44, 74, 108, vgrad(shade(iron, 1.25), shade(iron, 0.75), -44, 64), r=6, line=shade(iron, 0.45),
+                lw=2),
+           rect(-88, -38, 62, 96, None, r=4, line=shade(iron, 1.5), lw=0.8)]
+    for x, y in ((-88, -38), (-26, -38), (-88, 58), (-26, 58)):
+        out += [ellipse(x, y, 2.2, 2.2, vgrad("#d8dce0", "#6a6e74", y - 2, y + 2), line="#2a2c30", lw=0.6)]
+    # the pipe up from the housing and along over the pots, a rose over each
+    pipe = "#8a9aa6"
+    out += [rect(-62, -66, 8, 24, vgrad(shade(pipe, 1.2), shade(pipe, 0.8), -66, -42), line=shade(pipe, 0.5), lw=1),
+            rect(-62, -68, 158, 8, vgrad(shade(pipe, 1.3), shade(pipe, 0.75), -68, -60), r=3, line=shade(pipe, 0.5),
+                 lw=1)]
+    for x in POTS_X:
+        out += [rect(x - 2, -60, 4, 6, shade(pipe, 0.8)),
+                polygon([(x - 7, -48), (x + 7, -48), (x + 3, -54), (x - 3, -54)], vgrad("#c8ccd2", "#7a7e86", -54, -48),
+                        line="#4a4e56", lw=0.8)]
+    # the two axles: the drive axle up left, the second one below it behind the hatch
+    out += [ellipse(-70, -14, 5, 5, "#22242a", line="#0e0f12", lw=1), ellipse(-46, 26, 5, 5, "#22242a", line="#0e0f12", lw=1)]
+    for i, x in enumerate(POTS_X):
+        out += pot(x, POT_BASE, 24, 22)
+    return out
+
+
+def _pump_labels():
+    out = []
+    for i, x in enumerate(POTS_X):
+        out += label_stake(x, POT_BASE - 9, str(i + 1), 9, w=13)
+    return out
+
+
+@part("gear_pump", **{"class": REQUIRED, "then": REQUIRED, "gear": REQUIRED, "shows": REQUIRED, "scale": 1,
+                      "colours": list(BLOOMS[:4])})
+def gear_pump(room, e):
+    """A watering pump on a bench of four numbered pots, 200 x 150. Frame 1:
+    its drive axle bare, the first of `gear`'s outline on it, a hatch shut
+    below; `class` (a clip that switches the board when it ends) turns the
+    first gear and swings the hatch open on a second, bare axle with the
+    second gear's outline. Frame 2: `then`'s class turns both gears, the roses
+    water the pots and each pot k grows as many blooms as dial k of lock
+    `shows` shows."""
+    n = room.namer(e)
+    first, second = e["gear"]
+    _, values = clues.lock_code(e["shows"])
+    if len(values) != len(POTS_X):
+        raise SystemExit("make_rooms: s%d: gear_pump %r: lock has %d dials, the bench %d pots"
+                         % (room.n, e["name"], len(values), len(POTS_X)))
+    a_at, b_at, gs = (-70, -14), (-46, 26), 0.72
+    hatch = still(n("hatch"), [rect(0, -22, 48, 44, vgrad("#5a8a64", "#2e5236", -22, 22), r=3, line="#1e3424", lw=1.5),
+                               ellipse(40, 0, 3, 3, "#c8a24a", line="#5a4010", lw=0.8),
+                               line([(6, -16), (42, -16)], "#ffffff30", 1)])
+    drop = still(n("drop"), [path("M 0 -4 Q 3 2 0 4 Q -3 2 0 -4 Z", "#6ab0e8", line="#2a6aa8", lw=0.6)])
+    syms = [hatch, drop]
+    syms += [_plant(n("plant%d" % i), v) for i, v in enumerate(values)]
+    syms += [_blooms(n("blooms%d" % i), v, e["colours"][i % len(e["colours"])]) for i, v in enumerate(values)]
+
+    # The drive: the first gear set on its axle turns, and the hatch swings open.
+    drive_tl = timing.of(e["class"])
+    run = drive_tl.move("stage1")
+    gear_a = [key(1, [_ghost_item(first, *a_at, gs)])]
+    for f in run.steps(6):
+        gear_a.append(key(f, [inst("item_ob_%d" % first, None, *a_at, scaleX=gs, scaleY=gs,
+                                   rotation=_turn(f, run.start, run.at(0.9)))], motion=f < run.end))
+    hatch_keys = [key(1, [inst(n("hatch"), None, -72, 26)]), key(run.at(0.35), [inst(n("hatch"), None, -72, 26)],
+                                                                   motion=True),
+                  key(run.at(0.8), [inst(n("hatch"), None, -72, 26, scaleX=0.12)]), key(run.at(0.8) + 1, [])]
+    ghost_b = [key(1, []), key(run.at(0.6), [_ghost_item(second, *b_at, gs)])]
+    drive = symbol(n("drive"), drive_tl.frames, [layer("ghost_b", *ghost_b), layer("hatch", *hatch_keys),
+                                                 layer("gear_a", *gear_a)], cls=e["class"])
+
+    # The watering: both gears turn, the roses rain, the pots grow and bloom.
+    then = e["then"]["class"]
+    water_tl = timing.of(then)
+    w = water_tl.move("stage1")
+    ga, gb = [key(1, [inst("item_ob_%d" % first, None, *a_at, scaleX=gs, scaleY=gs)])], \
+        [key(1, [_ghost_item(second, *b_at, gs)])]
+    for f in w.steps(6):
+        spin = _turn(f, w.start, w.at(0.85))
+        ga.append(key(f, [inst("item_ob_%d" % first, None, *a_at, scaleX=gs, scaleY=gs, rotation=spin)],
+                      motion=f < w.end))
+        gb.append(key(f, [inst("item_ob_%d" % second, None, *b_at, scaleX=gs, scaleY=gs, rotation=-spin)],
+                      motion=f < w.end))
+    rain = [key(1, [])]
+    for j, f in enumerate(range(w.at(0.12), w.at(0.6), 3)):
+        rain.append(key(f, [inst(n("drop"), None, x + (j % 2) * 4 - 2, -42 + (j % 3) * 8) for x in POTS_X]
+                        + [inst(n("drop"), None, x - (j % 2) * 4 + 2, -30 + (j % 3) * 8) for x in POTS_X]))
+    rain.append(key(w.at(0.6), []))
+    grow_layers = []
+    for i, x in enumerate(POTS_X):
+        rim = POT_BASE - 22
+        grow_layers.append(layer("plant%d" % i, key(1, []),
+                                 key(w.at(0.35), [inst(n("plant%d" % i), None, x, rim, scaleX=0.2, scaleY=0.1)],
+                                     motion=True),
+                                 key(w.at(0.8), [inst(n("plant%d" % i), None, x, rim)])))
+        grow_layers.append(layer("blooms%d" % i, key(1, []),
+                                 key(w.at(0.8), [inst(n("blooms%d" % i), None, x, rim, scaleX=0.3, scaleY=0.3,
+                                                      alpha=0.4)], motion=True),
+                                 key(w.end, [inst(n("blooms%d" % i), None, x, rim)])))
+    water = symbol(n("water"), water_tl.frames, [layer("gear_b", *gb), layer("gear_a", *ga), layer("rain", *rain)]
+                   + grow_layers, cls=then)
+
+    board = symbol(n("pump"), 2, [layer("art", key(1, [draw(_pump_body())])),
+                                  layer("m1", key(1, [inst(n("drive"), "m1")]), key(2, [inst(n("water"), "m1")])),
+                                  layer("labels", key(1, [draw(_pump_labels())]))],
+                   actions={1: "stop", 2: "stop"})
+    return syms + [drive, water, board], placed(n("pump"), e)
