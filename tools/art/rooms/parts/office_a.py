@@ -137,9 +137,9 @@ def tied_blind(room, e):
     """An office window, its roller blind rolled up tight at the top and held
     by a twist of wire, the outline of `key` (the pliers) by the twist; the
     class's own clip. Over its movement the pliers snip the wire and the
-    blind unrolls down the window: printed on it a bar chart whose bars are
-    stacks of squares, one bar a dial of lock `shows`, as many squares as
-    its digit, numbered under the bars."""
+    blind unrolls down the window: printed on it a rota of clock faces, one a
+    dial of lock `shows` and numbered under it, its short hand on the hour
+    of that dial's digit (its long hand on twelve)."""
     n = room.namer(e)
     tl = timing.of(e["class"])
     run = tl.move()
@@ -158,27 +158,13 @@ def tied_blind(room, e):
            rect(-hw - 2, hh - 16, w + 4, 10, "#c8ccc8", r=2, line="#8a9090", lw=1)]
     # The blind's sheet at each length: the chart shows as far as it has unrolled.
     sheet_w, full = w - 12, h - 30
-    sq, gap = min(11, (full - 34) / max(9, max(values))), 1.5
-    cols = len(values)
-    step = sheet_w / (cols + 0.5)
-    chart = [clues.engraved("SALES", -sheet_w / 2, top + 4, sheet_w, 14, 10, ink)]
-    base_y = top + full - 18
-    for i, v in enumerate(values):
-        cx = -sheet_w / 2 + step * (i + 0.75)
-        for k in range(v):
-            y = base_y - (k + 1) * (sq + gap)
-            chart.append(rect(cx - 8, y, 16, sq, (ink, "#e0a040")[i % 2], r=1.5, line=shade((ink, "#e0a040")[i % 2], 0.6),
-                              lw=0.8))
-        chart.append(clues.engraved(str(i + 1), cx - 9, base_y + 1, 18, 14, 10, clues.INK))
-    chart.insert(1, line([(-sheet_w / 2 + 6, base_y), (sheet_w / 2 - 6, base_y)], "#5a5a60", 1.2))
-
+    chart = _clock_faces(values, top, sheet_w, full, ink)
     def sheet(length):
         prims = [rect(-sheet_w / 2, top - 2, sheet_w, length + 2, vgrad(cloth, shade(cloth, 0.9), top, top + length),
                       line=shade(cloth, 0.6), lw=1)]
-        for p in chart:
-            bottom = p["y"] + p["h"] if "h" in p else max(p["points"][1::2])
+        for bottom, face in chart:
             if bottom <= top + length - 2:
-                prims.append(p)
+                prims += face
         prims.append(rect(-sheet_w / 2 - 2, top + length - 4, sheet_w + 4, 6, shade(cloth, 0.7), r=2))
         return prims
     roll = [rect(-hw + 2, top - 10, w - 4, 14, vgrad(shade(cloth, 1.05), shade(cloth, 0.7), top - 10, top + 4), r=7,
@@ -205,7 +191,7 @@ def tied_blind(room, e):
     layers = [layer("art", key(1, [draw(art)])),
               layer("sheet", *sheet_keys),
               layer("roll", key(1, [inst(n("roll"))])),
-              layer("wire", key(1, [inst(n("wire")), _ghost(e["key"], 26, top + 28, 0.2, -30),
+              layer("wire", key(1, [inst(n("wire")), _ghost(e["key"], 30, top + 34, 0.3, -30),
                                     draw([sparkle(-10, top + 16, 6)])]),
                     key(run.start, [inst(n("wire"))]), key(snip, [])),
               layer("ends", key(1, []), key(snip, [inst(n("ends"))], motion=True),
@@ -213,6 +199,39 @@ def tied_blind(room, e):
               layer("pliers", *pliers)]
     sym = symbol(n("blind"), tl.frames, layers, cls=e["class"])
     return syms + [sym], placed(n("blind"), e)
+
+
+def _clock_faces(values, top, sheet_w, full, ink):
+    """Clock faces in rows of two on a sheet `sheet_w` wide from y `top`: the
+    hour hand of face i on the hour values[i] (0 on twelve), ticks for the
+    hours, twelve marked heavier. A list of (lowest y, primitives), a face
+    and its number together."""
+    import math
+    if max(values) > 11:
+        raise SystemExit("make_rooms: a clock face shows hours 0 to 11, not %d" % max(values))
+    cols = 2
+    rows = (len(values) + cols - 1) // cols
+    cell_h = (full - 8) / rows
+    rad = min(sheet_w / cols / 2 - 10, cell_h / 2 - 9)
+    out = []
+    for i, v in enumerate(values):
+        row, col = divmod(i, cols)
+        cx = -sheet_w / 2 + sheet_w * (col + 0.5) / cols
+        cy = top + 6 + cell_h * row + rad + 2
+        face = []
+        out.append((cy + rad + 13, face))
+        face.append(ellipse(cx, cy, rad, rad, "#fbfaf4", line=ink, lw=1.6))
+        for hr in range(12):
+            a = math.radians(hr * 30 - 90)
+            k0 = 0.7 if hr == 0 else 0.82
+            face.append(line([(cx + rad * k0 * math.cos(a), cy + rad * k0 * math.sin(a)),
+                             (cx + rad * 0.95 * math.cos(a), cy + rad * 0.95 * math.sin(a))], ink, 2.2 if hr == 0 else 1))
+        a = math.radians(v * 30 - 90)
+        face += [line([(cx, cy), (cx, cy - rad * 0.8)], "#5a5a60", 1.4),
+                line([(cx, cy), (cx + rad * 0.5 * math.cos(a), cy + rad * 0.5 * math.sin(a))], "#2a2430", 2.6),
+                ellipse(cx, cy, 2, 2, "#2a2430")]
+        face.append(clues.engraved(str(i + 1), cx - 9, cy + rad + 1, 18, 12, 9, clues.INK))
+    return out
 
 
 # ---- A bolted vent cover ----------------------------------------------------------------
