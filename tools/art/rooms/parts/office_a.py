@@ -39,6 +39,15 @@ def wrench_prims(alpha=""):
             ellipse(-50, 0, 9, 9, steel, line=ink, lw=1.4), ellipse(-50, 0, 4, 4, ink)]
 
 
+def blade_fuse_prims(alpha=""):
+    """A blade fuse about (0, 0), 18 x 30: its amber body and two blades
+    (drawn, as the item's picture carries a rating too small to read here)."""
+    ink = "#5a3a08" + alpha
+    return [rect(-9, -15, 18, 18, vgrad("#f4c060" + alpha, "#c08020" + alpha, -15, 3), r=3, line=ink, lw=1.2),
+            rect(-7, 3, 5, 12, "#d8dce4" + alpha, line="#5a5e6a" + alpha, lw=0.8),
+            rect(2, 3, 5, 12, "#d8dce4" + alpha, line="#5a5e6a" + alpha, lw=0.8)]
+
+
 def _digits(cls, most=9):
     form, values = clues.lock_code(cls)
     if form != "digits" or max(values) > most:
@@ -332,12 +341,14 @@ def fuse_box(room, e):
            rect(-hw + 10, 16, w - 20, hh - 24, vgrad("#4a4e58", "#3a3e48", 16, hh - 8), r=3, line="#1a1c22", lw=1.5)]
     cols = len(values)
     step = (w - 30) / cols
-    lamp_r = 7
+    lamp_r = 6
     lamp_at = {}
     for i in range(cols):
         cx = -hw + 15 + step * (i + 0.5)
+        low, high = board_y1 - 26, board_y0 + lamp_r + 5
+        gap = (low - high) / max(1, e["lamps"] - 1)
         for k in range(e["lamps"]):
-            y = board_y1 - 26 - k * 19
+            y = low - k * gap
             lamp_at[(i, k)] = (cx, y)
             art.append(ellipse(cx, y, lamp_r, lamp_r, "#4a4e5a", line="#0c0f16", lw=1.2))
         art.append(clues.engraved(str(i + 1), cx - 9, board_y1 - 16, 18, 14, 9, "#e8e4d8"))
@@ -352,7 +363,7 @@ def fuse_box(room, e):
                     rect(x - 3, fy + 10, 6, 6, "#c8ccd4")]
     lit = [ellipse(0, 0, lamp_r + 4, lamp_r + 4, "#ffd86a50"),
            ellipse(0, 0, lamp_r, lamp_r, vgrad("#fff6c8", "#ffb43a", -lamp_r, lamp_r), line="#7a4a10", lw=1.2)]
-    syms = [_tool(n("fuse"), e["key"], 0.3), still(n("lit"), lit)]
+    syms = [still(n("fuse"), blade_fuse_prims()), still(n("outline"), blade_fuse_prims("48")), still(n("lit"), lit)]
     seat = (empty, fy)
     home = r(0.3)
     fuse = [key(1, []), key(run.start, [inst(n("fuse"), None, seat[0], seat[1] + 40, alpha=0.4)], motion=True),
@@ -362,7 +373,7 @@ def fuse_box(room, e):
         f = r(0.45 + 0.5 * i / max(1, cols))
         lamp_layers.append(layer("lamps%d" % (i + 1), key(1, []),
                                  key(f, [inst(n("lit"), None, *lamp_at[(i, k)]) for k in range(v)])))
-    layers = [layer("art", key(1, [draw(art), _ghost(e["key"], seat[0], seat[1], 0.3, 0, 0.35)])),
+    layers = [layer("art", key(1, [draw(art), inst(n("outline"), None, seat[0], seat[1] - 1)])),
               layer("fuse", *fuse),
               layer("glint", key(1, [draw([sparkle(seat[0] + 12, seat[1] - 14, 6)])]), key(run.start, []))] + lamp_layers
     sym = symbol(n("box"), tl.frames, layers, cls=e["class"])
