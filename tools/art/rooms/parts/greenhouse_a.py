@@ -232,3 +232,37 @@ def gear_pump(room, e):
                                   layer("labels", key(1, [draw(_pump_labels())]))],
                    actions={1: "stop", 2: "stop"})
     return syms + [drive, water, board], placed(n("pump"), e)
+
+
+# ---- Stacks of flower pots on a plant stand --------------------------------------------------
+
+@clue("pot_stacks")
+def pot_stacks(entry, x, y):
+    """A plant stand with a numbered place for each dial of lock `lock` on its
+    shelf, and on each place as many flower pots stacked upside down as that
+    dial shows; an empty place keeps only the ring its pots left. `at` is the
+    shelf's middle; the stand's legs run down `legs` px to the floor."""
+    _, values = clues.lock_code(entry["lock"])
+    step = entry.get("step", 34)
+    legs = entry.get("legs", 60)
+    wood = entry.get("wood", "#8a6a44")
+    w = step * len(values) + 16
+    x0 = x - w / 2
+    out = [rect(x0 + 6, y, 8, legs, shade(wood, 0.7)), rect(x0 + w - 14, y, 8, legs, shade(wood, 0.7)),
+           rect(x0 + 10, y + legs * 0.6, w - 20, 6, shade(wood, 0.8)),
+           ellipse(x, y + legs, w / 2, 4, "#00000030"),
+           furniture.wood_rect(x0, y, w, 12, wood, r=2)]
+    for i, v in enumerate(values):
+        px = x0 + 8 + step * (i + 0.5)
+        if v == 0:
+            out.append(ellipse(px, y - 1, 11, 2.5, None, line="#5a4030a0", lw=1.5))
+        for k in range(v):
+            base = y - k * 13
+            # upside down: the rim on the shelf, the narrow foot up
+            out += [polygon([(px - 11, base - 6), (px + 11, base - 6), (px + 8, base - 25), (px - 8, base - 25)],
+                            vgrad(shade(CLAY, 1.1), shade(CLAY, 0.8), base - 25, base), line=shade(CLAY, 0.45), lw=1.2),
+                    rect(px - 13, base - 7, 26, 7, vgrad(shade(CLAY, 1.25), shade(CLAY, 0.85), base - 7, base), r=1.5,
+                         line=shade(CLAY, 0.4), lw=1.2)]
+        out += [rect(px - 9, y + 14, 18, 20, vgrad("#e8c870", "#b08a30", y + 14, y + 34), r=3, line="#6a4a10", lw=1),
+                clues.engraved(str(i + 1), px - 9, y + 14, 18, 20, 15, "#3a2a08")]
+    return out
