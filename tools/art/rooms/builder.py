@@ -236,7 +236,8 @@ def build(n, record):
     for i, prop in enumerate(record.get("prop", []), 1):
         name = room.name("prop%d" % i)
         room.symbols.append(symbol(name, 1, [layer("art", key(1, [draw(_furniture(n, prop))]))], cls="inert_prop"))
-        elements.append(inst(name, prop.get("name")))
+        tint = shell.prop_tint(look)
+        elements.append(inst(name, prop.get("name"), **({"tint": tint} if tint else {})))
     for p in record.get("pickup", []):
         opts = {k: v for k, v in p.items() if k not in ("item", "at")}
         x, y = p["at"]

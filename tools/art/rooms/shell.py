@@ -78,6 +78,11 @@ def light_over(n, view, look, lights):
     return places.light.glow(places.place(n), view, places.light.sky_of(look["light"], lights), lights)
 
 
+def prop_tint(look):
+    """The tint a prop standing over the room's drawing takes from its light."""
+    return places.light.wash_tint(look["light"])
+
+
 def light_sources(furniture_entries):
     return places.light.sources(furniture_entries)
 

@@ -58,6 +58,15 @@ class Sky:
         return -self.side
 
 
+def wash_tint(time):
+    """The time of day's wash as a tint for what stands over the room's
+    drawing (a prop), so it is lit as the room around it; None by day."""
+    wash = TIMES[time]["wash"]
+    if not wash:
+        return None
+    return {"color": wash[:7], "amount": round(int(wash[7:], 16) / 255.0, 3)}
+
+
 def sky_of(time, lights):
     """The room's light: its time of day and the side its key light comes from."""
     key = next((s for s in lights if s["kind"] == "window"), None) or next(iter(lights), None)
