@@ -266,3 +266,91 @@ def pot_stacks(entry, x, y):
         out += [rect(px - 9, y + 14, 18, 20, vgrad("#e8c870", "#b08a30", y + 14, y + 34), r=3, line="#6a4a10", lw=1),
                 clues.engraved(str(i + 1), px - 9, y + 14, 18, 20, 15, "#3a2a08")]
     return out
+
+
+# ---- A bed of runner beans on a numbered trellis ---------------------------------------------
+
+def _vine(n, height, unit, flower="#e0463a"):
+    """A bean plant from the soil at (0, 0) up to `height` strings of the
+    trellis (`unit` px apart): a stem winding up its cane, leaves on the way,
+    a red flower at its top."""
+    top = -height * unit
+    d = ["M 0 0"]
+    y = 0
+    k = 0
+    while y - 6 > top:
+        y2 = max(top, y - 8)
+        d.append("Q %g %g 0 %g" % (4 if k % 2 else -4, (y + y2) / 2, y2))
+        y, k = y2, k + 1
+    d.append("L 0 %g" % top)
+    out = [path(" ".join(d), None, line="#3e7a34", lw=1.8)]
+    for j in range(1, max(1, height)):
+        out.append(leaf(0, -j * unit + 3, 0.75, -1 if j % 2 else 1))
+    out += bloom(0, top, 4.5, flower, "#f8e0a0")
+    return still(n, out)
+
+
+@part("bean_bed", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1, "unit": 10})
+def bean_bed(room, e):
+    """A raised bed, 180 x 170, the class's own clip: four numbered bean
+    canes in dry soil before a trellis of nine numbered strings. Watered by
+    `key` (its picture tips over the bed and rains), each bean k climbs its
+    cane to the string of dial k of lock `shows`, a flower at its top; a dial
+    at 0 leaves its bean in the soil."""
+    n = room.namer(e)
+    _, values = clues.lock_code(e["shows"])
+    unit = e["unit"]
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    soil_y = 46
+    canes = [-34, 0, 34, 68][:len(values)] if len(values) <= 4 else [-34 + i * 102 / (len(values) - 1)
+                                                                   for i in range(len(values))]
+    wood = "#9a6a3a"
+    art = [rect(-90, -85, 180, 170),
+           # the trellis: two posts, nine strings, the left post numbered
+           rect(-80, soil_y - 9.5 * unit, 16, 9.5 * unit + 6, vgrad("#d8c49a", "#b09a6a", -60, soil_y), r=2,
+                line="#6a5a3a", lw=1),
+           rect(82, soil_y - 9.5 * unit, 5, 9.5 * unit + 6, "#b09a6a", line="#6a5a3a", lw=1)]
+    for j in range(1, 10):
+        sy = soil_y - j * unit
+        art += [line([(-64, sy), (82, sy)], "#e8e0c8b0", 0.8),
+                clues.engraved(str(j), -80, sy - 6, 16, 12, 9, INK)]
+    # the canes, then the bed in front of them
+    for x in canes:
+        art.append(line([(x, soil_y + 2), (x + 1, soil_y - 9.2 * unit)], "#c8a860", 2.2))
+    art += [rect(-72, soil_y - 3, 152, 8, "#6a4a30", r=2),
+            furniture.wood_rect(-76, soil_y + 4, 160, 30, wood, r=3),
+            line([(-70, soil_y + 18), (78, soil_y + 18)], shade(wood, 0.7), 1)]
+    labels = []
+    for i, x in enumerate(canes):
+        labels += [rect(x - 8, soil_y + 8, 16, 16, "#f4f0e4", r=2, line="#8a8678", lw=0.8),
+                   clues.engraved(str(i + 1), x - 8, soil_y + 8, 16, 16, 11, INK)]
+    # dry soil: cracks and wilted sprouts on frame 1, dark wet soil once watered
+    dry = [line([(x - 10, soil_y - 1), (x - 2, soil_y - 2), (x + 6, soil_y)], "#3a2818", 1) for x in canes] + \
+          [path("M %g %g Q %g %g %g %g" % (x, soil_y - 2, x + 1, soil_y - 8, x + 6, soil_y - 6), None,
+                line="#8a8a4a", lw=1.4) for x in canes if True]
+    wet = [ellipse(x, soil_y, 16, 3, "#2a1a10a0") for x in canes]
+    syms = [still(n("dry"), dry), still(n("wet"), wet),
+            still(n("drop"), [path("M 0 -4 Q 3 2 0 4 Q -3 2 0 -4 Z", "#6ab0e8", line="#2a6aa8", lw=0.6)])]
+    syms += [_vine(n("vine%d" % i), v, unit) for i, v in enumerate(values)]
+    pour_end = run.at(0.3)
+    can = [key(1, []), key(run.start, [inst("item_ob_%d" % e["key"], None, 60, -56, scaleX=0.8, scaleY=0.8)],
+                           motion=True),
+           key(run.at(0.08), [inst("item_ob_%d" % e["key"], None, 30, -40, scaleX=0.8, scaleY=0.8, rotation=40)]),
+           key(pour_end, [inst("item_ob_%d" % e["key"], None, 30, -40, scaleX=0.8, scaleY=0.8, rotation=40)],
+               motion=True),
+           key(run.at(0.38), [inst("item_ob_%d" % e["key"], None, 60, -56, scaleX=0.8, scaleY=0.8, alpha=0)]),
+           key(run.at(0.38) + 1, [])]
+    rain = [key(1, [])]
+    for j, f in enumerate(range(run.at(0.08), pour_end, 3)):
+        rain.append(key(f, [inst(n("drop"), None, x - 6 + (j % 3) * 6, soil_y - 30 + (j % 2) * 12) for x in canes]))
+    rain.append(key(pour_end, []))
+    layers = [layer("art", key(1, [draw(art)])),
+              layer("soil", key(1, [inst(n("dry"))]), key(run.at(0.25), [inst(n("wet"))]))]
+    for i, x in enumerate(canes):
+        grow = run.at(0.35 + 0.1 * i)
+        layers.append(layer("vine%d" % i, key(1, []),
+                            key(grow, [inst(n("vine%d" % i), None, x, soil_y, scaleX=0.4, scaleY=0.05)], motion=True),
+                            key(min(run.end, grow + run.length // 3), [inst(n("vine%d" % i), None, x, soil_y)])))
+    layers += [layer("labels", key(1, [draw(labels)])), layer("rain", *rain), layer("can", *can)]
+    return syms + [symbol(n("bed"), tl.frames, layers, cls=e["class"])], placed(n("bed"), e)
