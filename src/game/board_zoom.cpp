@@ -44,14 +44,18 @@ ZoomGrowth zoomGrowth(double startWidth, double startHeight) {
     return g;
 }
 
+// A board in the room takes a press anywhere on it as its own: the pieces
+// inside answer only once it is zoomed. Else a puzzle piece that moves on a
+// press (a sliding counter, a ring) would move under the tap that only meant
+// to look closer.
 void GameMc::zoom_listener() {
     for (int n = 1; n <= 10; ++n)
-        if (Clip* board = self_->child("board" + std::to_string(n)))
+        if (Clip* board = self_->child("board" + std::to_string(n))) {
+            board->setMouseChildren(false);
             board->on(EventType::Press, whileAlive(*self_, [this](Event& ev) { on_down(ev); }), "on_down");
+        }
 }
 
-// The press has already reached the clips inside the board; with input off
-// from here the tap they wait for never completes, so the first tap only zooms.
 void GameMc::on_down(Event& e) {
     Clip* board = e.currentTarget;
     if (!board || Data::kull == 1) return;
@@ -109,13 +113,19 @@ void GameMc::finishGrowth(Clip& board) {
                 whileAlive(*self_, [this] { zoom_end(); }));
 }
 
-void GameMc::zoom_end() { Data::enabletrue(); }
+// Grown, the board hands the pointer to what is inside it; back in its place
+// it keeps presses for itself again.
+void GameMc::zoom_end() {
+    if (auto board = mclip.lock()) board->setMouseChildren(Data::kull == 1);
+    Data::enabletrue();
+}
 
 void GameMc::zoom_out() {
     if (Data::kull != 1) return;
     auto board = mclip.lock();
     if (!board) return;
     Data::enablefalse();
+    board->setMouseChildren(false);
     Stage& stage = self_->stage();
     if (Clip* close = closeButton(*self_))
         stage.tween(*close, {{TweenProp::Width, 0}, {TweenProp::Height, 0}}, kStepSeconds);
