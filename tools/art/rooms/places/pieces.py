@@ -520,7 +520,43 @@ def perspective_rug(cx, cy, rx, ry, base, trim, fringe=True):
     return [{**p_, "points": [round(c, 1) for c in p_["points"]]} if "points" in p_ else p_ for p_ in out]
 
 
+def alcove(x, y, w=100, h=130, depth=16, arch=True, wall="#e0cfb2", books=None):
+    """A recess in the back wall: its inner faces in the room's perspective
+    (the side facing the eye lit, the top in shade), a sill at its foot and,
+    if `books` are given, a row of them standing inside."""
+    from places import current_view
+    v = current_view()
+    # The recess's back lies deeper: its edges move towards the vanishing point.
+    k = 1 - depth / 300.0
+
+    def back(px, py):
+        return (round(v.vx + (px - v.vx) * k, 1), round(v.vy + (py - v.vy) * k, 1))
+    tl, tr, br, bl = (x, y), (x + w, y), (x + w, y + h), (x, y + h)
+    btl, btr, bbr, bbl = back(*tl), back(*tr), back(*br), back(*bl)
+    out = [polygon([tl, tr, btr, btl], shade(wall, 0.55)),
+           polygon([tl, btl, bbl, bl], shade(wall, 0.72 if x > v.vx else 0.9)),
+           polygon([tr, br, bbr, btr], shade(wall, 0.9 if x > v.vx else 0.72)),
+           polygon([bl, br, bbr, bbl], shade(wall, 1.05)),
+           polygon([btl, btr, bbr, bbl], vgrad(shade(wall, 0.62), shade(wall, 0.8), btl[1], bbl[1]))]
+    if arch:
+        r = w / 2
+        out.append(path("M %g %g L %g %g Q %g %g %g %g Q %g %g %g %g L %g %g Z" % (
+            x - 4, y - 4, x - 4, y + r * 0.6, x, y - 2, x + r, y - 2, x + w, y - 2, x + w + 4, y + r * 0.6,
+            x + w + 4, y - 4), wall))
+    if books:
+        bx = bbl[0] + 6
+        for i, c in enumerate(books):
+            bh = 30 + (i * 7) % 12
+            out.append(rect(bx, bbl[1] - bh, 10, bh, vgrad(shade(c, 1.1), shade(c, 0.75), bbl[1] - bh, bbl[1]),
+                            line=shade(c, 0.5), lw=1))
+            bx += 11
+    out.append(rect(x - 8, y + h, w + 16, 8, vgrad(shade(wall, 1.1), shade(wall, 0.8), y + h, y + h + 8), r=2,
+                    line=shade(wall, 0.6), lw=1))
+    return out
+
+
 PIECES = {
+    "alcove": alcove,
     "dormer": dormer, "skylight": skylight, "beam_post": beam_post, "suitcase_stack": suitcase_stack,
     "dress_form": dress_form, "rocking_chair": rocking_chair, "bare_bulb": bare_bulb, "arched_window": arched_window,
     "globe": globe, "armchair": armchair, "crib": cot, "star_mobile": mobile, "rocking_horse": rocking_horse,
