@@ -354,3 +354,88 @@ def bean_bed(room, e):
                             key(min(run.end, grow + run.length // 3), [inst(n("vine%d" % i), None, x, soil_y)])))
     layers += [layer("labels", key(1, [draw(labels)])), layer("rain", *rain), layer("can", *can)]
     return syms + [symbol(n("bed"), tl.frames, layers, cls=e["class"])], placed(n("bed"), e)
+
+
+# ---- A bird feeder whose perches fill with birds -----------------------------------------------
+
+BIRDS = (("#3f86e0", "#f2cf3a"), ("#b0503a", "#f08a5a"), ("#6a9a3a", "#f2e27a"), ("#7a5a9a", "#e8d0f0"))
+
+
+def _bird(n, back, breast):
+    """A small garden bird perched, facing left, its feet at (0, 0)."""
+    return still(n, [polygon([(6, -7), (14, -3), (13, -9)], shade(back, 0.8), line=shade(back, 0.5), lw=0.8),
+                     ellipse(0, -7, 8, 6, vgrad(shade(back, 1.2), shade(back, 0.85), -13, -1), line=shade(back, 0.5),
+                             lw=0.8),
+                     ellipse(-2, -5, 5, 3.5, breast),
+                     ellipse(-6, -13, 4.5, 4.5, shade(back, 1.1), line=shade(back, 0.5), lw=0.8),
+                     polygon([(-10, -14), (-14, -12.5), (-10, -11.5)], "#e0a030"),
+                     ellipse(-7.5, -14, 1.1, 1.1, "#1a1a1a"),
+                     line([(-1, -1), (-2, 0)], "#5a4a3a", 1), line([(2, -1), (2, 0)], "#5a4a3a", 1)])
+
+
+def _packet_outline(x, y, w=22, h=28):
+    """Where the seed packet goes: its shape in faint dashes on the tube."""
+    d = []
+    for x0, y0, x1, y1 in ((x - w / 2, y - h / 2, x + w / 2, y - h / 2), (x + w / 2, y - h / 2, x + w / 2, y + h / 2),
+                           (x + w / 2, y + h / 2, x - w / 2, y + h / 2), (x - w / 2, y + h / 2, x - w / 2, y - h / 2)):
+        for k in range(0, 4):
+            a, b = k / 4, k / 4 + 0.14
+            d.append("M %g %g L %g %g" % (x0 + (x1 - x0) * a, y0 + (y1 - y0) * a, x0 + (x1 - x0) * b, y0 + (y1 - y0) * b))
+    return [rect(x - w / 2, y - h / 2, w, h, "#ffffff28", r=2), path(" ".join(d), None, line="#ffffffc0", lw=1.4)]
+
+
+@part("bird_feeder", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1})
+def bird_feeder(room, e):
+    """A hanging bird feeder, 170 x 170, the class's own clip: a roofed seed
+    tube, empty, the outline of `key` on it, and a numbered perch for each
+    dial of lock `shows`. Filled from `key`, birds fly in and settle: on
+    perch k as many as dial k shows, each perch its own kind of bird."""
+    n = room.namer(e)
+    _, values = clues.lock_code(e["shows"])
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    rows = len(values)
+    perch_y = [-22 + i * (96 / max(1, rows - 1)) for i in range(rows)] if rows > 1 else [20]
+    wood = "#8a5a36"
+    art = [rect(-85, -85, 170, 170),
+           line([(0, -85), (0, -70)], "#6a6a6a", 1.5), ellipse(0, -70, 3, 3, None, line="#6a6a6a", lw=1.2),
+           polygon([(-44, -46), (0, -68), (44, -46)], vgrad("#b04a3a", "#7a2a20", -68, -46), line="#4a1a10", lw=1.5),
+           rect(-10, -46, 20, 130, vgrad("#e8f4f8a0", "#b8d0d8a0", -46, 84), r=3, line="#5a7a8a", lw=1.2),
+           furniture.wood_rect(-16, 80, 32, 6, wood, r=2)]
+    for i, y in enumerate(perch_y):
+        art += [furniture.wood_rect(-80, y - 2, 160, 5, wood, r=2),
+                rect(-10, y - 6, 20, 12, shade(wood, 0.8), r=2)]
+    labels = []
+    for i, y in enumerate(perch_y):
+        labels += [rect(-8, y - 7, 16, 14, "#f4ecd4", r=2, line="#6a4a2a", lw=0.8),
+                   clues.engraved(str(i + 1), -8, y - 7, 16, 14, 11, INK)]
+    seed = still(n("seed"), [rect(-8, -120, 16, 120, "#c8a060"),
+                             path(" ".join("M %g %g l 2 1" % (-6 + (k * 5) % 12, -4 - k * 7) for k in range(17)), None,
+                                  line="#6a4a20", lw=1)])
+    syms = [seed] + [_bird(n("bird%d" % i), *BIRDS[i % len(BIRDS)]) for i in range(rows)]
+    fill_end = run.at(0.22)
+    layers = [layer("art", key(1, [draw(art)])),
+              layer("seed", key(1, []), key(run.start, [inst(n("seed"), None, 0, 80, scaleY=0.02)], motion=True),
+                    key(fill_end, [inst(n("seed"), None, 0, 80)])),
+              layer("packet", key(1, [draw(_packet_outline(0, 2))]),
+                    key(run.start, [inst("item_ob_%d" % e["key"], None, 26, -36, scaleX=0.7, scaleY=0.7, rotation=150)],
+                        motion=True),
+                    key(fill_end, [inst("item_ob_%d" % e["key"], None, 40, -50, scaleX=0.7, scaleY=0.7, rotation=150,
+                                        alpha=0)]),
+                    key(fill_end + 1, [])),
+              layer("labels", key(1, [draw(labels)]))]
+    # The birds: each flies in from the open side and lands on its place.
+    arrivals = [(i, j) for i, v in enumerate(values) for j in range(v)]
+    span = max(1, len(arrivals))
+    for k, (i, j) in enumerate(arrivals):
+        side = -1 if j % 2 == 0 else 1
+        slot = (j // 2 + 1)
+        x = side * (14 + slot * 20)
+        y = perch_y[i] - 2
+        t0 = run.at(0.25 + 0.6 * k / span)
+        t1 = min(run.end, t0 + 8)
+        flip = {"scaleX": -1} if side > 0 else {}
+        layers.append(layer("bird%d_%d" % (i, j), key(1, []),
+                            key(t0, [inst(n("bird%d" % i), None, side * 72, y - 24, alpha=0.2, **flip)], motion=True),
+                            key(t1, [inst(n("bird%d" % i), None, x, y, **flip)])))
+    return syms + [symbol(n("feeder"), tl.frames, layers, cls=e["class"])], placed(n("feeder"), e)
