@@ -10,8 +10,9 @@ the room's drawing.
 
 A source is a dict: {"kind": "window", "x", "y", "w", "h", "sky"} for an
 opening in the back wall (x, y its centre), or {"kind": "lamp", "x", "y",
-"floor", "spread"} for a lamp whose bulb is at (x, y) and whose light
-reaches the floor at y `floor`, `spread` px either side.
+"floor", "spread", "glow"} for a lamp whose bulb is at (x, y), whose light
+reaches the floor at y `floor`, `spread` px either side, and whose bulb
+glows `glow` px about it (34 by default).
 """
 
 from artkit import ellipse, hexc, parse, polygon, rect, vgrad
@@ -112,11 +113,13 @@ def glow(p, v, sky, lights):
         if s["kind"] != "lamp":
             continue
         x, y, floor, spread = s["x"], s["y"], s["floor"], s.get("spread", 70)
+        g = s.get("glow", 34)
         warm = s.get("colour", "#ffe6a8")
         out += [polygon([(x - 14, y), (x + 14, y), (x + spread, floor), (x - spread, floor)],
                         vgrad(warm + "46", warm + "00", y, floor)),
                 ellipse(x, floor, spread * 1.1, max(8, spread * 0.2), warm + "2a"),
-                ellipse(x, y, 34, 30, warm + "26"), ellipse(x, y, 16, 14, warm + "40")]
+                ellipse(x, y, g, round(g * 0.88), warm + "26"),
+                ellipse(x, y, round(g * 0.47), round(g * 0.41), warm + "40")]
     return keep(out)
 
 
@@ -147,7 +150,7 @@ def _sconce(o):
 
 
 def _desk_lamp(o):
-    return {"kind": "lamp", "x": o["cx"] - 6, "y": o["base"] - 46, "floor": o["base"], "spread": 40}
+    return {"kind": "lamp", "x": o["cx"] - 6, "y": o["base"] - 42, "floor": o["base"], "spread": 40, "glow": 12}
 
 
 def _bulb(o):
