@@ -439,3 +439,93 @@ def bird_feeder(room, e):
                             key(t0, [inst(n("bird%d" % i), None, side * 72, y - 24, alpha=0.2, **flip)], motion=True),
                             key(t1, [inst(n("bird%d" % i), None, x, y, **flip)])))
     return syms + [symbol(n("feeder"), tl.frames, layers, cls=e["class"])], placed(n("feeder"), e)
+
+
+# ---- A bed whose soil a trowel digs off a carved stone ------------------------------------------
+
+def _carved_flower(x, y, petals, r=13, stone="#a8a498"):
+    """A flower cut into stone: `petals` round petals about a centre, sunk
+    (dark inside, a light lower lip); no petals leaves only the centre."""
+    out = []
+    for k in range(petals):
+        a = math.radians(k * 360 / petals - 90)
+        px, py = x + r * 0.62 * math.cos(a), y + r * 0.62 * math.sin(a)
+        out += [ellipse(px, py + 0.8, r * 0.42, r * 0.42, shade(stone, 1.25)),
+                ellipse(px, py, r * 0.42, r * 0.42, shade(stone, 0.62), line=shade(stone, 0.45), lw=0.8)]
+    out.append(ellipse(x, y, r * 0.24, r * 0.24, shade(stone, 0.5)))
+    return out
+
+
+def _slab(values, w, h, stone="#a8a498"):
+    """The carved stone: a flower for each dial, its petals the dial's digit,
+    and under each flower its number."""
+    out = [rect(-w / 2, -h / 2, w, h, vgrad(shade(stone, 1.15), shade(stone, 0.85), -h / 2, h / 2), r=6,
+                line=shade(stone, 0.5), lw=1.5),
+           rect(-w / 2 + 5, -h / 2 + 5, w - 10, h - 10, None, r=4, line=shade(stone, 0.7), lw=0.8)]
+    step = (w - 20) / len(values)
+    for i, v in enumerate(values):
+        x = -w / 2 + 10 + step * (i + 0.5)
+        out += _carved_flower(x, -6, v, stone=stone)
+        out += [rect(x - 8, 12, 16, 14, shade(stone, 0.9), r=2),
+                clues.engraved(str(i + 1), x - 8, 12, 16, 14, 11, "#3a3830")]
+    return out
+
+
+def _soil(n, w, h, k):
+    """One of three clods of earth over the stone, the k-th from the left."""
+    x0 = -w / 2 + k * w / 3
+    d = "M %g %g Q %g %g %g %g Q %g %g %g %g L %g %g Z" % (x0 - 4, h / 2, x0 + w / 12, -h / 2 - 10, x0 + w / 6, -h / 2 - 4,
+                                                           x0 + w / 4, -h / 2 - 12, x0 + w / 3 + 4, h / 2, x0 - 4, h / 2)
+    return still(n, [path(d, vgrad("#6a4a30", "#3a2818", -h / 2, h / 2), line="#2a1a10", lw=1),
+                     ellipse(x0 + w / 8, -h / 4, 3, 2, "#7a5a3a"), ellipse(x0 + w / 5, 0, 2.5, 1.8, "#2a1a10"),
+                     path("M %g %g q 2 -6 6 -8" % (x0 + w / 9, -h / 2 - 2), None, line="#5a8a3a", lw=1.4)])
+
+
+@part("dig_bed", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1, "inner": "m1"})
+def dig_bed(room, e):
+    """A raised bed of earth, 190 x 130; under the earth, where a trowel's
+    outline is scratched, lies a carved stone. The bed's `inner` is the
+    class's clip that `key` starts: the trowel digs the earth off in three
+    scoops, piling it at the side, and the stone shows a flower for each dial
+    of lock `shows`, as many petals as the dial's digit."""
+    n = room.namer(e)
+    _, values = clues.lock_code(e["shows"])
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    sw, sh = 150, 56
+    wood = "#8a5a36"
+    art = [rect(-95, -65, 190, 130),
+           furniture.wood_rect(-92, -40, 184, 16, shade(wood, 0.9), r=3),
+           rect(-86, -26, 172, 70, vgrad("#5a3e28", "#3a2818", -26, 44)),
+           furniture.wood_rect(-92, 40, 184, 22, wood, r=3),
+           line([(-86, 51), (86, 51)], shade(wood, 0.7), 1)]
+    syms = [still(n("slab"), _slab(values, sw, sh))] + [_soil(n("soil%d" % k), sw + 8, sh + 6, k) for k in range(3)]
+    syms.append(still(n("heap"), [path("M -18 6 Q -10 -14 0 -10 Q 10 -16 18 6 Z", vgrad("#6a4a30", "#3a2818", -16, 6),
+                                       line="#2a1a10", lw=1)]))
+    scoop = [run.at(0.12 + 0.26 * k) for k in range(3)]
+    layers = [layer("slab", key(1, [inst(n("slab"), None, 0, 8)])),
+              layer("heap", key(1, []), key(scoop[0] + 14, [inst(n("heap"), None, 76, -40, scaleX=0.5, scaleY=0.5)]),
+                    key(scoop[1] + 14, [inst(n("heap"), None, 76, -40, scaleX=0.75, scaleY=0.75)]),
+                    key(scoop[2] + 14, [inst(n("heap"), None, 76, -40)]))]
+    for k in range(3):
+        gone = scoop[k] + 14
+        layers.append(layer("soil%d" % k, key(1, [inst(n("soil%d" % k), None, 0, 8)]),
+                            key(scoop[k], [inst(n("soil%d" % k), None, 0, 8)], motion=True),
+                            key(gone, [inst(n("soil%d" % k), None, 30, -30, scaleX=0.3, scaleY=0.3, alpha=0)]),
+                            key(gone + 1, [])))
+    outline = path("M -30 8 L 10 -2 L 18 -6 Q 26 -4 24 4 L 16 8 Z", None, line="#c8b89a", lw=1.5)
+    trowel = [key(1, [draw([outline])]), key(run.start, [])]
+    for k in range(3):
+        x = -sw / 2 + (k + 0.5) * sw / 3
+        trowel += [key(scoop[k] - 10, [inst("item_ob_%d" % e["key"], None, x + 26, -28, scaleX=0.8, scaleY=0.8,
+                                            rotation=-30)], motion=True),
+                   key(scoop[k], [inst("item_ob_%d" % e["key"], None, x + 6, 2, scaleX=0.8, scaleY=0.8, rotation=20)],
+                       motion=True),
+                   key(scoop[k] + 14, [inst("item_ob_%d" % e["key"], None, x + 30, -34, scaleX=0.8, scaleY=0.8,
+                                            rotation=-40)])]
+    trowel += [key(scoop[2] + 15, [inst("item_ob_%d" % e["key"], None, -62, 52, scaleX=0.8, scaleY=0.8, rotation=-100)])]
+    layers.append(layer("trowel", *trowel))
+    dig = symbol(n("dig"), tl.frames, layers, cls=e["class"])
+    bed = symbol(n("bed"), 1, [layer("art", key(1, [draw(art)])), layer("dig", key(1, [inst(n("dig"), e["inner"])]))],
+                 actions={1: "stop"})
+    return syms + [dig, bed], placed(n("bed"), e)
