@@ -13,7 +13,6 @@ import math
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, vgrad
 from builder import clue
 import clues
-from fixtures import sparkle
 import furniture
 from parts import REQUIRED, part, placed, still
 import timing
@@ -303,8 +302,10 @@ def bean_bed(room, e):
     tl = timing.of(e["class"])
     run = tl.move("stage1")
     soil_y = 46
-    canes = [-34, 0, 34, 68][:len(values)] if len(values) <= 4 else [-34 + i * 102 / (len(values) - 1)
-                                                                   for i in range(len(values))]
+    if not 1 <= len(values) <= 4:
+        raise SystemExit("make_rooms: s%d: bean_bed %r: the bed has four canes, the lock %d dials"
+                         % (room.n, e["name"], len(values)))
+    canes = [-34, 0, 34, 68][:len(values)]
     wood = "#9a6a3a"
     art = [rect(-90, -85, 180, 170),
            # the trellis: two posts, nine strings, the left post numbered
@@ -328,7 +329,7 @@ def bean_bed(room, e):
     # dry soil: cracks and wilted sprouts on frame 1, dark wet soil once watered
     dry = [line([(x - 10, soil_y - 1), (x - 2, soil_y - 2), (x + 6, soil_y)], "#3a2818", 1) for x in canes] + \
           [path("M %g %g Q %g %g %g %g" % (x, soil_y - 2, x + 1, soil_y - 8, x + 6, soil_y - 6), None,
-                line="#8a8a4a", lw=1.4) for x in canes if True]
+                line="#8a8a4a", lw=1.4) for x in canes]
     wet = [ellipse(x, soil_y, 16, 3, "#2a1a10a0") for x in canes]
     syms = [still(n("dry"), dry), still(n("wet"), wet),
             still(n("drop"), [path("M 0 -4 Q 3 2 0 4 Q -3 2 0 -4 Z", "#6ab0e8", line="#2a6aa8", lw=0.6)])]
