@@ -4,9 +4,10 @@ A record (records/sNNN/room.toml, format in records/README.md) names the room's
 furniture, boards, pick-ups, hit areas and clues; this module turns it into
 the elements and symbols of assets/levels/sN.json, bottom to top:
 
-    the room's drawing (shell + furniture + wall clues), fixtures drawn in
-    the room, the door, pick-ups, hit areas and named extras, the boards,
-    then the slots, the zoom pieces, the top buttons and the reward offer.
+    the room's drawing (shell + furniture + wall clues), the props and boards
+    at the back wall, the door (its leaf swings open over the wall beside
+    it), then what stands out on the floor: props, pick-ups and boards; then
+    the slots, the zoom pieces, the top buttons and the reward offer.
 
 Boards are built by a fixture builder chosen by the record's `kind`: one of
 the opening kinds of fixtures.py, or a room's own builder registered in
@@ -226,30 +227,63 @@ def build(n, record):
     for c in record.get("clue", []):
         x, y = c["at"]
         scene += clue_prims(c, x, y)
-    if door:
-        syms, door_el = doors.build_door(room, door)
-        room.symbols += syms
-        elements = [draw(scene), door_el]
-    else:
-        elements = [draw(scene)] + shell.door_elements(n, room.band)
+    # What stands at the back wall (a picture, a cabinet on its hooks, a
+    # bookcase on the wall's foot) lies under the door, whose leaf swings
+    # open into the room over the wall beside it; what stands out on the
+    # floor in front comes over the door.
+    wall, front = [], []
     # Props: decoration that answers a tap with a wiggle and "nothing here".
     for i, prop in enumerate(record.get("prop", []), 1):
         name = room.name("prop%d" % i)
-        room.symbols.append(symbol(name, 1, [layer("art", key(1, [draw(_furniture(n, prop))]))], cls="inert_prop"))
+        prims = _furniture(n, prop)
+        room.symbols.append(symbol(name, 1, [layer("art", key(1, [draw(prims)]))], cls="inert_prop"))
         tint = shell.prop_tint(look)
-        elements.append(inst(name, prop.get("name"), **({"tint": tint} if tint else {})))
+        el = inst(name, prop.get("name"), **({"tint": tint} if tint else {}))
+        (wall if at_wall(_lowest(prims), look["floor_y"]) else front).append(el)
     for p in record.get("pickup", []):
         opts = {k: v for k, v in p.items() if k not in ("item", "at")}
         x, y = p["at"]
         opts.setdefault("scale", 1)
-        elements.append(room.pickup(p["item"], x, y, **opts))
+        front.append(room.pickup(p["item"], x, y, **opts))
     for b in record.get("board", []):
         syms, el = build_board(room, b, b["name"])
         room.symbols += syms
-        elements.append(el)
+        (wall if b.get("at", [0, 0])[1] < look["floor_y"] else front).append(el)
+    if door:
+        syms, door_el = doors.build_door(room, door)
+        room.symbols += syms
+        door_els = [door_el]
+    else:
+        door_els = shell.door_elements(n, room.band)
+    elements = [draw(scene)] + wall + door_els + front
     elements += shell.top_elements()
     artkit.cast_shadows(1)
     return {"layer": "room", "symbols": room.symbols, "elements": elements}
+
+
+# A thing whose lowest point is this near the floor line stands on the wall's foot.
+WALL_FOOT = 12
+
+
+def at_wall(lowest, floor_y):
+    """Whether a drawing whose lowest point is `lowest` stands at the back
+    wall (hung on it or on its foot), not out on the floor in front."""
+    return lowest is not None and lowest <= floor_y + WALL_FOOT
+
+
+def _lowest(prims):
+    """The lowest y a drawing reaches, from its rectangles, ellipses, polygons
+    and lines (a piece's paths are its details, drawn over those), or None."""
+    ys = []
+    for p in prims:
+        t = p.get("type")
+        if t == "rect":
+            ys.append(p["y"] + p["h"])
+        elif t == "ellipse":
+            ys.append(p["cy"] + p["ry"])
+        elif t in ("polygon", "line"):
+            ys += p["points"][1::2]
+    return max(ys) if ys else None
 
 
 def _furniture(n, piece):
