@@ -18,11 +18,24 @@ def _mat_top(w, h, coir, border, word):
     return out
 
 
-def _mat_under(w, h, coir):
-    under = shade(coir, 0.75)
+def _mat_under(w, h, coir, border):
+    """The mat's underside, seen once it folds back: the same coir, a shade
+    darker and rougher, with the border's binding round its edge, so it
+    still reads as the mat."""
+    under = shade(coir, 0.88)
     d = "M %g 0 L %g 0 L %g %g L %g %g Z" % (-w / 2 + 12, w / 2 - 12, w / 2, h, -w / 2, h)
-    return [path(d, vgrad(shade(under, 0.9), shade(under, 1.1), 0, h), line=shade(under, 0.5), lw=2)] + \
-           [line([(x, 2), (x * 1.12, h - 2)], shade(under, 0.75), 1.5) for x in range(-int(w / 2) + 24, int(w / 2) - 12, 18)]
+    face = path(d, vgrad(shade(under, 0.92), shade(under, 1.06), 0, h), line=shade(coir, 0.5), lw=2)
+    # The binding's edge, then tufts of bristle in rows across the weave.
+    binding = path(d, None, line=shade(border, 0.9), lw=5)
+    tufts = []
+    for row, fy in enumerate((0.3, 0.55, 0.8)):
+        y = h * fy
+        half = w / 2 - 12 + 12 * fy - 14
+        x = -half + (row % 2) * 7
+        while x < half:
+            tufts.append("M %g %g L %g %g" % (x, y - 2, x + 3, y + 2))
+            x += 14
+    return [face, binding, path(" ".join(tufts), None, line=shade(under, 0.62), lw=1.6)]
 
 
 @part("doormat", **{"class": REQUIRED, "prize": REQUIRED, "size": [210, 50], "key_at": None, "prize_scale": 0.8,
@@ -36,7 +49,7 @@ def doormat(room, e):
     w, h = e["size"]
     run = timing.of(e["class"]).move()
     top = still(n("top"), _mat_top(w, h, e["coir"], e["border"], e["word"]))
-    under = still(n("under"), _mat_under(w, h, e["coir"]))
+    under = still(n("under"), _mat_under(w, h, e["coir"], e["border"]))
     kx, ky = e["key_at"] or [w * 0.3, h + 4]
     peek = [ellipse(kx, ky, 10, 8, vgrad("#ffe680", "#c08a20", ky - 8, ky + 8), line="#6a4a10", lw=1.5),
             ellipse(kx, ky, 4, 3, "#6a4a2a"), rect(kx - 3, ky - 12, 6, 6, "#c08a20", line="#6a4a10", lw=1)]
