@@ -156,8 +156,7 @@ const LK = (() => {
       if (!this.context) return;
       await Promise.all(Object.entries(sounds).map(async ([name, file]) => {
         try {
-          const r = await fetch(file);
-          if (!r.ok) throw new Error("HTTP " + r.status);
+          const r = await fetchOwn(file);
           this.buffers.set(name, await this.context.decodeAudioData(await r.arrayBuffer()));
         } catch (e) {
           warnOnce(`sound '${name}' (${file}) cannot be played: ${e.message || e}`);
@@ -227,6 +226,24 @@ const LK = (() => {
   const bands = new Map();  // band -> promise of its files in the file system
   let librariesRead = false, librariesDone = null;
   const librariesIn = new Promise((resolve) => { librariesDone = resolve; });
+  // A later file of this build, by its name: the service worker answers from
+  // this build's copy, or 410 once a newer build has replaced it, and the
+  // page then starts again with that one rather than mix the two.
+  async function fetchOwn(file) {
+    const r = await fetch(`${file}?build=${BUILD.version}`);
+    if (r.status === 410) newBuildIn();
+    if (!r.ok) throw new Error("HTTP " + r.status);
+    return r;
+  }
+  let restarting = false;
+  function newBuildIn() {
+    if (restarting) return;
+    restarting = true;
+    notice("A new version of the game is in; starting it", 10000);
+    flushStore();
+    setTimeout(() => location.reload(), 1500);
+  }
+
   const bandOf = (room) => Math.floor((room - 1) / BUILD.bandRooms) + 1;
   const levelFile = (room) => `/assets/levels/s${room}.json`;
 
@@ -241,8 +258,7 @@ const LK = (() => {
     if (!BUILD.bands.includes(band)) return Promise.resolve();
     if (!bands.has(band)) {
       bands.set(band, (async () => {
-        const r = await fetch(`levels/band-${band}.json`);
-        if (!r.ok) throw new Error("HTTP " + r.status);
+        const r = await fetchOwn(`levels/band-${band}.json`);
         for (const [path, text] of Object.entries(await r.json())) writeAsset(path, text);
         stats.bandsAt[band] = performance.now();
       })().catch((e) => {
@@ -264,8 +280,9 @@ const LK = (() => {
   function fetchLevelNow(path) {
     try {
       const x = new XMLHttpRequest();
-      x.open("GET", path, false);
+      x.open("GET", `${path}?build=${BUILD.version}`, false);
       x.send();
+      if (x.status === 410) newBuildIn();
       if (x.status !== 200) throw new Error("HTTP " + x.status);
       writeAsset(path, x.responseText);
       stats.roomsFetchedAlone++;
@@ -459,8 +476,7 @@ const LK = (() => {
     sound.load(startDoc.sounds || {});
     let files;
     try {
-      const r = await fetch("library.json");
-      if (!r.ok) throw new Error("HTTP " + r.status);
+      const r = await fetchOwn("library.json");
       files = Object.entries(JSON.parse(await r.text()));
     } catch (e) {
       console.error(`latchkey: library.json: the rooms' art cannot be fetched (${e.message || e}); the rooms cannot be shown`);
@@ -495,10 +511,10 @@ const LK = (() => {
   // ---- Offline ---------------------------------------------------------------------------
   // The service worker keeps this build whole; it is registered once the
   // page has what the first room needs, so its downloads do not hold up
-  // play. A newer build it has downloaded takes over at the next start,
-  // before the game starts, so a page never runs with files of two builds.
+  // play. A newer build it finds on the server is fetched meanwhile and
+  // starts at the next start; until then this page keeps to its own files
+  // (fetchOwn).
 
-  const hadWorker = "serviceWorker" in navigator && !!navigator.serviceWorker.controller;
   function keepOffline() {
     if (navigator.storage && navigator.storage.persist) {
       navigator.storage.persisted().then((kept) => kept || navigator.storage.persist()).then((kept) => {
@@ -508,18 +524,6 @@ const LK = (() => {
     if (!("serviceWorker" in navigator)) return;
     navigator.serviceWorker.register("sw.js").catch((e) => warnOnce(`cannot keep the game for offline play (${e.message || e})`));
   }
-
-  // Resolves to true when a newer build takes over (the page then reloads).
-  async function takeNewBuild() {
-    if (!hadWorker) return false;
-    navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
-    const reg = await navigator.serviceWorker.getRegistration();
-    if (!reg || !reg.waiting) return false;
-    loading.say("Updating to the new version…");
-    reg.waiting.postMessage("take-over");
-    return true;
-  }
-  const updating = takeNewBuild().catch(() => false);
 
   // ---- Start-up --------------------------------------------------------------------------
 
@@ -587,7 +591,7 @@ const LK = (() => {
 
   return {
     build: BUILD, renderer, sound, stats, store, openLink, keepAwake, flushStore, query, fetchLevelNow, notices,
-    loadWasm, loading, updating,
+    loadWasm, loading,
     pointerIsDown: (id) => down.has(id),
     framesDrawn: () => _lk_frames_drawn(),
     restArrived: () => librariesRead,
@@ -601,10 +605,7 @@ var Module = {
   preRun: [() => {
     LK.loading.progress("game.js", LK.build.start["game.js"] || 0);
     addRunDependency("progress");
-    // A newer build taking over reloads the page: this one never starts.
-    LK.updating.then((reloading) => {
-      if (!reloading) LK.mountStore(() => removeRunDependency("progress"));
-    });
+    LK.mountStore(() => removeRunDependency("progress"));
   }],
   postRun: [() => { LK.start(); }],
   instantiateWasm: (imports, receive) => LK.loadWasm(imports, receive),

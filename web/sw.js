@@ -5,10 +5,12 @@
 // (web/finish_build.py), so a new build is a new worker.
 //
 // A new build is fetched whole, straight from the network, into a cache of
-// its own while the old one goes on serving; it takes over only when a page
-// starting up asks it to (web/page.js), before that page runs any of the
-// game, and the old cache is then dropped. So no page ever mixes the files
-// of two builds.
+// its own while the old one goes on serving, and takes over once it is all
+// in; a page starts with the build that is in then. A page already running
+// asks for its later files (libraries, bands, sounds) with its build's name
+// (?build=NAME): they come from that build's cache, and once that is gone
+// the answer is 410, on which the page starts again with the new build
+// (web/page.js). So no page ever mixes the files of two builds.
 "use strict";
 
 /*BUILD*/
@@ -30,6 +32,7 @@ self.addEventListener("install", (event) => {
       }
     };
     await Promise.all(Array.from({ length: AT_ONCE }, worker));
+    await self.skipWaiting();
   })());
 });
 
@@ -40,18 +43,17 @@ self.addEventListener("activate", (event) => {
   })());
 });
 
-self.addEventListener("message", (event) => {
-  if (event.data === "take-over") self.skipWaiting();
-});
-
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== self.location.origin) return;
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
+    const build = url.searchParams.get("build");
+    const name = build ? "latchkey-" + build : CACHE;
+    if (build && build !== BUILD.version && !(await caches.has(name)))
+      return new Response(`build ${build} is gone; this is ${BUILD.version}`, { status: 410 });
     // "index.html?ads=unsupported" is the page itself.
-    const hit = await cache.match(request, { ignoreSearch: true, ignoreVary: true });
-    if (hit) return hit;
-    return fetch(request);
+    const hit = await (await caches.open(name)).match(request, { ignoreSearch: true, ignoreVary: true });
+    return hit || fetch(request);
   })());
 });

@@ -56,39 +56,47 @@ test("a new build replaces the old one whole at the next start", async () => {
   const oldDir = copySite(), newDir = copySite();
   // The new build: one file changed, finished as tools/web.sh finishes one.
   const web = path.join(__dirname, "../../web");
-  fs.appendFileSync(path.join(newDir, "renderer.js"), "\n// the new build\n");
+  fs.appendFileSync(path.join(newDir, "library.json"), "\n");
   for (const f of ["index.html", "sw.js"]) fs.copyFileSync(path.join(web, f), path.join(newDir, f));
   execFileSync("/usr/bin/python3", [path.join(web, "finish_build.py"), newDir], { stdio: "ignore" });
+  const newLibrary = fs.readFileSync(path.join(newDir, "library.json"), "utf8");
   const server = await serve(oldDir);
   const browser = await launch();
-  const build = (page) => page.evaluate(async () => ({
-    version: LK.build.version,
-    renderer: /the new build/.test(await (await fetch("renderer.js")).text()) ? "new" : "old",
-  }));
+  // Which build a page is, and which build's library.json it is given when
+  // it asks for it as its own later files are asked for.
+  const build = (page) => page.evaluate(async (fresh) => {
+    const r = await fetch(`library.json?build=${LK.build.version}`);
+    return { version: LK.build.version, library: r.status === 410 ? "gone" : (await r.text()) === fresh ? "new" : "old" };
+  }, newLibrary);
+  const kept = (page) => page.evaluate(() => caches.keys());
   try {
     const context = await browser.newContext(PHONE);
     const p = await openGame(context, "", server.url);
     const old = await build(p.page);
-    assert.equal(old.renderer, "old");
+    assert.equal(old.library, "old");
     await workerReady(p.page);
 
     // The new build goes up. The start that finds it still plays the old
-    // one, every file of it, while the new one is fetched in the background.
+    // one, while the new one is fetched; its files are the old build's
+    // until the new one is in, and never the new one's.
     server.root = newDir;
     await p.page.reload();
     await gameUp(p.page, "the old build to start");
-    assert.deepEqual(await build(p.page), old);
-    await waitFor(p.page, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)),
-      "the new build to be fetched", undefined, 60000);
+    const during = await build(p.page);
+    assert.equal(during.version, old.version);
+    assert.notEqual(during.library, "new");
+    await waitFor(p.page, (v) => caches.keys().then((k) => k.length === 1 && k[0] !== "latchkey-" + v), "the new build to be in", old.version, 60000);
+    assert.equal((await build(p.page)).library, "gone");
 
-    // The next start is the new build, and only the new one is kept.
+    // The next start is the new build, and only the new one is kept. (The
+    // browser logged the 410 just asked for as an error of the old page.)
+    p.page.errors.length = 0;
     await p.page.reload();
-    await waitFor(p.page, (v) => typeof LK !== "undefined" && LK.build.version !== v && LK.stats.frames > 0 && LK.restArrived(),
-      "the new build to start", old.version, 30000);
+    await gameUp(p.page, "the new build to start");
     const now = await build(p.page);
     assert.notEqual(now.version, old.version);
-    assert.equal(now.renderer, "new");
-    assert.deepEqual(await p.page.evaluate(() => caches.keys()), ["latchkey-" + now.version]);
+    assert.equal(now.library, "new");
+    assert.deepEqual(await kept(p.page), ["latchkey-" + now.version]);
     assert.deepEqual(p.page.errors, []);
   } finally {
     await browser.close();

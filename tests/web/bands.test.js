@@ -17,12 +17,12 @@ async function levelSelect(fetchBand2) {
   await seedProgress(context, { records: { [MAIN]: { kind: "file", text: JSON.stringify({ game_level: 21, saved: "saved" }) } } });
   let release;
   const band2 = new Promise((r) => { release = r; });
-  await context.route(/levels\/band-2\.json$/, async (route) => {
+  await context.route(/levels\/band-2\.json(\?|$)/, async (route) => {
     await band2;
     if (fetchBand2) await route.continue();
     else await route.abort("internetdisconnected");
   });
-  await context.route(/levels\/s1[0-9]\.json$/, (route) => route.abort("internetdisconnected"));
+  await context.route(/levels\/s1[0-9]\.json(\?|$)/, (route) => route.abort("internetdisconnected"));
   const p = await openGame(context);
   await p.tap("gameMc.play_btn");
   await p.until("gameMc.label", "moregame");
