@@ -26,6 +26,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 OUT = os.path.join(ROOT, "assets", "library", "locks.json")
 SHEET_SCN = os.path.join(ROOT, "tests", "puzzles", "locks", "contact_sheet.scn")
 
+HAND = "Humor Sans"  # the room's handwriting, as the room kit's notes use it
 INK = "#1d2030"
 STEEL = "#7d8aa3"
 BRASS = "#c9a24a"
@@ -65,14 +66,17 @@ def drum_face():
 
 def digit_dial():
     """lock_dial: frame k shows the digit k - 1 (0..9) and, faint above it, the
-    digit a tap brings (the drum turns one way only, so nothing is shown below)."""
+    digit a tap brings (the drum turns one way only, so nothing is shown below;
+    at 9 it goes no further, and a stop bar shows there)."""
     layers = [layer("face", key(1, [inst("lock_drum")]))]
     keys = []
     for f in range(1, 11):
         d = f - 1
         keys.append(key(f, [draw([
             # A faint preview: the dial reads without it, so it is no text a player must read.
-            dict(text(str((d + 1) % 10), -20, -30, 40, 14, size=11, color="#4a557090", bold=True), decor=True),
+            # At 9 the drum stops: no digit comes next, so a short stop bar shows instead.
+            dict(text(str(d + 1), -20, -30, 40, 14, size=11, color="#4a557090", bold=True), decor=True)
+            if d < 9 else line([(-6, -23), (6, -23)], "#4a557090", 2),
             text(str(d), -22, -17, 44, 34, size=30, color=INK, bold=True),
         ])]))
     layers.append(layer("digit", *keys))
@@ -153,23 +157,31 @@ def gem():
 
 
 def restart_tip(name, words, size=14):
-    """The plate under a dial lock: the top bar's restart button, small, and
-    what it is for. The plate is as wide as its words plus the icon, the icon
-    on the left and the words wholly right of it; a room scales the plate so
-    its words read at 14 px or more on the zoomed board."""
-    tw = math.ceil(fontmetrics.width(words, size, bold=True))
-    icon_w = 28
+    """The note under a dial lock: a paper slip in the owner's hand saying
+    what the top bar's restart button is for, with the button's sign printed
+    small beside the words and an arrow up to it. It is a note, not a
+    button: flat paper, no bevel, no coloured disc. The slip is as wide as
+    its words plus the sign, the sign on the left and the words wholly right
+    of it; a room scales the slip so its words read at 14 px or more on the
+    zoomed board."""
+    tw = math.ceil(fontmetrics.width(words, size, font=HAND))
+    icon_w = 30
     w = icon_w + tw + 14
     h = size + 12
     x0 = -w / 2
-    face = rect(x0, -h / 2, w, h, vgrad("#e9e3d2", "#c8bfa8", -h / 2, h / 2), r=7, line="#5a5346", lw=1.5)
-    ix = x0 + 15
-    icon = [ellipse(ix, 0, 10, 10, vgrad("#f0a860", "#c8702c", -10, 10), line="#6a3a10", lw=1.2),
-            path("M %g -4 C %g -9 %g -9 %g -2 C %g 4 %g 8 %g 4" % (ix + 5, ix + 2, ix - 6, ix - 7, ix - 8, ix - 2, ix + 4),
-                 None, line="#ffffff", lw=2),
-            polygon([(ix + 7, -8), (ix + 7, -1), (ix + 1, -4)], "#ffffff")]
-    return part(name, [shadow(face, 1, 2, "40"), face] + icon +
-                [text(words, x0 + icon_w, -h / 2, tw + 8, h, size=size, color="#2a2418", bold=True, align="left")])
+    paper = "#f3ecd8"
+    ink = "#3a3226"
+    face = rect(x0, -h / 2, w, h, paper, line="#b8ab8a", lw=1)
+    ix = x0 + 11
+    # The restart sign as printed ink: a thin open ring and its arrowhead, then
+    # a small arrow pointing up, to the real button in the top bar.
+    sign = [path("M %g -4 C %g -9 %g -9 %g -2 C %g 4 %g 8 %g 4" % (ix + 5, ix + 2, ix - 6, ix - 7, ix - 8, ix - 2, ix + 4),
+                 None, line=ink, lw=1.4),
+            polygon([(ix + 7, -8), (ix + 7, -1), (ix + 1, -4)], ink),
+            line([(ix + 14, 6), (ix + 14, -6)], ink, 1.4),
+            polygon([(ix + 10.5, -3), (ix + 14, -8), (ix + 17.5, -3)], ink)]
+    words_at = dict(text(words, x0 + icon_w, -h / 2, tw + 8, h, size=size, color=ink, align="left"), font=HAND)
+    return part(name, [shadow(face, 1, 1, "28"), face] + sign + [words_at])
 
 
 def counter():
