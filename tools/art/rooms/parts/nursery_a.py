@@ -319,7 +319,7 @@ def _subject(kind, x, y, s):
             line([(x, y + 7 * s), (x + 2 * s, y + 16 * s)], "#6a6a6a", 1)]
 
 
-def _scene(n, kind, count, scene_no, sw, sh):
+def _scene(n, kind, count, scene_no, sw, sh, badge=True):
     """A film picture: `count` of `kind` on the screen's night sky, and the
     scene's number in the corner (the dial it tells)."""
     out = [rect(-sw / 2, -sh / 2, sw, sh, vgrad("#2a3a6a", "#4a5a8a", -sh / 2, sh / 2), r=2)]
@@ -332,9 +332,15 @@ def _scene(n, kind, count, scene_no, sw, sh):
         x = (c_ - (in_row - 1) / 2) * step_x
         y = (r_ - (rows - 1) / 2) * step_y + 4
         out += _subject(kind, x, y, min(step_x, step_y) / 28)
-    out += [ellipse(-sw / 2 + 9, -sh / 2 + 9, 7, 7, "#fbf3e4", line="#2a2430", lw=1),
-            text(str(scene_no), -sw / 2 + 2, -sh / 2 + 2, 14, 14, 10, INK, True)]
+    if badge:
+        out += _badge(scene_no, -sw / 2 + 9, -sh / 2 + 9, 7, 10)
     return still(n, out)
+
+
+def _badge(no, x, y, r, size):
+    """A picture's number in a round white badge."""
+    return [ellipse(x, y, r, r, "#fbf3e4", line="#2a2430", lw=1),
+            text(str(no), x - r, y - r, 2 * r, 2 * r, size, INK, True)]
 
 
 @part("film_projector", **{"class": REQUIRED, "bulb": REQUIRED, "shows": REQUIRED, "scale": 1,
@@ -382,7 +388,9 @@ def film_projector(room, e):
     reel = still(n("reel"), [ellipse(0, 0, 13, 13, vgrad("#9a9ea8", "#5a5e6a", -13, 13), line="#1a1c24", lw=1.5)] +
                  [ellipse(7 * math.cos(math.radians(a)), 7 * math.sin(math.radians(a)), 3, 3, "#2a2c34")
                   for a in range(0, 360, 72)] + [ellipse(0, 0, 2.5, 2.5, "#1a1c24")])
-    crank = still(n("crank"), [rect(-24, -24, 48, 48),
+    # The crank's pad reaches over the projector's body too: a tap on the knob, the hub or the
+    # box itself turns it.
+    crank = still(n("crank"), [rect(-30, -68, 132, 100),
                                ellipse(0, 0, 10, 10, vgrad("#8a8e9a", "#4a4e5a", -10, 10), line="#1a1c24", lw=1.5),
                                line([(0, 0), (-14, -12)], "#3a3e4a", 5),
                                ellipse(-15, -14, 8, 8, vgrad("#fff0b0", "#b08420", -22, -6), line="#6a4a10", lw=1.5)])
@@ -390,20 +398,34 @@ def film_projector(room, e):
     syms = [reel, crank, glint]
     for i, v in enumerate(values):
         syms.append(_scene(n("scene%d" % (i + 1)), e["subjects"][i % len(e["subjects"])], v, i + 1, sw - 6, sh - 6))
+        syms.append(_scene(n("mini%d" % (i + 1)), e["subjects"][i % len(e["subjects"])], v, i + 1, sw - 6, sh - 6, False))
     syms.append(still(n("count3"), [rect(-(sw - 6) / 2, -(sh - 6) / 2, sw - 6, sh - 6, "#d8d4c8"),
                                     ellipse(0, 0, 22, 22, None, line="#3a3a3a", lw=2)]))
-    syms.append(still(n("end"), [rect(-(sw - 6) / 2, -(sh - 6) / 2, sw - 6, sh - 6, "#1a1a1e"),
-                                 text("THE END", -40, -10, 80, 20, 14, "#f4f2ea", True)]))
+    # The end card keeps every picture, small and numbered, so a count missed is read there.
+    mini = []
+    k = 1 / len(values)
+    for i in range(len(values)):
+        mx = -(sw - 6) / 2 + (sw - 6) * (i + 0.5) * k
+        mini.append(inst(n("mini%d" % (i + 1)), None, mx, 4, scaleX=k * 0.96, scaleY=k * 0.96))
+        mini.append(draw(_badge(i + 1, mx, -16, 6, 8)))
+    syms.append(symbol(n("end"), 1, [layer("art", key(1, [draw([rect(-(sw - 6) / 2, -(sh - 6) / 2, sw - 6, sh - 6,
+                                                                      "#1a1a1e")])] + mini))], actions={1: "stop"}))
+    # Idle, the screen asks for a turn of the crank: an arrow going round.
+    syms.append(still(n("idle"), [rect(-(sw - 6) / 2, -(sh - 6) / 2, sw - 6, sh - 6, "#e8e4d8"),
+                                  path("M 13 -13 Q 0 -25 -13 -13 Q -25 0 -13 13 Q 0 25 13 13 Q 18 8 18 4", None,
+                                       line="#5a5e6a", lw=4),
+                                  polygon([(10, 6), (26, 6), (18, -6)], "#5a5e6a")]))
     beam = draw([polygon([(lens[0] + 12, lens[1] - 4), (sx - sw / 2 + 4, sy - sh / 2 + 4), (sx - sw / 2 + 4, sy + sh / 2 - 4),
                           (lens[0] + 12, lens[1] + 4)], "#fff8d030")])
     # The film: a short countdown, a picture per dial, the end card.
     parts_ = [(film.start, "count3")]
     n_scenes = len(values)
     for i in range(n_scenes):
-        parts_.append((film.at(0.1 + 0.8 * i / n_scenes), "scene%d" % (i + 1)))
-    parts_.append((film.at(0.93), "end"))
-    screen_keys = [key(1, [])] + [key(f, [inst(n(s), None, sx, sy)]) for f, s in parts_]
-    screen_keys.append(key(film.end, []))
+        parts_.append((film.at(0.1 + 0.66 * i / n_scenes), "scene%d" % (i + 1)))
+    parts_.append((film.at(0.76), "end"))
+    idle = [inst(n("idle"), None, sx, sy)]
+    screen_keys = [key(1, []), key(ready, idle)] + [key(f, [inst(n(s), None, sx, sy)]) for f, s in parts_]
+    screen_keys.append(key(film.end, idle))
     flick = [key(1, [])] + [key(f, [beam] if (f // 3) % 4 else []) for f in range(film.start, film.end, 3)]
     flick.append(key(film.end, []))
     reels = [key(1, [inst(n("reel"), None, px - 26, py - 32), inst(n("reel"), None, px + 20, py - 32)])]
