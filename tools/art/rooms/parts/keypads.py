@@ -42,6 +42,11 @@ def bottle_rack(x, y, w=150, wood="#8a5a32", scale=1.2, bottles=8):
 furniture.FURNITURE["bottle_rack"] = bottle_rack
 
 
+def _speaker_hole(p):
+    """One of a keypad panel's speaker holes: a dot a few px across."""
+    return p.get("type") == "ellipse" and p["rx"] <= 2 and p["ry"] <= 2 and "line" not in p and "stroke" not in p
+
+
 @part("bottle_cabinet", **{"lock": REQUIRED, "prize": REQUIRED, "key_slots": REQUIRED, "cabinet": "cabinet",
                            "size": [140, 120], "tint": None, "lock_at": [0, 0], "lock_scale": None, "lock_style": None,
                            "lock_tint": None, "frames": 12,
@@ -59,11 +64,15 @@ def bottle_cabinet(room, e):
     keypad = next(s for s in syms if s["name"] == lock_name)
     # The bottle keys show a press by their glow; the keypad's row of code
     # dots never fills for them, so it is left off rather than promise it.
+    # So are the panel's four speaker holes, which read as a four-press code.
     for lay in keypad["layers"]:
         for k_ in lay["keyframes"]:
             k_["elements"] = [el_ for el_ in k_["elements"]
                               if not any(p_.get("type") == "text" and "\u2022" in p_.get("text", "")
                                          for p_ in el_.get("draw", []))]
+            for el_ in k_["elements"]:
+                if "draw" in el_:
+                    el_["draw"] = [p_ for p_ in el_["draw"] if not _speaker_hole(p_)]
     keys = next(l for l in keypad["layers"] if l["name"] == "keys")
     first = keys["keyframes"][0]["elements"]
     slots = [(k_["x"], k_["y"]) for k_ in first]
