@@ -165,12 +165,26 @@ def print_trail(entry, x, y):
     s = entry.get("scale", 1.0)
     wave = entry.get("wave", 8)
     rot = math.degrees(math.atan2(y1 - y, x1 - x)) + 90
+    dots = entry.get("dots", 0)
     out = []
+    spots = []
     for i, kk in enumerate(seq):
         t = i / max(1, len(seq) - 1)
         side = -1 if i % 2 else 1
-        px = x + (x1 - x) * t
-        py = y + (y1 - y) * t + side * wave
+        spots.append((x + (x1 - x) * t, y + (y1 - y) * t + side * wave))
+    # A dotted path from print to print, and an arrowhead past the last one, tell which way the trail runs.
+    for (ax, ay), (bx, by) in zip(spots, spots[1:]):
+        for j in range(1, dots + 1):
+            u = 0.25 + 0.5 * j / (dots + 1)
+            out.append(ellipse(ax + (bx - ax) * u, ay + (by - ay) * u, 2.6, 2.6, "#6a4a2a90"))
+    if dots and len(spots) > 1:
+        (ax, ay), (bx, by) = spots[-2], spots[-1]
+        d = math.hypot(bx - ax, by - ay) or 1
+        ux, uy = (bx - ax) / d, (by - ay) / d
+        tx, ty = bx + ux * 26 * s, by + uy * 26 * s
+        out.append(polygon([(tx + ux * 10, ty + uy * 10), (tx - uy * 8, ty + ux * 8), (tx + uy * 8, ty - ux * 8)],
+                           "#6a4a2a90"))
+    for (px, py), kk in zip(spots, seq):
         out += print_prims(kk - 1, px, py, s, rot)
     return out
 
@@ -195,6 +209,15 @@ def print_cupboard(room, e):
     syms, el = kit.build_board(room, inner, e["name"])
     keypad = next(s for s in syms if s["name"] == room.name(e["name"]) + "_lock")
     keys = next(l for l in keypad["layers"] if l["name"] == "keys")
+    # The keypad's screen dots never fill as prints are pressed, and its four little speaker holes
+    # read as a hint: the cupboard's keypad has neither.
+    for lay in keypad["layers"]:
+        if lay["name"] != "case":
+            continue
+        for el_ in lay["keyframes"][0]["elements"]:
+            if "draw" in el_:
+                el_["draw"] = [p for p in el_["draw"] if p["type"] != "text" and
+                               not (p["type"] == "ellipse" and p.get("rx", 9) < 2)]
     caps = []
     for el_ in keys["keyframes"][0]["elements"]:
         n = el_.get("name") or ""
