@@ -43,6 +43,24 @@ def engraved(s, x, y, w, h, size=20, colour=INK, align="centre"):
     return p
 
 
+def engraved_code(s, x, y, w, h, size=20, colour=INK):
+    """Digits cut in the engraved face, centred in the box, each nought slashed
+    so it cannot be read as the letter O. The slashes lie under the text, so
+    they show inside the nought's oval and the digit's own stroke stays whole."""
+    f = fontmetrics.face(ENGRAVED)
+    adv = [f.advance(c) * size / f.upem for c in s]
+    cx = x + (w - sum(adv)) / 2
+    cy = y + h / 2 - size * 0.08  # the digits sit a little above the box's middle
+    out = []
+    for c, a in zip(s, adv):
+        if c == "0":
+            mx = cx + a / 2
+            dx, dy = size * 0.11, size * 0.2
+            out.append(line([(mx - dx, cy + dy), (mx + dx, cy - dy)], colour, max(1.2, size * 0.08)))
+        cx += a
+    return out + [engraved(s, x, y, w, h, size, colour)]
+
+
 def hand_width(s, size):
     return fontmetrics.width(s, size, font=HAND)
 TILE_COLOURS = ["#6b7287", "#e0464e", "#f08a2c", "#f2cf3a", "#47c26e", "#3f86e0", "#9a5ad8", "#e46aa8"]

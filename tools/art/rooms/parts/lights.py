@@ -39,7 +39,7 @@ def candle_niche(room, e):
             line([(0, dish_y - 2), (0, dish_y - 12)], "#c8c0b0", 2.5)]
     _, code = clues.lock_code(e["code_of"])
     digits_y = itop + 22
-    digits = [clues.engraved(clues.digits_text(code), -iax, digits_y - 13, 2 * iax, 26, 20, "#2a1808")]
+    digits = clues.engraved_code(clues.digits_text(code), -iax, digits_y - 13, 2 * iax, 26, 20, "#2a1808")
     halo = [ellipse(0, 0, 40, 48, "#fff0c030"), ellipse(0, 4, 30, 38, "#fff0c040"), ellipse(0, 8, 20, 26, "#fff4d060")]
     lit = [path(inner, vgrad("#f4dca4", "#b88a50", itop, ibot), line=shade(stone, 0.45), lw=2)]
     syms = [still(names("halo"), halo), still(names("digits"), digits), still(names("lit"), lit)]
@@ -68,13 +68,35 @@ def candle_niche(room, e):
 # ---- A glass lantern ------------------------------------------------------------------
 
 def _lantern_body(lit, brass):
-    glass = "#fff3c0" if lit else "#3a4050"
-    return [polygon([(-34, -46), (34, -46), (44, 40), (-44, 40)], vgrad(shade(glass, 1.1), shade(glass, 0.8), -46, 40),
-                    line="#3a2a10", lw=2.5),
-            rect(-40, -56, 80, 12, vgrad(shade(brass, 1.2), shade(brass, 0.7), -56, -44), r=3, line="#4a3010", lw=2),
-            rect(-48, 38, 96, 12, vgrad(shade(brass, 1.2), shade(brass, 0.7), 38, 50), r=3, line="#4a3010", lw=2),
-            path("M -14 -56 Q 0 -80 14 -56", None, line="#4a3010", lw=4),
-            rect(-8, -44, 16, 12, "#5a5a62", r=2, line="#2a2a30", lw=1.5)]
+    """A carriage lantern: a pointed brass roof with its ring, four glass panes
+    between brass posts on a base, and inside, hanging from the roof, the bulb
+    socket. Dark, the glass is clear and the empty socket shows with the faint
+    outline of the bulb it takes; lit, the glass glows."""
+    glass = vgrad("#fff6c8", "#f0d890", -44, 38) if lit else vgrad("#c4d0d8", "#8a98a6", -44, 38)
+    dark_brass = shade(brass, 0.5)
+    posts = vgrad(shade(brass, 1.2), shade(brass, 0.75), -44, 38)
+    out = [polygon([(-34, -44), (34, -44), (40, 38), (-40, 38)], glass, line="#3a2a10", lw=2.5),
+           # panes: the two inner glazing bars and a glint on the glass
+           line([(-12, -44), (-14, 38)], dark_brass + "a0", 2), line([(12, -44), (14, 38)], dark_brass + "a0", 2),
+           line([(-26, -36), (-30, 26)], "#ffffff70", 3),
+           # corner posts
+           polygon([(-38, -44), (-30, -44), (-35, 38), (-44, 38)], posts, line="#4a3010", lw=1.5),
+           polygon([(30, -44), (38, -44), (44, 38), (35, 38)], posts, line="#4a3010", lw=1.5),
+           # the roof, its ring, the base
+           polygon([(-44, -44), (44, -44), (16, -66), (-16, -66)], vgrad(shade(brass, 1.25), shade(brass, 0.7), -66, -44),
+                   line="#4a3010", lw=2),
+           rect(-20, -72, 40, 8, vgrad(shade(brass, 1.2), shade(brass, 0.7), -72, -64), r=3, line="#4a3010", lw=1.5),
+           path("M -10 -72 Q 0 -88 10 -72", None, line="#4a3010", lw=4),
+           rect(-48, 36, 96, 12, vgrad(shade(brass, 1.2), shade(brass, 0.7), 36, 48), r=3, line="#4a3010", lw=2),
+           # the socket hanging from the roof, its dark threaded mouth open
+           line([(0, -44), (0, -40)], "#2a2a30", 3),
+           rect(-9, -40, 18, 10, vgrad("#d0d0d8", "#7a7a84", -40, -30), r=2, line="#2a2a30", lw=1.5),
+           line([(-8, -36), (8, -36)], "#4a4a52", 1), line([(-8, -33), (8, -33)], "#4a4a52", 1),
+           ellipse(0, -30, 6, 2.5, "#1a1a20")]
+    if not lit:
+        # what the socket waits for: a bulb's outline, faint on the glass
+        out.append(ellipse(0, -22, 11, 13, None, line="#3a4658a0", lw=1.2))
+    return out
 
 
 def lantern_clip(room, e):
@@ -89,7 +111,7 @@ def lantern_clip(room, e):
     bulb = still(name + "_bulb", [ellipse(0, 0, 11, 13, vgrad("#ffffff", "#f0e0a0", -13, 13), line="#8a7a40", lw=1.5),
                                   rect(-6, -18, 12, 8, "#b0b0b8", r=2, line="#4a4a52", lw=1)])
     glow = still(name + "_glow", [ellipse(0, 0, 70, 66, "#fff0a040"), ellipse(0, 0, 46, 44, "#fff6c060")])
-    face = still(name + "_digits", [clues.engraved(clues.digits_text(values, ""), -30, -16, 60, 28, 22, "#7a3a08")])
+    face = still(name + "_digits", clues.engraved_code(clues.digits_text(values, ""), -30, -16, 60, 28, 22, "#7a3a08"))
     r = run.at
     lit_at = r(0.255)
     layers = [layer("pad", key(1, [draw([rect(-50, -80, 100, 140)])])),

@@ -170,7 +170,7 @@ def gem_machine(room, e):
     window = [rect(wx - 3, wy - 3, ww + 6, wh + 6, shade(brass, 0.6), r=5),
               rect(wx, wy, ww, wh, vgrad("#101418", "#262c34", wy, wy + wh), r=3)]
     _, code = clues.lock_code(e["code_of"])
-    digits = [clues.engraved(clues.digits_text(code), wx, wy, ww, wh, 24, "#ffd36a")]
+    digits = clues.engraved_code(clues.digits_text(code), wx, wy, ww, wh, 22, "#ffd36a")
     sock_y, lamp_y = hh - 44, hh - 68
     step = 80 / max(1, len(gems) - 1)
     xs = [_tidy(-40 + step * i) for i in range(len(gems))]
@@ -230,7 +230,9 @@ def gem_machine(room, e):
             glint_keys.append(key(m.end, [draw([sparkle(xs[i + 1] - 16, sock_y - 16, 6)])]))
     last = moves[-1]
     lamp_keys = [key(1, lamps(0))] + [key(m.start + 4, lamps(i + 1)) for i, m in enumerate(moves)]
-    layers = [layer("pad", key(1, [draw([rect(-hw, -hh, w, h)])])),
+    # The gears turn behind the brass body, half showing at its sides, so
+    # nothing lies over the digits in the window.
+    layers = [layer("pad", key(1, [draw([rect(-hw, -hh, w, h)])])), gear_left, gear_right,
               layer("body", key(1, [draw(body + window + sockets)])),
               layer("code", key(1, []), key(last.start + 8, [inst(names("code"))])),
               layer("shutter", *rolled(names("shutter"), 0, wy, last.start + 8, last.end - 3)),
@@ -238,6 +240,6 @@ def gem_machine(room, e):
     layers += [gem(i, m) for i, m in enumerate(moves)]
     layers += [layer("flap%d" % (i + 2), *rolled(names("flap"), xs[i + 1], sock_y - 10, m.start + 8, m.end - 2))
                for i, m in enumerate(moves[:-1])]
-    layers += [gear_left, gear_right, layer("glint", *glint_keys)]
+    layers.append(layer("glint", *glint_keys))
     syms.append(symbol(names("machine"), tl.frames, layers, cls=e["class"], labels=tl.labels()))
     return syms, placed(names("machine"), e)
