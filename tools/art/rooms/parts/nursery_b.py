@@ -261,7 +261,8 @@ def doll_bed(room, e):
                       symbol(n("toy"), 1, [layer("art", key(1, [inst("item_ob_%d" % e["key"], None, 0, 0, scaleX=0.5,
                                                                      scaleY=0.5)]))], actions={1: "stop"})]
     # m1, what takes the tap: the quilt drawn up over the pillow, the whole of it.
-    m1 = symbol(n("m1"), 1, [layer("art", key(1, [inst(n("quilt"), None, 0, 0, scaleY=1.55)]))], actions={1: "stop"})
+    m1 = symbol(n("m1"), 1, [layer("art", key(1, [draw([rect(-62, -22, 124, 80)]),
+                                                   inst(n("quilt"), None, 0, 0, scaleY=1.55)]))], actions={1: "stop"})
     syms.append(m1)
     qx, qy = 0, mattress_y - 16
     t = tuck.at
@@ -280,7 +281,9 @@ def doll_bed(room, e):
     # The strings come down from the bar and the mobile turns one way and back, then hangs still.
     def mob(**kw):
         return [inst(n("mobile"), None, bar_x, bar_y, **kw)]
-    spin = [key(1, mob(scaleY=0.08)), key(t(0.3), mob(scaleY=0.08), motion=True), key(t(0.5), mob(), motion=True),
+    wound = [inst(n("mobile_bar"), None, bar_x, bar_y)]
+    syms.append(still(n("mobile_bar"), bar))
+    spin = [key(1, wound), key(t(0.3), mob(scaleY=0.08), motion=True), key(t(0.5), mob(), motion=True),
             key(t(0.62), mob(scaleX=-0.3), motion=True), key(t(0.76), mob(scaleX=-1), motion=True),
             key(t(0.9), mob(scaleX=-0.2), motion=True), key(tuck.end, mob())]
     layers = [layer("pad", key(1, [draw([rect(-80, -88, 160, 170)])])),
@@ -347,7 +350,7 @@ def baby_bath(room, e):
                                                         hw - 36, hh - 4), vgrad("#e0464e", "#a02a30", floor_y + 40, hh),
                  line="#6a1a1a", lw=1.5)]
     cup_x, cup_y = hw - 22, rim_y - 16
-    lever = still(n("lever"), [line([(0, 0), (-46, 8)], "#8a8c96", 4),
+    lever = still(n("lever"), [line([(0, 0), (-12, 15)], "#8a8c96", 4),
                                path("M -18 -14 Q 0 6 18 -14", None, line="#6a6e7a", lw=3),
                                ellipse(0, 0, 4, 4, "#6a6e7a")])
     foam = still(n("foam"), [path(inner_d, vgrad(shade(water, 1.1), shade(water, 0.85), rim_y, floor_y), line=None)] +
