@@ -137,6 +137,10 @@ def styled_lock(entry, kind, name, w, h):
     return s, sym
 
 
+# A board's options of its opening kind, passed on as they stand in the record.
+KIND_OPTIONS = ("pull",)
+
+
 def build_board(room, entry, where):
     """A board (or a clip inside one) from its record: (symbols, element)."""
     kind = entry["kind"]
@@ -145,6 +149,7 @@ def build_board(room, entry, where):
     name = room.name(where)
     w, h = entry.get("size", [140, 120])
     tint = entry.get("tint")
+    opts = {k: entry[k] for k in KIND_OPTIONS if k in entry}
     contents = []
     for thing in entry.get("holds", []):
         contents += room.thing(thing, where)
@@ -168,11 +173,13 @@ def build_board(room, entry, where):
         if outcome == "openParent":
             # The lock stands on the shut cover; solved, it plays this clip on.
             syms = fixtures.opening_symbol(name, kind, w, h, tint, 2, entry.get("frames", 12), contents=contents,
-                                           closed_extra=front + [inst(name + "_lock", None, lx, ly, scaleX=s, scaleY=s)])
+                                           closed_extra=front + [inst(name + "_lock", None, lx, ly, scaleX=s, scaleY=s)],
+                                           opts=opts)
             return [lock_sym] + syms, inst(name, entry["name"], x, y, **el_place)
         # The lock's own solved frame shows the fixture opening.
-        reveal = fixtures.opening_symbol(name + "_open", kind, w, h, tint, 1, entry.get("frames", 12), contents=contents)
-        still = fixtures.still_symbol(name + "_shut", kind, w, h, tint)
+        reveal = fixtures.opening_symbol(name + "_open", kind, w, h, tint, 1, entry.get("frames", 12), contents=contents,
+                                         opts=opts)
+        still = fixtures.still_symbol(name + "_shut", kind, w, h, tint, opts=opts)
         inv = round(1 / s, 4)
         derived = locks.derive(lock, name + "_lock", 2,
                                [inst(name + "_open", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)],
@@ -193,14 +200,15 @@ def build_board(room, entry, where):
         run = tl.move(entry.get("moves", "stage1"))
         syms = fixtures.opening_symbol(name, kind, w, h, tint, run.start, run.end, frames=tl.frames, contents=contents,
                                        cls=cls, labels=tl.labels() or None, closed_extra=front,
-                                       handle=entry.get("handle"))
+                                       handle=entry.get("handle"), opts=opts)
         return syms, inst(name, entry["name"], x, y, **el_place)
     if entry.get("opens"):
         # An art fixture a rule plays from frame 2, opening over `frames`.
         run = timing.art(entry.get("frames", 12)).move()
-        syms = fixtures.opening_symbol(name, kind, w, h, tint, run.start, run.end, contents=contents, closed_extra=front)
+        syms = fixtures.opening_symbol(name, kind, w, h, tint, run.start, run.end, contents=contents, closed_extra=front,
+                                       opts=opts)
         return syms, inst(name, entry["name"], x, y, **el_place)
-    syms = fixtures.still_symbol(name, kind, w, h, tint, contents, opened=entry.get("open", False))
+    syms = fixtures.still_symbol(name, kind, w, h, tint, contents, opened=entry.get("open", False), opts=opts)
     return syms, inst(name, entry["name"], x, y, **el_place)
 
 

@@ -239,8 +239,10 @@ def box(w, h, tint="#b08850"):
                 (0, y + 4))
 
 
-def hatch(w, h, tint=None):
-    """A square hatch set into the wall; its panel swings up on a top hinge."""
+def hatch(w, h, tint=None, pull="bar"):
+    """A square hatch set into the wall; its panel swings up on a top hinge.
+    `pull`: how its panel is lifted, by a steel "bar" or a "slot" cut in the
+    panel's lower edge (which does not look like a button under a lock)."""
     tint = tint or "#b8a890"
     x, y = -w / 2 + 6, -h / 2 + 6
     cw, ch = w - 12, h - 12
@@ -250,8 +252,16 @@ def hatch(w, h, tint=None):
                   lw=2),
              ellipse(-cw / 2 + 10, 10, 3, 3, shade(tint, 0.5)), ellipse(cw / 2 - 10, 10, 3, 3, shade(tint, 0.5)),
              ellipse(-cw / 2 + 10, ch - 10, 3, 3, shade(tint, 0.5)), ellipse(cw / 2 - 10, ch - 10, 3, 3, shade(tint, 0.5)),
-             rect(-12, ch - 14, 24, 8, vgrad("#e8eaf0", "#8a8c96", ch - 14, ch - 6), r=4, line="#3a3c46", lw=1.2),
              wear(-cw / 2 + 14, ch - 30, cw - 28, 12, "#000000", "28")]
+    if pull == "slot":
+        # A finger slot: a dark recess with the panel's lit lip under it.
+        cover[-1:-1] = [rect(-16, ch - 13, 32, 7, vgrad(shade(tint, 0.35), shade(tint, 0.55), ch - 13, ch - 6), r=3.5),
+                        line([(-13, ch - 5), (13, ch - 5)], shade(tint, 1.3), 1.2)]
+    elif pull == "bar":
+        cover[-1:-1] = [rect(-12, ch - 14, 24, 8, vgrad("#e8eaf0", "#8a8c96", ch - 14, ch - 6), r=4, line="#3a3c46",
+                             lw=1.2)]
+    else:
+        raise SystemExit("make_rooms: hatch pull %r: one of bar, slot" % (pull,))
     return Kind(body, cover, (0, y), {"scaleY": 1}, {"scaleY": -0.12}, (0, 0), halfway={"scaleY": 0.04})
 
 
@@ -318,8 +328,13 @@ def handle_symbol(name, kind="knob"):
     return symbol(name, 1, [layer("art", key(1, [draw(prims)]))], actions={1: "stop"})
 
 
+def make_kind(kind, w, h, tint=None, opts=None):
+    """The Kind of an opening kind at this size, with its own options (a hatch's `pull`)."""
+    return KINDS[kind](w, h, *([tint] if tint else []), **(opts or {}))
+
+
 def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, contents=(), reveal_at=None,
-                   closed_extra=(), cls=None, actions=None, labels=None, handle=None):
+                   closed_extra=(), cls=None, actions=None, labels=None, handle=None, opts=None):
     """A fixture clip whose cover opens over frames start..end.
 
     contents: elements inside, shown from `reveal_at` (by default once the
@@ -327,7 +342,7 @@ def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, co
     while shut (a lock, a strap), on frames before `start` only.
     """
     frames = frames or end
-    k = KINDS[kind](w, h, tint) if tint else KINDS[kind](w, h)
+    k = make_kind(kind, w, h, tint, opts)
     cover_name = name + "_cover"
     covers = _cover_symbols(cover_name, k)
     reveal_at = reveal_at or min(frames, start + (end - start) * 2 // 3 + 1)
@@ -362,9 +377,9 @@ def inside_point(kind, w, h):
     return KINDS[kind](w, h).inside
 
 
-def still_symbol(name, kind, w, h, tint=None, elements=(), opened=False):
+def still_symbol(name, kind, w, h, tint=None, elements=(), opened=False, opts=None):
     """A one-frame fixture, shut or standing open (a board that only holds things)."""
-    k = KINDS[kind](w, h, tint) if tint else KINDS[kind](w, h)
+    k = make_kind(kind, w, h, tint, opts)
     cover_name = name + "_cover"
     covers = _cover_symbols(cover_name, k)
     p = {"x": k.hinge[0], "y": k.hinge[1]}
