@@ -165,7 +165,8 @@ def piggy_bank(room, e):
     tag = [rect(tag_x - windows * 12 - 6, tag_y - 14, windows * 24 + 12, 28, vgrad("#fffbe8", "#e8dcc0", tag_y - 14, tag_y + 14),
                 r=6, line="#8a6a4a", lw=1.5)]
     tag += [ellipse(x, tag_y, 9, 9, "#3a2a2430", line="#8a6a4a", lw=1.5) for x in wx]
-    ghosts = [_ghost(c, x, tag_y, 0.22, 0.4) for c, x in zip(coins, wx)]
+    # The windows fill left to right whichever coin goes in, so they show a plain coin's outline, not one coin each.
+    ghosts = [inst(n("coin"), None, x, tag_y, alpha=0.3) for x in wx]
     slot_glint = draw([sparkle(12, -56, 6)])
 
     def pig_at(f_keys):
