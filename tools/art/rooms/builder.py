@@ -138,7 +138,7 @@ def styled_lock(entry, kind, name, w, h):
 
 
 # A board's options of its opening kind, passed on as they stand in the record.
-KIND_OPTIONS = ("pull",)
+KIND_OPTIONS = ("pull", "inside")
 
 
 def build_board(room, entry, where):

@@ -184,8 +184,10 @@ def cabinet(w, h, tint=WOOD):
                 halfway={"scaleX": 0.04})
 
 
-def safe(w, h, tint=IRON):
-    """A steel safe; its heavy door swings open on the left."""
+def safe(w, h, tint=IRON, inside="front"):
+    """A steel safe; its heavy door swings open on the left. `inside`: what
+    the open door shows, its "front" (handle, screws, maker's label) or the
+    "plain" steel of its inner face, with the bolt bar along its free edge."""
     x, y = -w / 2 + 4, -h / 2 + 4
     cw, ch = w - 8, h - 8
     body = [rect(x + 4, y + 6, cw, ch, "#00000040", r=8), metal(x, y, cw, ch, tint, r=8, lw=2.5),
@@ -200,8 +202,15 @@ def safe(w, h, tint=IRON):
     cover += screw_heads([(dw / 2 - 20, -dh / 2 + 4), (dw / 2 + 20, -dh / 2 + 4), (dw / 2 - 20, dh / 2 - 4),
                           (dw / 2 + 20, dh / 2 - 4)], 2, shade(tint, 1.1))
     cover += maker_label("STERLING & SONS", dw / 2 - 20, dh / 2 - 12, 40, 6, "#d8c070", "#3a2a08")
+    if inside not in ("front", "plain"):
+        raise SystemExit("make_rooms: safe inside %r: one of front, plain" % (inside,))
+    inner = None
+    if inside == "plain":
+        inner = [metal(0, -dh / 2, dw, dh, shade(tint, 0.96), r=5, lw=2),
+                 rect(dw - 18, -dh / 2 + 10, 10, dh - 20, vgrad(shade(tint, 0.8), shade(tint, 0.6), -dh / 2, dh / 2), r=3,
+                      line=shade(tint, 0.5), lw=1)]
     return Kind(body, cover, (x + 7, 0), {"scaleX": 1}, {"scaleX": -0.1}, (0, y + ch * 0.45),
-                halfway={"scaleX": 0.04})
+                halfway={"scaleX": 0.04}, cover_open=inner)
 
 
 def drawers(w, h, tint=WOOD):
