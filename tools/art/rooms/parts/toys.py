@@ -266,9 +266,10 @@ def clockwork_bird(room, e):
            furniture.wood_rect(-44, 50, 10, 20, shade(stand, 0.8), r=2), furniture.wood_rect(34, 50, 10, 20, shade(stand, 0.8), r=2),
            furniture.wood_rect(-62, 40, 124, 20, stand, r=4)]
     art += _nest(nest_x, nest_y, 34, 11)
-    # What winds it: the key's outline, ghosted on a brass plate on the stand.
-    plate = [rect(6, 43, 52, 14, vgrad("#fff0b0", "#b08420", 43, 57), r=4, line="#6a4a10", lw=1)]
-    ghost = inst("item_ob_%d" % e["key"], None, 32, 50, scaleX=0.2, scaleY=0.2, rotation=-90, alpha=0.45)
+    # What winds it: the key's outline, burnt into the stand's front (a mark, not a brass plate that
+    # reads as a drawer's handle).
+    plate = [rect(8, 43, 48, 14, shade(stand, 0.82), r=3, line=shade(stand, 0.6), lw=1)]
+    ghost = inst("item_ob_%d" % e["key"], None, 32, 50, scaleX=0.2, scaleY=0.2, rotation=-90, alpha=0.55)
     syms = [still(n("robin"), _robin(body, breast)), still(n("wing"), _wing_tin(shade(body, 0.9))),
             symbol(n("winder"), 1, [layer("art", key(1, [inst("item_ob_%d" % e["key"], None, 0, 0, scaleX=0.34,
                                                               scaleY=0.34)]))], actions={1: "stop"}),
@@ -320,7 +321,8 @@ def clockwork_bird(room, e):
                   key(run.end - 4, [inst(n("note"), None, perch[0] - 40, perch[1] - 52),
                                     inst(n("note"), None, perch[0] - 20, perch[1] - 60)]))
     # The bird's body hides the prize until it has hopped off.
-    prize = room.pickup(e["prize"], nest_x, nest_y - 8, 0.42, -10)
+    # The prize lies level on the nest's rim, big enough to read as itself rather than an egg.
+    prize = room.pickup(e["prize"], nest_x - 8, nest_y - 12, 0.56, 0)
     sparkles = draw([sparkle(hole[0] + rest[0] + 12, rest[1] + hole[1] + 10, 7)])
     layers = [layer("art", key(1, [draw(art + plate), ghost])),
               layer("prize", key(1, []), key(r(0.55), [prize])),
