@@ -1,0 +1,116 @@
+"""Library fittings of the second set: the brass slot of a returns box, the
+book stacks a keypad's presses are read from, the reading-room ledger of
+tally strokes a dial lock is read from, and the cross-stitch chart of a
+tile lock's picture."""
+
+from artkit import ellipse, line, rect, shade, vgrad
+from builder import clue
+import clues
+
+INK = clues.INK
+BRASS = "#c9a24a"
+
+
+@clue("returns_slot")
+def returns_slot(entry, x, y):
+    """A brass plate with a letter slot and a word engraved under it, as on a
+    library's returns box: what the slot takes is posted through it."""
+    word = entry.get("text", "RETURNS")
+    size = max(14, entry.get("size", 16))
+    w = max(96, clues.hand_width(word, size) + 30)
+    h = size * 2.9
+    x0, y0 = x - w / 2, y - h / 2
+    out = [rect(x0 + 2, y0 + 3, w, h, "#00000040", r=5),
+           rect(x0, y0, w, h, vgrad(shade(BRASS, 1.2), shade(BRASS, 0.8), y0, y0 + h), r=5,
+                line=shade(BRASS, 0.45), lw=1.5)]
+    sw, sh = w - 30, size * 0.7
+    out += [rect(x - sw / 2, y0 + 8, sw, sh, "#1a120c", r=sh / 2, line=shade(BRASS, 0.4), lw=1.5),
+            line([(x - sw / 2 + 4, y0 + 8 + sh - 1), (x + sw / 2 - 4, y0 + 8 + sh - 1)], shade(BRASS, 1.35), 1.2)]
+    for sx in (x0 + 7, x0 + w - 7):
+        out.append(ellipse(sx, y0 + h / 2, 2.6, 2.6, shade(BRASS, 0.6)))
+    out.append(clues.engraved(word, x0, y0 + 8 + sh + 2, w, h - sh - 12, size, "#3a2a10"))
+    return out
+
+
+def _stack_runs(seq):
+    """The keys of a keypad's sequence as runs: [(key, presses), ...] in order."""
+    runs = []
+    for k in seq:
+        if runs and runs[-1][0] == k:
+            runs[-1][1] += 1
+        else:
+            runs.append([k, 1])
+    return [tuple(r) for r in runs]
+
+
+SPINES = ["#7a2a2a", "#2a4a6a", "#3a6a3a", "#8a6a2a", "#5a3a6a", "#6a4a2a", "#2a5a5a", "#8a3a4a"]
+
+
+@clue("book_stacks")
+def book_stacks(entry, x, y):
+    """Piles of books on a shelf, one a key of the keypad in the order its
+    keys are pressed: each pile's number is on a tag at its foot, and it is as
+    many books high as that key is pressed."""
+    runs = _stack_runs(clues.keypad_code(entry["lock"]))
+    book = entry.get("book", 11)
+    step = entry.get("step", 46)
+    size = max(14, entry.get("size", 16))
+    tallest = max(n for _, n in runs)
+    w = step * len(runs) + 16
+    x0 = x - w / 2
+    base = y + tallest * book / 2
+    out = [rect(x0, base, w, 8, vgrad("#7a5232", "#4a2e1a", base, base + 8), r=2, line="#2e1c10", lw=1)]
+    for i, (k, n) in enumerate(runs):
+        cx = x0 + 8 + step * (i + 0.5)
+        for b in range(n):
+            bw = step - 12 - (b * 7 % 5)
+            by = base - (b + 1) * book
+            col = SPINES[(k + b) % len(SPINES)]
+            out.append(rect(cx - bw / 2 + (b * 3 % 4) - 1.5, by, bw, book - 1,
+                            vgrad(shade(col, 1.2), shade(col, 0.8), by, by + book), r=1.5, line=shade(col, 0.5), lw=1))
+            out.append(line([(cx - bw / 2 + 5, by + book / 2), (cx + bw / 2 - 5, by + book / 2)], "#e8c07088", 1))
+        ty = base + 10
+        out += [rect(cx - 15, ty, 30, size + 8, "#f4ecd8", r=3, line="#6a5a40", lw=1),
+                clues.engraved(str(k), cx - 15, ty, 30, size + 8, size, INK)]
+    return out
+
+
+@clue("tally_ledger")
+def tally_ledger(entry, x, y):
+    """A ruled ledger page with a column for each dial of a dial lock, the
+    dial's number on top and its digit in tally strokes under it; a dial that
+    stays at 0 has a slashed 0 written in its column instead, and a line at
+    the foot says to leave those be."""
+    form, values = clues.lock_code(entry["lock"])
+    if form != "digits":
+        raise SystemExit("make_rooms: tally_ledger needs a lock of digit dials, not %s" % entry["lock"])
+    size = max(14, entry.get("size", 16))
+    col = entry.get("step", 30)
+    w = col * len(values) + 24
+    h = size * 5.4 + 18
+    x0, y0 = x - w / 2, y - h / 2
+    paper = entry.get("paper", "#f6efd8")
+    out = [rect(x0 + 3, y0 + 4, w, h, "#00000040", r=3),
+           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.9), y0, y0 + h), r=3, line=shade(paper, 0.5), lw=1.5),
+           line([(x0 + 8, y0 + size + 12), (x0 + w - 8, y0 + size + 12)], "#b04a4a", 1.5)]
+    for i, v in enumerate(values):
+        cx = x0 + 12 + col * (i + 0.5)
+        if i:
+            out.append(line([(cx - col / 2, y0 + 6), (cx - col / 2, y0 + size * 4 + 14)], "#8aa0c0", 1))
+        out.append(clues.engraved(str(i + 1), cx - col / 2, y0 + 5, col, size + 6, size, "#5a4a3a"))
+        top = y0 + size + 18
+        if v == 0:
+            out += _slashed_zero(cx, top + size * 1.2, size + 4)
+            continue
+        for s in range(v):
+            sy = top + 4 + s * (size * 2.6 / max(v, 3))
+            out.append(line([(cx - col * 0.3, sy), (cx + col * 0.3, sy)], INK, 2.6))
+    out.append(clues.hand(entry.get("foot", "0: leave it be"), x0, y0 + size * 4 + 14, w, size * 1.4, size, INK))
+    return out
+
+
+def _slashed_zero(cx, cy, size):
+    """A written nought, slashed so that it reads as none at all."""
+    rx, ry = size * 0.32, size * 0.5
+    return [ellipse(cx, cy, rx, ry, None, line=INK, lw=2.4),
+            line([(cx - rx - 2, cy + ry - 1), (cx + rx + 2, cy - ry + 1)], INK, 2.2)]
