@@ -81,4 +81,5 @@ from parts import nursery_b  # noqa: E402,F401
 from parts import office_b  # noqa: E402,F401
 from parts import office_a  # noqa: E402,F401
 from parts import greenhouse_a  # noqa: E402,F401
+from parts import greenhouse_b  # noqa: E402,F401
 from parts import library_b  # noqa: E402,F401

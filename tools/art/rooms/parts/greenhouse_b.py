@@ -1,0 +1,115 @@
+"""More of the greenhouse's machines: a garden balance whose beam lifts a
+flap when a pot weighs down its pan, a cold frame whose glass a handwheel
+winds up, and a tulip stand that turns a little water wheel.
+
+Each is the clip of the class it shows: its movements sit at fractions of
+that class's stages (timing.py), never at frame numbers of its own."""
+
+import math
+
+from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, vgrad
+import clues
+import furniture
+from parts import REQUIRED, part, placed, still
+from parts.greenhouse_a import bloom, leaf, pot
+import timing
+
+INK = clues.INK
+BRICK = "#a0583a"
+
+
+def _ghost(item, x, y, s, rotation=0):
+    """Where an item goes: its own picture, faint."""
+    kw = {"rotation": rotation} if rotation else {}
+    return inst("item_ob_%d" % item, None, x, y, scaleX=s, scaleY=s, alpha=0.3, **kw)
+
+
+def _bricks(x, y, w, h, colour=BRICK, course=12):
+    """A patch of brickwork, its joints pale mortar."""
+    out = [rect(x, y, w, h, vgrad(shade(colour, 1.08), shade(colour, 0.86), y, y + h), line=shade(colour, 0.5), lw=1.2)]
+    d = []
+    row = 0
+    yy = y + course
+    while yy < y + h:
+        d.append("M %g %g L %g %g" % (x, yy, x + w, yy))
+        yy += course
+    yy = y
+    while yy < y + h:
+        off = 0 if row % 2 == 0 else 12
+        xx = x + off + 24
+        while xx < x + w:
+            d.append("M %g %g L %g %g" % (xx, yy, xx, min(y + h, yy + course)))
+            xx += 24
+        yy += course
+        row += 1
+    out.append(path(" ".join(d), None, line="#e8d8c0a0", lw=1))
+    return out
+
+
+# ---- A garden balance whose beam lifts a flap ------------------------------------------------
+
+@part("pot_balance", **{"class": REQUIRED, "key": REQUIRED, "prize": REQUIRED, "scale": 1, "tilt": 14})
+def pot_balance(room, e):
+    """A garden balance by a brick pier, 200 x 170, the class's own clip. Its
+    left pan shows the outline of `key`; the right arm's tip rests under the
+    wooden flap of a niche in the pier. Set on the pan, the pot weighs it
+    down, the beam tips `tilt` degrees, its tip lifts the flap and `prize`
+    shows in the niche."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    px, py, arm = -30.0, -22.0, 58.0            # the beam's pivot and half length
+    iron, wood = "#4a5a52", "#8a6a44"
+    art = [rect(-100, -85, 200, 170),
+           ellipse(-30, 78, 60, 5, "#00000030"),
+           # the pier with its niche
+           ] + _bricks(34, -80, 62, 158) + [
+           rect(42, -70, 46, 52, vgrad("#2a2018", "#3e3024", -70, -18), line="#1a120a", lw=1.5),
+           rect(40, -18, 50, 6, "#c8b8a0", line="#6a5a48", lw=1),
+           # the balance's stand: a foot and a post up to the pivot
+           rect(-58, 70, 56, 10, vgrad(shade(iron, 1.2), shade(iron, 0.7), 70, 80), r=3, line=shade(iron, 0.45), lw=1.2),
+           rect(-34, py, 8, 94, vgrad(shade(iron, 1.3), shade(iron, 0.75), py, 72), line=shade(iron, 0.45), lw=1.2)]
+    beam = still(n("beam"), [rect(-arm, -4, 2 * arm + 30, 8, vgrad(shade(iron, 1.35), shade(iron, 0.7), -4, 4), r=3,
+                                  line=shade(iron, 0.4), lw=1.2),
+                             ellipse(0, 0, 6, 6, "#c8a24a", line="#5a4010", lw=1),
+                             ellipse(-arm, 0, 3, 3, "#22242a")])
+    # the pan hangs by three chains from the beam's left end; (0, 0) is the hook
+    pan_prims = [line([(0, 0), (-28, 34)], "#6a6e74", 1.2), line([(0, 0), (28, 34)], "#6a6e74", 1.2),
+                 line([(0, 0), (0, 34)], "#6a6e74", 1.2),
+                 path("M -34 34 Q 0 52 34 34 Z", vgrad("#d8b060", "#8a6420", 34, 46), line="#5a4010", lw=1.5)]
+    pan = still(n("pan"), pan_prims)
+    flap = still(n("flap"), [rect(-25, 0, 50, 54, vgrad(shade(wood, 1.15), shade(wood, 0.8), 0, 54), r=2,
+                                  line=shade(wood, 0.45), lw=1.5),
+                             line([(-20, 18), (20, 18)], shade(wood, 0.65), 1),
+                             line([(-20, 36), (20, 36)], shade(wood, 0.65), 1),
+                             rect(-8, 48, 16, 6, "#3a3c40", r=1)])
+    hinge = (65, -72)
+
+    def tilt_at(f):
+        if f < run.start:
+            return 0.0
+        return -e["tilt"] * min(1.0, (f - run.start) / max(1, run.at(0.7) - run.start))
+
+    def hook(t):
+        a = math.radians(t)
+        return px - arm * math.cos(a), py - arm * math.sin(a)
+
+    beam_keys, pan_keys, pot_keys, flap_keys = [], [], [], []
+    frames = [1] + list(range(run.start, run.end + 1))
+    for f in frames:
+        t = tilt_at(f)
+        hx, hy = hook(t)
+        beam_keys.append(key(f, [inst(n("beam"), None, px, py, rotation=round(t, 2))]))
+        pan_keys.append(key(f, [inst(n("pan"), None, round(hx, 2), round(hy, 2))]))
+        if f == 1:
+            pot_keys.append(key(f, [_ghost(e["key"], hx, hy + 26, 0.7)]))
+        else:
+            drop = max(0.0, 1 - (f - run.start) / 3.0) * 16
+            pot_keys.append(key(f, [inst("item_ob_%d" % e["key"], None, round(hx, 2), round(hy + 26 - drop, 2),
+                                         scaleX=0.7, scaleY=0.7)]))
+        lift = -t / e["tilt"]
+        flap_keys.append(key(f, [inst(n("flap"), None, hinge[0], hinge[1], scaleY=round(1 - 1.25 * lift, 3))]))
+    layers = [layer("art", key(1, [draw(art)])),
+              layer("prize", key(1, []), key(run.at(0.5), [room.pickup(e["prize"], 65, -40, 0.55, -30)])),
+              layer("flap", *flap_keys), layer("beam", *beam_keys), layer("pan", *pan_keys), layer("pot", *pot_keys)]
+    return [beam, pan, flap, symbol(n("balance"), tl.frames, layers, cls=e["class"])], placed(n("balance"), e)
