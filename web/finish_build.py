@@ -10,7 +10,9 @@
   whole file list into sw.js, so the service worker keeps exactly this build
   for offline play and a new build replaces it whole;
 - writes a .br and a .gz copy beside every file that compresses, for a host
-  (tools/web.sh's among them) to send with Content-Encoding.
+  (tools/web.sh's among them) to send with Content-Encoding;
+- before all that, drops the comment lines and indentation of the page's own
+  scripts (a quarter of their compressed bytes; their sources are in web/).
 
 SITE/index.html and SITE/sw.js are the templates copied from web/; they are
 filled in place, so the script runs once per build.
@@ -27,6 +29,8 @@ import brotli
 # What the page fetches before the game's first frame; the loading screen's
 # progress bar counts their bytes.
 START = ["game.js", "game.wasm", "game.data", "renderer.js", "store.js", "page.js"]
+# The page's own scripts, sent without their comment lines and indentation.
+LEAN = ["renderer.js", "store.js", "page.js", "sw.js"]
 # Already compressed, or too small to gain from it.
 PLAIN = {".png", ".jpg", ".jpeg", ".webp", ".woff2", ".br", ".gz"}
 MIN_BYTES = 256
@@ -41,6 +45,14 @@ def site_files(site):
         if p.is_file() and not hidden and p.suffix not in (".br", ".gz") and rel != "sw.js":
             out.append(rel)
     return out
+
+
+def lean(path):
+    """Drops the lines that are only a // comment, blank lines and each line's
+    indentation; no line is joined to another, so the script means the same
+    (none of these scripts has a multi-line string)."""
+    lines = (line.strip() for line in path.read_text().split("\n"))
+    path.write_text("\n".join(line for line in lines if line and not line.startswith("//")) + "\n")
 
 
 def compress(path):
@@ -64,6 +76,8 @@ def main():
         if not any(part.startswith(".") for part in stale.relative_to(site).parts):
             stale.unlink()
     index, worker = site / "index.html", site / "sw.js"
+    for name in LEAN:
+        lean(site / name)
     files = site_files(site)
     digest = hashlib.sha256()
     for rel in files:

@@ -224,6 +224,7 @@ const LK = (() => {
   // fetched there and then, so it is never built empty.
 
   const bands = new Map();  // band -> promise of its files in the file system
+  const failedAt = new Map();  // band -> when its fetch last failed, so fetching ahead waits a while
   let librariesRead = false, librariesDone = null;
   const librariesIn = new Promise((resolve) => { librariesDone = resolve; });
   // A later file of this build, by its name: the service worker answers from
@@ -263,6 +264,7 @@ const LK = (() => {
         stats.bandsAt[band] = performance.now();
       })().catch((e) => {
         bands.delete(band);
+        failedAt.set(band, performance.now());
         warnOnce(`levels/band-${band}.json: the rooms ${(band - 1) * BUILD.bandRooms + 1}-${band * BUILD.bandRooms} cannot be fetched (${e.message || e})`);
         throw e;
       }));
@@ -307,7 +309,7 @@ const LK = (() => {
   function fetchAhead() {
     if (!librariesRead || [...bands.values()].some((p) => !p.settled)) return;
     if (performance.now() - lastInputAt < 800) return;  // the player is busy: later
-    const next = wantedBands().find((b) => !bands.has(b));
+    const next = wantedBands().find((b) => !bands.has(b) && !(performance.now() - (failedAt.get(b) ?? -1e9) < 15000));
     if (next === undefined) return;
     fetchBand(next).catch(() => {});
   }

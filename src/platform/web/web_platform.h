@@ -1,7 +1,7 @@
 // The game in a browser page: the Services a stage needs (sounds through Web
 // Audio, links through window.open, keep-awake through the wake lock), the
 // pointer and focus input the page forwards, and one frame per animation
-// frame. The page's script (web/latchkey.js) owns the canvas and its events
+// frame. The page's script (web/page.js) owns the canvas and its events
 // and calls the exported lk_* functions of src/app/web_main.cpp, which
 // forward here.
 #pragma once
