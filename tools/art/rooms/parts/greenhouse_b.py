@@ -113,3 +113,62 @@ def pot_balance(room, e):
               layer("prize", key(1, []), key(run.at(0.5), [room.pickup(e["prize"], 65, -40, 0.55, -30)])),
               layer("flap", *flap_keys), layer("beam", *beam_keys), layer("pan", *pan_keys), layer("pot", *pot_keys)]
     return [beam, pan, flap, symbol(n("balance"), tl.frames, layers, cls=e["class"])], placed(n("balance"), e)
+
+
+# ---- A potting-shed hatch wound up by a handwheel ---------------------------------------------
+
+@part("wheel_hatch", **{"class": REQUIRED, "key": REQUIRED, "prize": REQUIRED, "scale": 1, "inner": "m1",
+                        "wood": "#7a5a3a", "iron": "#3f4a48"})
+def wheel_hatch(room, e):
+    """A timber hatch in a potting shed's wall, 180 x 170: a slatted panel
+    that slides up in its frame, a toothed rack down its right edge and, by
+    it, a bare square spindle with the outline of `key` and a lift arrow.
+    The board's `inner` is the class's clip: `key` goes on the spindle and
+    turns, round after round, the whole way; the panel climbs its rack and
+    `prize` hangs on its hook behind."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    wood, iron = e["wood"], e["iron"]
+    ox, oy, ow, oh = -82, -64, 108, 122          # the opening behind the panel
+    sx, sy = 58, 6                               # the spindle
+    art = [rect(-90, -85, 180, 170),
+           furniture.wood_rect(-90, -80, 180, 160, shade(wood, 0.85), r=4),
+           rect(ox, oy, ow, oh, vgrad("#1e1812", "#322820", oy, oy + oh), line="#120c08", lw=1.5),
+           # a hook in the dark, what the key hangs on
+           path("M %g %g q 0 8 -5 8" % (ox + ow / 2, oy + 26), None, line="#8a8c90", lw=2),
+           # the spindle's iron plate and the lift arrow on it
+           rect(sx - 24, -74, 48, 150, vgrad(shade(iron, 1.3), shade(iron, 0.75), -74, 76), r=5, line=shade(iron, 0.4),
+                lw=1.5),
+           polygon([(sx, -66), (sx - 10, -50), (sx - 4, -50), (sx - 4, -34), (sx + 4, -34), (sx + 4, -50),
+                    (sx + 10, -50)], "#f4e27a", line="#6a5a10", lw=1),
+           ellipse(sx, sy, 9, 9, "#22242a", line="#0e0f12", lw=1), rect(sx - 4, sy - 4, 8, 8, "#8a8c90")]
+    for y in (-68, 70):
+        art.append(ellipse(sx - 16, y, 2.2, 2.2, "#c8ccd0", line="#2a2c30", lw=0.6))
+        art.append(ellipse(sx + 16, y, 2.2, 2.2, "#c8ccd0", line="#2a2c30", lw=0.6))
+    slats = [rect(0, 0, ow, oh, vgrad(shade(wood, 1.2), shade(wood, 0.9), 0, oh), line=shade(wood, 0.45), lw=1.5)]
+    slats += [line([(3, y), (ow - 3, y)], shade(wood, 0.6), 1.2) for y in range(15, oh, 15)]
+    slats += [rect(ow - 2, 0, 10, oh, "#5a5e62", line="#2a2c30", lw=1)]
+    slats += [rect(ow + 6, y, 5, 5, "#5a5e62") for y in range(4, oh - 4, 10)]
+    slats += [rect(ow / 2 - 12, oh - 14, 24, 7, "#3a3c40", r=2)]
+    panel = still(n("panel"), slats)
+    syms = [panel]
+    fit = run.at(0.08)
+    spin_from, spin_to = run.at(0.1), run.at(0.92)
+    rise_from, rise_to = run.at(0.14), run.at(0.88)
+    wheel = [key(1, [_ghost(e["key"], sx, sy, 0.9)]),
+             key(run.start, [inst("item_ob_%d" % e["key"], None, sx + 40, sy - 40, scaleX=0.9, scaleY=0.9, alpha=0.4)],
+                 motion=True),
+             key(fit, [inst("item_ob_%d" % e["key"], None, sx, sy, scaleX=0.9, scaleY=0.9)])]
+    # the wheel turns a sixth of a round every two frames, so it is seen turning the whole way
+    for i, f in enumerate(range(spin_from, spin_to, 2)):
+        wheel.append(key(f, [inst("item_ob_%d" % e["key"], None, sx, sy, scaleX=0.9, scaleY=0.9, rotation=(i * 60) % 360)]))
+    wheel.append(key(spin_to, [inst("item_ob_%d" % e["key"], None, sx, sy, scaleX=0.9, scaleY=0.9)]))
+    slide = [key(1, [inst(n("panel"), None, ox, oy)]), key(rise_from, [inst(n("panel"), None, ox, oy)], motion=True),
+             key(rise_to, [inst(n("panel"), None, ox, oy, scaleY=0.1)])]
+    layers = [layer("prize", key(1, []), key(run.at(0.4), [room.pickup(e["prize"], ox + ow / 2 - 2, oy + 48, 0.6, 80)])),
+              layer("panel", *slide), layer("wheel", *wheel)]
+    m1 = symbol(n("m1"), tl.frames, layers, cls=e["class"])
+    board = symbol(n("hatch"), 1, [layer("art", key(1, [draw(art)])), layer("m1", key(1, [inst(n("m1"), e["inner"])]))],
+                   actions={1: "stop"})
+    return syms + [m1, board], placed(n("hatch"), e)
