@@ -212,9 +212,13 @@ def _pips(x, y, n, half, colour):
     return [ellipse(x + dx * d, y + dy * d, half * 0.09, half * 0.09, colour) for dx, dy in PIP_SPOTS[n]]
 
 
-def abacus(cx, cy, counts, beads=9, bead_r=6.5, wood="#8a5a32", colours=("#c8463a", "#e0a030", "#3a8a5a")):
+def abacus(cx, cy, counts, beads=9, bead_r=6.5, wood="#8a5a32", colours=("#c8463a", "#e0a030", "#3a8a5a"),
+           rest=None, caption=None, caption_size=9):
     """An upright counting frame, a wire a dial, read left to right: the beads
-    pushed up against the top bar are that dial's digit, the rest wait below."""
+    pushed up against the top bar are that dial's digit, the rest wait below.
+    With `rest` (a colour) the waiting beads are drawn in it, plain, so only
+    the counted ones show their colours; `caption` is written under the frame
+    in the hand, saying which beads count."""
     n = len(counts)
     step = bead_r * 2 + 8
     w = n * step + 22
@@ -243,8 +247,13 @@ def abacus(cx, cy, counts, beads=9, bead_r=6.5, wood="#8a5a32", colours=("#c8463
                 by = y0 + 12 + bead_h * (b + 0.5) + 1
             else:
                 by = y0 + h - 12 - bead_h * (beads - b - 0.5) - 1
+            if rest and b >= c:
+                col = rest
             wires.append(ellipse(x, by, bead_r + 2, bead_h / 2, vgrad(shade(col, 1.3), shade(col, 0.7), by - bead_h / 2,
                                                                       by + bead_h / 2), line=shade(col, 0.4), lw=1))
+    if caption:
+        ch = caption_size * 1.4
+        return out + wires + frame + [hand(caption, x0 - 8, y0 + h + 1, w + 16, ch, caption_size, INK)]
     return out + wires + frame
 
 

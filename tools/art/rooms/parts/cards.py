@@ -4,12 +4,13 @@ a card with a puzzle's rule, a chalkboard, and a brick wall's joints."""
 
 import math
 
-from artkit import ellipse, line, path, polygon, rect, shade, text, vgrad
-from builder import clue
+from artkit import draw, ellipse, key, layer, line, path, polygon, rect, shade, symbol, text, vgrad
+from builder import clue, clue_prims
 import clues
 from fixtures import star_points
 import furniture
 import locks
+from parts import REQUIRED, part, placed
 
 INK = clues.INK
 
@@ -83,16 +84,22 @@ def route_map(entry, x, y):
 
 @clue("watch_recess")
 def watch_recess(entry, x, y):
-    """The round, watch-shaped recess in the cabinet's door: what fits it is plain."""
+    """The recess cut in the cabinet's door in the shape of a pocket watch:
+    a round hollow, the crown's notch above it and the bow's loop on top, with
+    no marks around it, so it reads as the watch's outline and not as a dial."""
     r = entry.get("size", 16)
-    out = [ellipse(x, y - r - 9, 7, 6, None, line="#1a1008", lw=3),
-           ellipse(x, y, r + 4, r + 4, "#3a2410", line="#1a1008", lw=2),
-           ellipse(x, y, r, r, "#1a1008"), rect(x - 4, y - r - 5, 8, 6, "#1a1008", r=2),
-           ellipse(x, y, r - 4, r - 4, None, line="#6a4a2a", lw=1.5)]
-    for h in range(12):
-        a = math.radians(h * 30)
-        out.append(line([(x + (r - 7) * math.cos(a), y + (r - 7) * math.sin(a)),
-                         (x + (r - 5) * math.cos(a), y + (r - 5) * math.sin(a))], "#6a4a2a", 1.5))
+    hollow, edge, lit = "#1a1008", "#3a2410", "#8a6a44"
+    crown_y = y - r - 6
+    bow_y = crown_y - 9
+    out = [ellipse(x, bow_y, 8, 7, None, line=edge, lw=5),  # the bow's loop, cut round
+           ellipse(x, bow_y, 8, 7, None, line=hollow, lw=3),
+           rect(x - 6, crown_y - 3, 12, 9, hollow, r=2, line=edge, lw=1.5),  # the crown's notch
+           rect(x - 3, y - r - 2, 6, 5, hollow),  # the stem, joining crown and case
+           ellipse(x, y, r + 3, r + 3, edge),
+           ellipse(x, y, r, r, hollow),
+           # light catching the hollow's lower rim: it is cut into the door
+           path("M %g %g Q %g %g %g %g" % (x - r * 0.8, y + r * 0.55, x, y + r * 1.25, x + r * 0.8, y + r * 0.55), None,
+                line=lit, lw=1.5)]
     return out
 
 
@@ -153,7 +160,23 @@ def abacus(entry, x, y):
     form, values = clues.lock_code(entry["lock"])
     if form != "digits":
         raise SystemExit("make_rooms: an abacus counts digits, not the code of %s" % entry["lock"])
-    return clues.abacus(x, y, values, entry.get("beads", 9), entry.get("bead", 6.5))
+    return clues.abacus(x, y, values, entry.get("beads", 9), entry.get("bead", 6.5), rest=entry.get("rest"),
+                        caption=entry.get("caption"), caption_size=entry.get("caption_size", 9))
+
+
+@part("clue_board", clue=REQUIRED, size=[140, 120])
+def clue_board(room, e):
+    """A clue that hangs on the wall as a board of its own: named board1..board10,
+    a tap anywhere on it (`size`, centred on `at`) zooms it, so small detail
+    (an abacus's beads, a chart's rings) is read up close. `clue` is a clue
+    entry as in [[clue]], its `at` an offset from the board's centre."""
+    name = room.name(e["name"])
+    w, h = e["size"]
+    cx, cy = e["clue"].get("at", [0, 0])
+    prims = clue_prims(e["clue"], cx, cy)
+    sym = symbol(name, 1, [layer("pad", key(1, [draw([rect(-w / 2, -h / 2, w, h)])])),
+                           layer("art", key(1, [draw(prims)]))], actions={1: "stop"})
+    return [sym], placed(name, e)
 
 
 def brick_joints(color, top=76, bottom=470, course=28, brick=60, width=1.5, frame=(148, 158, 332, 478)):
