@@ -32,6 +32,38 @@ def returns_slot(entry, x, y):
     return out
 
 
+def _scaled(prims, k, x, y):
+    """Primitives drawn about (x, y) at scale 1, brought to scale `k` about that point."""
+    if k == 1:
+        return prims
+    out = []
+    for p in prims:
+        p = dict(p)
+        t = p["type"]
+        if t in ("rect", "text"):
+            p["x"], p["y"] = x + (p["x"] - x) * k, y + (p["y"] - y) * k
+            p["w"], p["h"] = p["w"] * k, p["h"] * k
+            if "r" in p:
+                p["r"] = p["r"] * k
+            if t == "text":
+                p["size"] = p["size"] * k
+        elif t == "ellipse":
+            p["cx"], p["cy"] = x + (p["cx"] - x) * k, y + (p["cy"] - y) * k
+            p["rx"], p["ry"] = p["rx"] * k, p["ry"] * k
+        elif t in ("line", "polygon"):
+            pts = p["points"]
+            p["points"] = [x + (v - x) * k if i % 2 == 0 else y + (v - y) * k for i, v in enumerate(pts)]
+        else:
+            raise SystemExit("make_rooms: a library clue cannot scale a %s" % t)
+        if isinstance(p.get("stroke"), dict) and "width" in p["stroke"]:
+            p["stroke"] = dict(p["stroke"], width=p["stroke"]["width"] * k)
+        if isinstance(p.get("fill"), dict) and "linear" in p["fill"]:
+            x0, y0, x1, y1 = p["fill"]["linear"]
+            p["fill"] = dict(p["fill"], linear=[x + (x0 - x) * k, y + (y0 - y) * k, x + (x1 - x) * k, y + (y1 - y) * k])
+        out.append(p)
+    return out
+
+
 def _stack_runs(seq):
     """The keys of a keypad's sequence as runs: [(key, presses), ...] in order."""
     runs = []
@@ -72,7 +104,7 @@ def book_stacks(entry, x, y):
         ty = base + 10
         out += [rect(cx - 15, ty, 30, size + 8, "#f4ecd8", r=3, line="#6a5a40", lw=1),
                 clues.engraved(str(k), cx - 15, ty, 30, size + 8, size, INK)]
-    return out
+    return _scaled(out, entry.get("scale", 1), x, y)
 
 
 @clue("tally_ledger")
@@ -106,7 +138,7 @@ def tally_ledger(entry, x, y):
             sy = top + 4 + s * (size * 2.6 / max(v, 3))
             out.append(line([(cx - col * 0.3, sy), (cx + col * 0.3, sy)], INK, 2.6))
     out.append(clues.hand(entry.get("foot", "0: leave it be"), x0, y0 + size * 4 + 14, w, size * 1.4, size, INK))
-    return out
+    return _scaled(out, entry.get("scale", 1), x, y)
 
 
 def _slashed_zero(cx, cy, size):
