@@ -54,15 +54,21 @@ def _panel(band):
 
 # ---- Bolts a tap slides back ------------------------------------------------------------
 # Room 71's door is held by four bolts, each worked by a push button under it.
-# The buttons are raised and bright, with a ring that says "press"; the class
-# is the library's, only its art is the room's own.
+# The buttons are raised and bright, with a ring that says "press"; a lit
+# button has drawn its bolt back. The class is the library's, only its art is
+# the room's own.
 
 BUTTON_FRAMES = 12
 
 
 def _button(t):
-    """A push button at stage t of its light (0 unlit .. 1 lit)."""
-    out = [ellipse(2, 5, 31, 31, "#00000050"),
+    """A push button at stage t of its light (0 unlit .. 1 lit), with the bolt
+    over it: shot home while the button is dark, drawn back into its housing
+    as the button lights, so each press shows what it has freed."""
+    travel = 26 * t
+    out = [rect(-9, -80, 18, 40 - travel, vgrad("#e8ecf2", "#9aa0aa", -80, -40), r=4, line="#3a3c46", lw=1.5),
+           rect(-3, -66 - travel / 2, 6, 12, "#5a5e6a", r=2),
+           ellipse(2, 5, 31, 31, "#00000050"),
            ellipse(0, 0, 30, 30, vgrad("#eef0f4", "#8a8e9a", -30, 30), line="#3a3c46", lw=2),
            ellipse(0, 0, 24, 24, vgrad("#5a5e6a", "#2a2c34", -24, 24)),
            ellipse(0, -2, 20, 20, vgrad("#f0b050", "#a8601a", -22, 18), line="#6a3a08", lw=1.5),
@@ -96,9 +102,7 @@ def bolt_buttons(room, cls):
              rect(-156, -92, 308, 150, vgrad("#b8bec8", "#6a707c", -92, 58), r=14, line="#2a2e36", lw=2.5),
              rect(-148, -84, 292, 12, "#ffffff30", r=6)]
     for x, y in pads:
-        plate += [rect(x - 14, y - 84, 28, 46, vgrad("#3a3e48", "#22252c", y - 84, y - 38), r=4),
-                  rect(x - 9, y - 80, 18, 40, vgrad("#e8ecf2", "#9aa0aa", y - 80, y - 40), r=4, line="#3a3c46", lw=1.5),
-                  rect(x - 3, y - 66, 6, 12, "#5a5e6a", r=2)]
+        plate += [rect(x - 14, y - 84, 28, 46, vgrad("#3a3e48", "#22252c", y - 84, y - 38), r=4)]
     plate += [ellipse(x, y, 3, 3, "#4a4e58") for x, y in ((-144, -80), (140, -80), (-144, 46), (140, 46))]
     for lay in s["layers"]:
         for k in lay["keyframes"]:
