@@ -66,7 +66,15 @@ def door_symbol():
     ], actions={10: "stop"})
     door = symbol("Symbol180_984", 2, [layer("art", key(1, [draw(closed)]), key(2, [inst("door_swing")]))],
                   cls="Symbol180_984")
-    return [leaf, swing, door]
+    # The same door with its knob missing, for the rooms whose way out is a
+    # knob or a handle: a bare spindle on its rose shows what the door lacks.
+    bare = [p for p in closed if p is not closed[5]] + [
+        ellipse(52, 6, 8, 8, vgrad("#d8c8a0", "#8a7a50", -2, 14), line="#5a4a20", lw=1.5),
+        rect(49, 3, 6, 6, "#3a3020", r=1),
+    ]
+    bare_door = symbol("door_bare", 2, [layer("art", key(1, [draw(bare)]), key(2, [inst("door_swing")]))],
+                       cls="Symbol180_984")
+    return [leaf, swing, door, bare_door]
 
 
 def top_bar_buttons():

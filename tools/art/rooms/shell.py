@@ -8,7 +8,7 @@ buttons) go to assets/library/rooms.json.
 """
 
 from artkit import draw, ellipse, inst, key, layer, line, rect, shadow, symbol, vgrad
-from tables import class_of, pickup_classes
+from tables import class_of, pickup_classes, rules
 from fixtures import sparkle
 import places
 
@@ -87,8 +87,18 @@ def light_sources(furniture_entries):
     return places.light.sources(furniture_entries)
 
 
+def _door_lacks_its_knob(n):
+    """Whether room n's way out is a knob or a handle: its door is then drawn
+    without one, so the item it takes has a plain place."""
+    for rule in rules(n):
+        if rule["target"] == "door":
+            return any(i.startswith("door_knob") or i == "lever_handle" for i in rule["item_ids"])
+    return False
+
+
 def door_elements(n, band_):
-    return [inst(class_of("door"), "door", 240, 320, tint={"color": band_["door"], "amount": 0.35})]
+    door = "door_bare" if _door_lacks_its_knob(n) else class_of("door")
+    return [inst(door, "door", 240, 320, tint={"color": band_["door"], "amount": 0.35})]
 
 
 def top_elements():
