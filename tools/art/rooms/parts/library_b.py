@@ -1,11 +1,15 @@
 """Library fittings of the second set: the brass slot of a returns box, the
 book stacks a keypad's presses are read from, the reading-room ledger of
-tally strokes a dial lock is read from, and the cross-stitch chart of a
-tile lock's picture."""
+tally strokes a dial lock is read from, and a desk whose dial lock opens a
+hidden compartment on a jewel that, tapped, gives up the prize.""" 
 
-from artkit import ellipse, line, rect, shade, vgrad
+from artkit import draw, ellipse, inst, key, layer, line, rect, shade, symbol, vgrad
+import builder
 from builder import clue
 import clues
+import fixtures
+import locks
+from parts import REQUIRED, part, placed
 
 INK = clues.INK
 BRASS = "#c9a24a"
@@ -109,35 +113,40 @@ def book_stacks(entry, x, y):
 
 @clue("tally_ledger")
 def tally_ledger(entry, x, y):
-    """A ruled ledger page with a column for each dial of a dial lock, the
-    dial's number on top and its digit in tally strokes under it; a dial that
-    stays at 0 has a slashed 0 written in its column instead, and a line at
-    the foot says to leave those be."""
+    """A ruled ledger page with a box for each dial of a dial lock, in rows
+    of `per_row` as the dials stand, the dial's number on top and its digit
+    in tally strokes under it; a dial that stays at 0 has a slashed 0 written
+    in its box instead, and a line at the foot says to leave those be."""
     form, values = clues.lock_code(entry["lock"])
     if form != "digits":
         raise SystemExit("make_rooms: tally_ledger needs a lock of digit dials, not %s" % entry["lock"])
     size = max(14, entry.get("size", 16))
-    col = entry.get("step", 30)
-    w = col * len(values) + 24
-    h = size * 5.4 + 18
+    per = entry.get("per_row", len(values))
+    rows = (len(values) + per - 1) // per
+    col = entry.get("step", 40)
+    cell = size * 3.6
+    w = col * per + 24
+    h = rows * cell + size * 1.6 + 18
     x0, y0 = x - w / 2, y - h / 2
     paper = entry.get("paper", "#f6efd8")
     out = [rect(x0 + 3, y0 + 4, w, h, "#00000040", r=3),
-           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.9), y0, y0 + h), r=3, line=shade(paper, 0.5), lw=1.5),
-           line([(x0 + 8, y0 + size + 12), (x0 + w - 8, y0 + size + 12)], "#b04a4a", 1.5)]
+           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.9), y0, y0 + h), r=3, line=shade(paper, 0.5), lw=1.5)]
     for i, v in enumerate(values):
-        cx = x0 + 12 + col * (i + 0.5)
-        if i:
-            out.append(line([(cx - col / 2, y0 + 6), (cx - col / 2, y0 + size * 4 + 14)], "#8aa0c0", 1))
-        out.append(clues.engraved(str(i + 1), cx - col / 2, y0 + 5, col, size + 6, size, "#5a4a3a"))
-        top = y0 + size + 18
+        r, c = divmod(i, per)
+        cx = x0 + 12 + col * (c + 0.5)
+        top = y0 + 8 + r * cell
+        out.append(rect(cx - col / 2 + 2, top, col - 4, cell - 6, None, r=2, line="#8aa0c0", lw=1))
+        out.append(line([(cx - col / 2 + 5, top + size + 6), (cx + col / 2 - 5, top + size + 6)], "#b04a4a", 1.2))
+        out.append(clues.engraved(str(i + 1), cx - col / 2, top + 2, col, size + 4, size, "#5a4a3a"))
+        mid = top + size + 8 + (cell - size - 14) / 2
         if v == 0:
-            out += _slashed_zero(cx, top + size * 1.2, size + 4)
+            out += _slashed_zero(cx, mid, size + 4)
             continue
-        for s in range(v):
-            sy = top + 4 + s * (size * 2.6 / max(v, 3))
-            out.append(line([(cx - col * 0.3, sy), (cx + col * 0.3, sy)], INK, 2.6))
-    out.append(clues.hand(entry.get("foot", "0: leave it be"), x0, y0 + size * 4 + 14, w, size * 1.4, size, INK))
+        gap = 7
+        for k in range(v):
+            sx = cx + (k - (v - 1) / 2) * gap
+            out.append(line([(sx, mid - size * 0.6), (sx, mid + size * 0.6)], INK, 2.6))
+    out.append(clues.hand(entry.get("foot", "0: leave it be"), x0, y0 + 8 + rows * cell, w, size * 1.5, size, INK))
     return _scaled(out, entry.get("scale", 1), x, y)
 
 
@@ -146,3 +155,38 @@ def _slashed_zero(cx, cy, size):
     rx, ry = size * 0.32, size * 0.5
     return [ellipse(cx, cy, rx, ry, None, line=INK, lw=2.4),
             line([(cx - rx - 2, cy + ry - 1), (cx + rx + 2, cy - ry + 1)], INK, 2.2)]
+
+
+@part("jewel_desk", lock=REQUIRED, prize=REQUIRED, size=[140, 110], tint=None, body="drawers", lock_style=None,
+      lock_tint=None, lock_scale=None, prize_scale=0.9, scale=1)
+def jewel_desk(room, e):
+    """A piece of furniture (`body`, an opening kind standing shut) with a dial
+    lock on its front whose own opening slides a shutter off a jewel in a
+    compartment: tapped, the jewel gives way to the prize (the lock's "end").
+    The lock's art up to the jewel is the class's; from "end" the prize lies
+    where the jewel lay."""
+    name = room.name(e["name"])
+    w, h = e["size"]
+    s, lock_sym = builder.styled_lock(e, e["body"], name + "_lock", w, h)
+    labels = {v: int(f) for f, v in lock_sym.get("labels", {}).items()}
+    if "end" not in labels:
+        raise SystemExit("make_rooms: s%d: jewel_desk needs a lock whose art ends on \"end\", not %s" % (room.n, e["lock"]))
+    end = labels["end"]
+    jewel = None
+    for lay in lock_sym["layers"]:
+        for k in lay["keyframes"]:
+            if k["frame"] < end:
+                for el in k["elements"]:
+                    if el.get("name") == "m1":
+                        jewel, inside = (el.get("x", 0), el.get("y", 0)), lay["name"]
+    if jewel is None:
+        raise SystemExit("make_rooms: s%d: jewel_desk: the lock %s shows no jewel (m1)" % (room.n, e["lock"]))
+    keep = [lay["name"] for lay in lock_sym["layers"] if lay["name"] != inside]
+    prize = room.pickup(e["prize"], jewel[0], jewel[1], round(e["prize_scale"], 3))
+    derived = locks.derive(e["lock"], name + "_lock", end, [prize], base=lock_sym, keep=keep)
+    body = fixtures.still_symbol(name + "_body", e["body"], w, h, e["tint"])
+    board = symbol(name, 1, [layer("pad", key(1, [draw([fixtures.pad(w, h)])])),
+                             layer("fixture", key(1, [inst(name + "_body", None, 0, 0)])),
+                             layer("lock", key(1, [inst(name + "_lock", None, 0, 0, scaleX=s, scaleY=s)]))],
+                   actions={1: "stop"})
+    return body + [derived, board], placed(name, e)
