@@ -184,14 +184,20 @@ def build_board(room, entry, where):
         derived = locks.derive(lock, name + "_lock", 2,
                                [inst(name + "_open", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)],
                                base=lock_sym)
+        shut = [inst(name + "_shut", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)]
+        front_syms = []
+        if front:
+            # What is drawn on the shut cover (a note, a recess) shows until the lock opens it.
+            front_syms.append(symbol(name + "_front", 1, [layer("art", key(1, front))], actions={1: "stop"}))
+            shut.append(inst(name + "_front", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv))
         derived["layers"].insert(0, {"name": "fixture", "keyframes": [
-            {"frame": 1, "elements": [inst(name + "_shut", None, -lx * inv, -ly * inv, scaleX=inv, scaleY=inv)]},
+            {"frame": 1, "elements": shut},
             {"frame": 2, "elements": []}]})
         board = symbol(name, 1, [layer("pad", key(1, [draw([fixtures.pad(w, h)])])),
                                           layer("lock", key(1, [inst(name + "_lock", None, lx, ly,
                                                                                       scaleX=s, scaleY=s)]))],
                                 actions={1: "stop"})
-        return reveal + still + [derived, board], inst(name, entry["name"], x, y, **el_place)
+        return reveal + still + front_syms + [derived, board], inst(name, entry["name"], x, y, **el_place)
     cls = entry.get("class")
     if cls:
         # The fixture is the class's own clip: its cover opens over the class's
