@@ -172,3 +172,113 @@ def wheel_hatch(room, e):
     board = symbol(n("hatch"), 1, [layer("art", key(1, [draw(art)])), layer("m1", key(1, [inst(n("m1"), e["inner"])]))],
                    actions={1: "stop"})
     return syms + [m1, board], placed(n("hatch"), e)
+
+
+# ---- A toy windmill that two tulips set turning ------------------------------------------------
+
+def _planter(x, base, rim, w=40):
+    """A little wooden planter, its rim painted `rim`: which tulip it takes."""
+    return [furniture.wood_rect(x - w / 2, base - 22, w, 22, "#8a6a44", r=2),
+            rect(x - w / 2 - 2, base - 26, w + 4, 6, rim, r=2, line=shade(rim, 0.5), lw=1),
+            ellipse(x, base - 22, w * 0.42, 2.5, "#3a2818")]
+
+
+def _sails(n, length=62, cloth="#f4eee0", wood="#7a5a3a"):
+    """The windmill's four sails about their hub at (0, 0)."""
+    out = []
+    for k in range(4):
+        a = math.radians(k * 90 + 45)
+        ca, sa = math.cos(a), math.sin(a)
+        tip = (length * ca, length * sa)
+        # the sail: a lattice cloth beside its stock
+        px, py = -sa * 12, ca * 12
+        out += [polygon([(ca * 12, sa * 12), tip, (tip[0] + px, tip[1] + py), (ca * 12 + px, sa * 12 + py)], cloth,
+                        line=shade(cloth, 0.55), lw=1),
+                line([(ca * 30 + px * 0.1, sa * 30 + py * 0.1), (ca * 30 + px, sa * 30 + py)], shade(cloth, 0.6), 0.8),
+                line([(ca * 46 + px * 0.1, sa * 46 + py * 0.1), (ca * 46 + px, sa * 46 + py)], shade(cloth, 0.6), 0.8),
+                line([(0, 0), tip], wood, 3)]
+    out.append(ellipse(0, 0, 6, 6, "#3a2a1a", line="#1a120a", lw=1))
+    return still(n, out)
+
+
+@part("tulip_windmill", **{"class": REQUIRED, "sails": REQUIRED, "key": REQUIRED,
+                           "prize": REQUIRED, "scale": 1, "inner": "m1", "first_rim": "#d8383a",
+                           "second_rim": "#e8c020"})
+def tulip_windmill(room, e):
+    """A toy windmill on a bench of two planters, 200 x 180. The left
+    planter's rim is red and shows the outline of `first`, the first of
+    `key`'s two items; the right one,
+    its rim yellow, is shut by a lid. The board's `inner` is the class's
+    two-stage clip: `first` is planted and the lid lifts off the second
+    planter, now showing `second`'s outline; `second` planted, the sails
+    start turning and keep turning (`sails`, the nested clip that runs to
+    the stage's end; `sails = { class = ... }`), and the mill's door swings open on `prize`."""
+    import tables
+    n = room.namer(e)
+    if len(e["key"]) != 2:
+        raise SystemExit("make_rooms: s%d: tulip_windmill %r: key names the two tulips, first and second"
+                         % (room.n, e["name"]))
+    first, second = e["key"]
+    tl = timing.of(e["class"])
+    one, two = tl.move("stage1"), tl.move("stage2")
+    nested = e["sails"]["class"]
+    last = tables.class_row(tables.id_of(nested))[1]["last"]
+    shown = two.end - last - 1                  # the frame that shows the nested clip, so it ends with the stage
+    if shown <= two.start + 10:
+        raise SystemExit("make_rooms: s%d: tulip_windmill %r: the sails' clip (%d frames) is longer than stage 2"
+                         % (room.n, e["name"], last))
+    hub = (10, -24)
+    lx, rx, base = -70, 74, 80
+    art = [rect(-100, -90, 200, 180),
+           ellipse(10, 84, 92, 5, "#00000030"),
+           furniture.wood_rect(-96, base, 192, 8, "#a8845a", r=2)]
+    # the mill: a tapered tower, a cap, a little door at its foot
+    art += [polygon([(-18, base), (38, base), (30, -16), (-10, -16)], vgrad("#f0e6d0", "#c8b898", -16, base),
+                    line="#6a5a40", lw=1.5),
+            polygon([(-16, -14), (36, -14), (26, -38), (-6, -38)], vgrad("#b04a3a", "#7a2a20", -38, -14), line="#4a1a10",
+                    lw=1.5),
+            rect(0, 40, 20, 40, "#1e1812", r=9),
+            rect(-4, 6, 10, 12, "#6a8ab0", line="#3a4a60", lw=1), rect(18, 6, 10, 12, "#6a8ab0", line="#3a4a60", lw=1)]
+    art += _planter(lx, base, e["first_rim"]) + _planter(rx, base, e["second_rim"])
+    door = still(n("door"), [rect(0, 0, 20, 40, vgrad("#8a5a36", "#5a3a20", 0, 40), r=2, line="#3a2410", lw=1.2),
+                             ellipse(15, 22, 1.8, 1.8, "#e8c860")])
+    lid = still(n("lid"), [furniture.wood_rect(-24, -6, 48, 10, "#6a4a30", r=2),
+                           rect(-6, -12, 12, 6, "#4a3020", r=2)])
+    sails = _sails(n("sails"))
+    syms = [door, lid, sails]
+
+    # the nested clip: the sails turning a full round, steadily, to rest as they started
+    turn = [key(f, [inst(n("sails"), None, 0, 0, rotation=round(360 * (f - 1) / last, 2) % 360)])
+            for f in range(1, last, 2)] + [key(last, [inst(n("sails"), None, 0, 0)])]
+    syms.append(symbol(n("turning"), last, [layer("sails", *turn)], cls=nested))
+
+    def planted(item, x, start, end):
+        return [key(start, [inst("item_ob_%d" % item, None, x, base - 70, scaleX=0.6, scaleY=0.6, alpha=0.5)],
+                    motion=True),
+                key(end, [inst("item_ob_%d" % item, None, x, base - 40, scaleX=0.6, scaleY=0.6)])]
+
+    red = [key(1, [_ghost(first, lx, base - 40, 0.6)])] + planted(first, lx, one.start, one.at(0.4))
+    lid_keys = [key(1, [inst(n("lid"), None, rx, base - 33)]),
+                key(one.at(0.45), [inst(n("lid"), None, rx, base - 33)], motion=True),
+                key(one.at(0.9), [inst(n("lid"), None, rx + 16, base - 60, rotation=30, alpha=0)]),
+                key(one.end, [])]
+    yellow = [key(1, []), key(one.at(0.8), [_ghost(second, rx, base - 40, 0.6)])] + \
+        planted(second, rx, two.start, two.start + 10)
+    # before the nested clip: the sails creep a quarter round, so the mill is seen to wake
+    creep_from = two.start + 10
+    spin = [key(1, [inst(n("sails"), None, *hub)])]
+    span = shown - creep_from
+    for f in range(creep_from, shown, 2):
+        spin.append(key(f, [inst(n("sails"), None, *hub, rotation=round(90 * (f - creep_from) / span, 2))]))
+    spin.append(key(shown, [inst(n("turning"), None, *hub)]))
+    opens = two.end - 12
+    door_keys = [key(1, [inst(n("door"), None, 0, 40)]), key(opens, [inst(n("door"), None, 0, 40)], motion=True),
+                 key(two.end - 3, [inst(n("door"), None, 0, 40, scaleX=0.12)])]
+    layers = [layer("prize", key(1, []), key(opens + 4, [room.pickup(e["prize"], 10, 60, 0.5, 90)])),
+              layer("door", *door_keys), layer("red", *red), layer("yellow", *yellow), layer("lid", *lid_keys),
+              layer("sails", *spin)]
+    # the stop between the stages is labelled "s1", so the second tulip takes only there
+    m1 = symbol(n("m1"), tl.frames, layers, cls=e["class"], labels=tl.labels() or None)
+    board = symbol(n("mill"), 1, [layer("art", key(1, [draw(art)])), layer("m1", key(1, [inst(n("m1"), e["inner"])]))],
+                   actions={1: "stop"})
+    return syms + [m1, board], placed(n("mill"), e)
