@@ -1,0 +1,246 @@
+"""The library's fixtures: a lidded case whose lid carries a puzzle or a
+keypad, a bookcase whose missing book opens a hidden plate, a marble bust
+that a key in its plinth turns aside, a writing slope whose blank page
+takes ink, and keypad keys that show the printers' marks of the page.
+
+Every order drawn here comes from its lock's own row in the tables: the
+sockets of a token puzzle (which token each place wants), the presses of a
+keypad. The marks are drawn, never spelt out as the digits the lock takes."""
+
+import math
+
+from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, vgrad
+import clues
+import fixtures
+from parts import REQUIRED, part, placed, still
+import tables
+import timing
+
+INK = clues.INK
+BRASS = "#c8a050"
+WOOD = "#5a3722"
+SPINES = ("#7a2e2a", "#2e4a6a", "#3a5a3a", "#8a6a2a", "#4a2e5a", "#2e5a5a", "#6a3a2a", "#5a5a6a")
+ROMAN = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X")
+
+
+# ---- Drawing pieces ---------------------------------------------------------------------
+
+def spine_row(x0, x1, base, seed=0, tall=44, gap=None):
+    """A row of book spines standing on `base` from x0 to x1, leaving `gap`
+    (x, width) empty. The spines carry no words: nothing on them to read."""
+    out = []
+    x, i = x0, seed
+    while x < x1 - 6:
+        w = 8 + (i * 5) % 6
+        if gap and x + w > gap[0] and x < gap[0] + gap[1]:
+            x = gap[0] + gap[1] + 1
+            i += 1
+            continue
+        w = min(w, x1 - x)
+        h = tall - (i * 7) % 11
+        c = SPINES[i % len(SPINES)]
+        out += [rect(x, base - h, w, h, vgrad(shade(c, 1.2), shade(c, 0.78), base - h, base), r=1,
+                     line=shade(c, 0.5), lw=0.8),
+                line([(x + 1.5, base - h + 6), (x + w - 1.5, base - h + 6)], "#d8b86a", 1),
+                line([(x + 1.5, base - 7), (x + w - 1.5, base - 7)], "#d8b86a", 1)]
+        x += w + 1
+        i += 1
+    return out
+
+
+def _ghost_item(item, x, y, s, rotation=0):
+    """Where an item goes: its picture, faint."""
+    return inst("item_ob_%d" % item, None, x, y, scaleX=s, scaleY=s, alpha=0.32,
+                **({"rotation": rotation} if rotation else {}))
+
+
+def token_places(cls):
+    """For a token line's places, left to right, the token each one wants."""
+    row = next(r for r in tables.token_graphs() if r["class"] == cls)
+    want = [0] * row["tokens"]
+    for token, place in enumerate(row["goals"], 1):
+        want[place - 1] = token
+    return want
+
+
+# ---- A case whose lid carries a puzzle or a keypad ---------------------------------------
+
+@part("puzzle_lid", **{"lock": REQUIRED, "prize": REQUIRED, "box": "chest", "size": [150, 100], "tint": None,
+                       "lock_at": [0, 0], "lock_scale": None, "lock_style": None, "lock_tint": None, "frames": 12,
+                       "front": [], "holds": [], "prize_scale": 0.42, "scale": 1, "marks": None,
+                       "tags": False})
+def puzzle_lid(room, e):
+    """A case (`box`, an opening kind) shut by `lock`, a puzzle or keypad
+    whose solving opens its parent: the lock stands on the shut lid, and
+    solved, the lid opens on `prize`. With `marks` (a list of mark names,
+    see MARKS), a keypad's key k shows mark k instead of its digit. A token
+    line's tags under its sockets (the number each socket wants, the whole
+    answer) stay off unless `tags`: the room's own clue tells the order."""
+    import builder as kit
+    n = room.namer(e)
+    name = n("case")
+    kind = e["box"]
+    w, h = e["size"]
+    s, lock_sym = kit.styled_lock(e, kind, name + "_lock", w, h)
+    syms = [lock_sym]
+    if not e["tags"]:
+        _drop_tags(lock_sym)
+    if e["marks"]:
+        syms += _mark_keys(room, lock_sym, e["marks"])
+    contents = []
+    for thing in e["holds"]:
+        contents += room.thing(thing, e["name"])
+    ix, iy = fixtures.inside_point(kind, w, h)
+    contents.insert(0, room.pickup(e["prize"], ix, iy, e["prize_scale"], -12))
+    front = []
+    for thing in e["front"]:
+        front += room.thing(thing, e["name"])
+    lx, ly = e["lock_at"]
+    run = timing.art(e["frames"]).move()
+    syms += fixtures.opening_symbol(name, kind, w, h, e["tint"], run.start, run.end, contents=contents,
+                                    closed_extra=front + [inst(name + "_lock", None, lx, ly, scaleX=s, scaleY=s)])
+    return syms, placed(name, e)
+
+
+def _drop_tags(sym):
+    """A token line without the numbered tags under its sockets."""
+    for lay in sym["layers"]:
+        for kf in lay["keyframes"]:
+            kf["elements"] = [el for el in kf["elements"]
+                              if el.get("symbol") != "arr_tag"
+                              and not any(p.get("type") == "text" for p in el.get("draw", []))]
+
+
+def _mark_keys(room, keypad, marks):
+    """Key caps showing marks: key k of `keypad` shows marks[k - 1], pressed
+    or not, and its digit goes. The pad's row of code dots stays."""
+    out = []
+    keys = next(l for l in keypad["layers"] if l["name"] == "keys")
+    for kf in keys["keyframes"]:
+        for el in kf["elements"]:
+            if "symbol" not in el or not el.get("name", "").startswith("b"):
+                continue
+            k = int(el["name"][1:])
+            cap = room.name("mark_key", str(k))
+            el["symbol"] = cap
+    for k, mark in enumerate(marks, 1):
+        cap = room.name("mark_key", str(k))
+        up = [inst("lock_keycap"), draw(MARKS[mark](0, 0, 13))]
+        down = [inst("lock_keycap", None, 0, 3, tint={"color": "#ffb43a", "amount": 0.8}), draw(MARKS[mark](0, 3, 13))]
+        out.append(symbol(cap, 2, [layer("art", key(1, up), key(2, down))], actions={1: "stop", 2: "stop"}))
+    return out
+
+
+# ---- Printers' marks: small pictures a page and a key can both show ---------------------
+
+def _sun(x, y, r, colour=INK):
+    out = [ellipse(x, y, r * 0.5, r * 0.5, "#e8b030", line=colour, lw=1.5)]
+    for k in range(8):
+        a = math.radians(k * 45)
+        out.append(line([(x + r * 0.66 * math.cos(a), y + r * 0.66 * math.sin(a)),
+                         (x + r * math.cos(a), y + r * math.sin(a))], colour, 2))
+    return out
+
+
+def _moon(x, y, r, colour=INK):
+    d = "M %g %g A %g %g 0 1 0 %g %g A %g %g 0 1 1 %g %g Z" % (x + r * 0.3, y - r * 0.92, r, r, x + r * 0.3, y + r * 0.92,
+                                                          r * 0.75, r * 0.75, x + r * 0.3, y - r * 0.92)
+    return [path(d, "#e8d890", line=colour, lw=1.5)]
+
+
+def _star(x, y, r, colour=INK):
+    return [polygon(fixtures.star_points(x, y, r, 5, r * 0.45), "#e8c040", line=colour, lw=1.5)]
+
+
+def _crown(x, y, r, colour=INK):
+    pts = [(x - r, y + r * 0.6), (x - r, y - r * 0.5), (x - r * 0.5, y), (x, y - r * 0.8), (x + r * 0.5, y),
+           (x + r, y - r * 0.5), (x + r, y + r * 0.6)]
+    return [polygon(pts, "#d8a838", line=colour, lw=1.5)]
+
+
+def _heart(x, y, r, colour=INK):
+    d = "M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+        x, y + r * 0.9, x - r * 1.3, y, x - r * 0.6, y - r * 1.1, x, y - r * 0.4,
+        x + r * 0.6, y - r * 1.1, x + r * 1.3, y, x, y + r * 0.9)
+    return [path(d, "#d04848", line=colour, lw=1.5)]
+
+
+def _quill(x, y, r, colour=INK):
+    d = "M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (x - r * 0.8, y + r, x - r * 0.6, y - r * 0.4, x + r * 0.9, y - r,
+                                                   x + r * 0.2, y + r * 0.1, x - r * 0.8, y + r)
+    return [path(d, "#f4f0e4", line=colour, lw=1.5), line([(x - r * 0.8, y + r), (x + r * 0.5, y - r * 0.6)], colour, 1.2)]
+
+
+MARKS = {"sun": _sun, "moon": _moon, "star": _star, "crown": _crown, "heart": _heart, "quill": _quill}
+
+
+# ---- A bookcase whose missing book opens a hidden plate -----------------------------------
+
+@part("secret_shelf", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1, "inner": "m1",
+                         "wood": WOOD})
+def secret_shelf(room, e):
+    """A low bookcase, 220 x 160, its shelf full but for one gap where a
+    book's outline shows, and under the shelf a panel of plain wood. The
+    case's `inner` is the class's clip that `key` (the missing book) starts:
+    the book slides into its gap, standing there as a red spine, and the
+    panel swings open on a brass plate of round sockets, one for each place
+    of token line `shows`, each cut with the Roman number of the token that
+    place wants."""
+    n = room.namer(e)
+    wood = e["wood"]
+    want = token_places(e["shows"])
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    W, H = 220, 160
+    x0, y0 = -W / 2, -H / 2
+    gap = (30, 22)
+    base = y0 + 56
+    art = [ellipse(0, H / 2, W / 2 + 6, 7, "#00000030"),
+           rect(x0, y0, W, H, vgrad(shade(wood, 1.15), shade(wood, 0.8), y0, y0 + H), r=3, line=shade(wood, 0.5),
+                lw=2),
+           rect(x0 + 9, y0 + 9, W - 18, H - 18, shade(wood, 0.5))]
+    art += spine_row(x0 + 11, x0 + W - 11, base, 3, gap=(x0 + 11 + gap[0], gap[1]))
+    art.append(rect(x0 + 6, base, W - 12, 6, shade(wood, 1.05), line=shade(wood, 0.5), lw=1))
+    # The hidden plate, behind the panel: a socket per place, its token's number in it.
+    py = y0 + 108
+    plate = [rect(x0 + 14, py - 34, W - 28, 68, vgrad("#e8c870", "#a87c30", py - 34, py + 34), r=5, line="#6a4a10",
+                  lw=1.5)]
+    step = (W - 40) / len(want)
+    numbers = []
+    for i, t in enumerate(want):
+        cx = x0 + 20 + step * (i + 0.5)
+        plate += [ellipse(cx, py - 6, 17, 17, "#8a6420", line="#5a3a08", lw=1),
+                  ellipse(cx, py - 6, 14, 14, "#f0dca0"),
+                  ellipse(cx, py + 20, 2.5, 2.5, "#6a4a10")]
+        numbers.append(clues.engraved(ROMAN[t - 1], cx - 14, py - 6 - 9, 28, 18, 13, "#3a2808"))
+    panel_w = W - 22
+    panel = still(n("panel"), [rect(0, -36, panel_w, 72, vgrad(shade(wood, 1.2), shade(wood, 0.85), -36, 36), r=3,
+                                    line=shade(wood, 0.45), lw=1.5),
+                               rect(10, -26, panel_w - 20, 52, None, r=2, line=shade(wood, 0.6), lw=1),
+                               ellipse(panel_w - 12, 0, 4, 4, BRASS, line="#6a4a10", lw=1)])
+    gx = x0 + 11 + gap[0]
+    spine = [rect(gx + 2, base - 42, gap[1] - 4, 42, vgrad("#d04040", "#7a1a1a", base - 42, base), r=1,
+                  line="#4a0a0a", lw=0.8),
+             line([(gx + 3.5, base - 36), (gx + gap[1] - 3.5, base - 36)], "#e8c870", 1.5),
+             line([(gx + 3.5, base - 8), (gx + gap[1] - 3.5, base - 8)], "#e8c870", 1.5),
+             polygon(fixtures.star_points(gx + gap[1] / 2, base - 22, 4, 5, 1.8), "#e8c870")]
+    bx, by = gx + gap[1] / 2, base - 14
+    book = "item_ob_%d" % e["key"]
+    slide = run.at(0.3)
+    swing0, swing1 = run.at(0.4), run.at(0.85)
+    hinge = x0 + 10
+    # The numbers show once the panel stands open: nothing is drawn over them.
+    layers = [layer("plate", key(1, [draw(plate)])),
+              layer("numbers", key(1, []), key(swing1, [draw(numbers)])),
+              layer("panel", key(1, [inst(n("panel"), None, hinge, py)]),
+                    key(swing0, [inst(n("panel"), None, hinge, py)], motion=True),
+                    key(swing1, [inst(n("panel"), None, hinge, py, scaleX=0.05)])),
+              layer("book", key(1, [_ghost_item(e["key"], bx, by, 0.36)]),
+                    key(run.start, [inst(book, None, bx + 70, by - 6, scaleX=0.42, scaleY=0.42, rotation=20)],
+                        motion=True),
+                    key(slide - 1, [inst(book, None, bx, by, scaleX=0.12, scaleY=0.7)]),
+                    key(slide, [draw(spine)]))]
+    clip = symbol(n("shelf"), tl.frames, layers, cls=e["class"])
+    case = symbol(n("case"), 1, [layer("art", key(1, [draw(art)])), layer("shelf", key(1, [inst(n("shelf"), e["inner"])]))],
+                  actions={1: "stop"})
+    return [panel, clip, case], placed(n("case"), e)
