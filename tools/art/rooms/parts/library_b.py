@@ -7,6 +7,7 @@ from artkit import draw, ellipse, inst, key, layer, line, rect, shade, symbol, v
 import builder
 from builder import clue
 import clues
+import timing
 import fixtures
 import locks
 from parts import REQUIRED, part, placed
@@ -190,3 +191,76 @@ def jewel_desk(room, e):
                              layer("lock", key(1, [inst(name + "_lock", None, 0, 0, scaleX=s, scaleY=s)]))],
                    actions={1: "stop"})
     return body + [derived, board], placed(name, e)
+
+
+@part("tour_case", lock=REQUIRED, key=REQUIRED, prize=REQUIRED, size=[150, 130], tint=None, body="cabinet",
+      puzzle_scale=None, ghost_at=[0, -8], ghost_scale=0.5, note=None, drop=0, scale=1, **{"class": REQUIRED})
+def tour_case(room, e):
+    """A case with a token tour on its glass (`lock`, a tour puzzle that
+    switches its holder): solved, the case shows its second face, a drawer
+    (`class`, an animation the item `key` starts, its m1) with the faint
+    outline of that item on its front and the prize inside. `note` is a line
+    in a hand on a card under the tour, saying what the tour asks. `drop`
+    draws the case that far below its own point, where the board zooms about,
+    so that grown it stands clear of the close button above it."""
+    name = room.name(e["name"])
+    w, h = e["size"]
+    tour = e["lock"]
+    tw, th, tcx, tcy = locks.size_of(tour)
+    s = e["puzzle_scale"] or round(min(w * 0.86 / tw, h * 0.8 / th), 3)
+    shut = fixtures.still_symbol(name + "_shut", e["body"], w, h, e["tint"])
+    d = e["drop"]
+    tour_syms = _legible_copy(tour, name + "_tour", 19)
+    face = [inst(name + "_shut", None, 0, d), inst(name + "_tour", "m1", -tcx * s, d - tcy * s, scaleX=s, scaleY=s)]
+    extra = []
+    if e["note"]:
+        extra = [draw(clues.note(0, d + h / 2 - 10, e["note"], size=16))]
+    cls = e["class"]
+    tl = timing.of(cls)
+    run = tl.move("stage1")
+    gx, gy = e["ghost_at"]
+    ghost = inst("item_ob_%d" % e["key"], None, gx, gy, scaleX=e["ghost_scale"], scaleY=e["ghost_scale"], alpha=0.35)
+    ix, iy = fixtures.inside_point(e["body"], w, h)
+    drawer = fixtures.opening_symbol(name + "_drawer", e["body"], w, h, e["tint"], run.start, run.end, frames=tl.frames,
+                                     contents=[room.pickup(e["prize"], ix, iy, 0.42, -12)], cls=cls,
+                                     labels=tl.labels() or None, closed_extra=[ghost])
+    board = symbol(name, 2, [layer("pad", key(1, [draw([rect(-w / 2, d - h / 2, w, h)])])),
+                             layer("face", key(1, face + extra), key(2, [inst(name + "_drawer", "m1", 0, d)]))],
+                   actions={1: "stop", 2: "stop"})
+    return shut + tour_syms + drawer + [board], placed(name, e)
+
+
+def _legible_copy(sym_name, name, least):
+    """A copy of a library symbol (and of the parts it places that carry
+    words), named `name`, whose words are set at `least` px or more, their
+    boxes widened about their centres to match: the same class, children and
+    frames, for a case that shows it smaller than it was drawn."""
+    import copy
+    lib = locks.library()
+    out = []
+
+    def grow(src, new):
+        s = copy.deepcopy(lib[src])
+        s["name"] = new
+        for lay in s["layers"]:
+            for k in lay["keyframes"]:
+                for el in k["elements"]:
+                    if "draw" in el:
+                        for p in el["draw"]:
+                            if p["type"] == "text" and p["size"] < least and p["text"].isalpha():
+                                f = least / p["size"]
+                                cx, cy = p["x"] + p["w"] / 2, p["y"] + p["h"] / 2
+                                p["w"], p["h"], p["size"] = p["w"] * f, p["h"] * f, least
+                                p["x"], p["y"] = cx - p["w"] / 2, cy - p["h"] / 2
+                    elif el.get("symbol") in lib and _has_small_words(lib[el["symbol"]], least):
+                        el["symbol"] = grow(el["symbol"], new + "_" + el["symbol"])
+        out.append(s)
+        return new
+
+    grow(sym_name, name)
+    return out
+
+
+def _has_small_words(sym, least):
+    return any(p["type"] == "text" and p["size"] < least and p["text"].isalpha()
+               for lay in sym["layers"] for k in lay["keyframes"] for el in k["elements"] for p in el.get("draw", []))
