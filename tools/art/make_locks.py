@@ -165,7 +165,7 @@ def restart_tip(name, words, size=14):
     of it; a room scales the slip so its words read at 14 px or more on the
     zoomed board."""
     tw = math.ceil(fontmetrics.width(words, size, font=HAND))
-    icon_w = 30
+    icon_w = 34
     w = icon_w + tw + 14
     h = size + 12
     x0 = -w / 2
