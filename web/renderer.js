@@ -31,7 +31,27 @@ const LKRenderer = (() => {
     if (tables.head === undefined || tables.hhea === undefined) throw new Error("no head or hhea table");
     const upem = v.getUint16(tables.head + 18);
     const asc = v.getInt16(tables.hhea + 4), desc = v.getInt16(tables.hhea + 6), gap = v.getInt16(tables.hhea + 8);
-    return { ascent: asc / upem, descent: -desc / upem, height: (asc - desc + gap) / upem };
+    return { ascent: asc / upem, descent: -desc / upem, height: (asc - desc + gap) / upem, family: familyName(v, tables.name) };
+  }
+
+  // The family name the font gives itself, as FreeType reads it: the
+  // typographic family (name 16) when there is one, else the family (name 1),
+  // from a Windows (UTF-16) record or else a Macintosh (Roman) one.
+  function familyName(v, at) {
+    if (at === undefined) return "";
+    const count = v.getUint16(at + 2), strings = at + v.getUint16(at + 4);
+    const found = {};
+    for (let i = 0; i < count; i++) {
+      const r = at + 6 + 12 * i;
+      const platform = v.getUint16(r), id = v.getUint16(r + 6), len = v.getUint16(r + 8), off = strings + v.getUint16(r + 10);
+      if ((id !== 1 && id !== 16) || (platform !== 3 && platform !== 1)) continue;
+      let text = "";
+      if (platform === 3) for (let k = 0; k + 1 < len; k += 2) text += String.fromCharCode(v.getUint16(off + k));
+      else for (let k = 0; k < len; k++) text += String.fromCharCode(v.getUint8(off + k));
+      const key = `${id}:${platform}`;
+      if (!found[key]) found[key] = text;
+    }
+    return found["16:3"] || found["16:1"] || found["1:3"] || found["1:1"] || "";
   }
 
   class Fonts {
@@ -54,7 +74,15 @@ const LKRenderer = (() => {
       this.faces = loaded;
     }
     any() { return !!(this.faces[0] || this.faces[1]); }
-    face(bold) { return (bold && this.faces[1]) || this.faces[0] || this.faces[1] || null; }
+    // The face a text names by family (the document's third font on), else
+    // the regular or bold one, as the native rasteriser picks them.
+    face(bold, family) {
+      if (family) {
+        const named = this.faces.find((f, i) => f && i >= 2 && f.metrics.family === family);
+        if (named) return named;
+      }
+      return (bold && this.faces[1]) || this.faces[0] || this.faces[1] || null;
+    }
   }
 
   function setFont(ctx, face, size) {
@@ -219,7 +247,7 @@ const LKRenderer = (() => {
         add(p.bounds[0], p.bounds[1], p.bounds[2], p.bounds[3]);
         if (p.k !== "text") continue;
         const text = textId >= 0 ? this.texts[textId] : p.text;
-        const face = this.fonts.face(p.bold);
+        const face = this.fonts.face(p.bold, p.font);
         if (!text || !face) continue;
         setFont(this.measure, face, p.size);
         const pad = p.stroke ? p.sw / 2 : 0;
@@ -244,7 +272,7 @@ const LKRenderer = (() => {
         if (p.k === "text") {
           const text = textId >= 0 ? this.texts[textId] : p.text;
           if (!text) continue;
-          const face = this.fonts.face(p.bold);
+          const face = this.fonts.face(p.bold, p.font);
           if (!face) { this.warnOnce("no font could be loaded; text is not drawn"); continue; }
           setFont(ctx, face, p.size);
           const fill = paintStyle(ctx, p.fill, tint);

@@ -24,6 +24,15 @@ test("the canvas fills the phone screen at its pixel ratio", async () => {
   assert.deepEqual(size, [1170, 2532, "none"]);
 });
 
+test("a text that names a family is set in that font, as the native build sets it", async () => {
+  const faces = await player.page.evaluate(() => ["Humor Sans", "Quattrocento", "No Such Family"].map((f) => {
+    const face = LK.renderer.fonts.face(false, f);
+    return face && face.metrics.family;
+  }));
+  const plain = await player.page.evaluate(() => LK.renderer.fonts.face(false).metrics.family);
+  assert.deepEqual(faces, ["Humor Sans", "Quattrocento", plain]);
+});
+
 test("first run: menu, intermediate screen, level select with room 1 open, room 1", async () => {
   const p = player;
   assert.equal(await p.value("gameMc.label"), "menu");
