@@ -7,10 +7,14 @@ Every order drawn here comes from its lock's own row in the tables: the
 sockets of a token puzzle (which token each place wants), the presses of a
 keypad. The marks are drawn, never spelt out as the digits the lock takes."""
 
+import copy
 import math
+
+import artkit
 
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, vgrad
 import clues
+import furniture
 import fixtures
 from parts import REQUIRED, part, placed, still
 import tables
@@ -244,3 +248,128 @@ def secret_shelf(room, e):
     case = symbol(n("case"), 1, [layer("art", key(1, [draw(art)])), layer("shelf", key(1, [inst(n("shelf"), e["inner"])]))],
                   actions={1: "stop"})
     return [panel, clip, case], placed(n("case"), e)
+
+
+# ---- A marble bust that a key in its plinth turns aside -----------------------------------
+
+MARBLE = "#d8d4cc"
+
+
+def _bust(stone, back=False):
+    """A bust, 64 wide, its foot at y 0: shoulders, neck and head, with a
+    face (brow, nose, curls) or, turned away, the back of its head."""
+    out = [path("M -32 0 Q -30 -30 -10 -34 L 10 -34 Q 30 -30 32 0 Z",
+                vgrad(shade(stone, 1.15), shade(stone, 0.78), -34, 0), line=shade(stone, 0.45), lw=1.5),
+           rect(-8, -46, 16, 14, shade(stone, 0.9)),
+           ellipse(0, -62, 17, 21, vgrad(shade(stone, 1.2), shade(stone, 0.8), -83, -41), line=shade(stone, 0.45),
+                   lw=1.5)]
+    if back:
+        out += [path("M -15 -70 Q 0 -86 15 -70 Q 10 -58 0 -56 Q -10 -58 -15 -70 Z", shade(stone, 0.86)),
+                line([(-6, -78), (-4, -60)], shade(stone, 0.6), 1), line([(5, -78), (4, -60)], shade(stone, 0.6), 1)]
+    else:
+        out += [path("M -15 -72 Q 0 -88 15 -72 Q 8 -78 0 -77 Q -8 -78 -15 -72 Z", shade(stone, 0.8)),
+                line([(-9, -64), (-3, -64)], shade(stone, 0.55), 1.2), line([(3, -64), (9, -64)], shade(stone, 0.55), 1.2),
+                path("M 0 -63 L -2 -54 L 2 -54", None, line=shade(stone, 0.55), lw=1.2),
+                line([(-4, -49), (4, -49)], shade(stone, 0.55), 1.2)]
+    return out
+
+
+def plinth(cx, base, name, stone=MARBLE, w=66, h=130, keyhole=False):
+    """A plinth, its name cut in a plate on its front (and, asked, a keyhole under it)."""
+    x, top = cx - w / 2, base - h
+    out = [ellipse(cx, base, w / 2 + 8, 5, "#00000030"),
+           rect(x - 6, top - 10, w + 12, 12, shade(stone, 1.05), r=2, line=shade(stone, 0.45), lw=1.5),
+           rect(x, top, w, h - 10, vgrad(shade(stone, 1.1), shade(stone, 0.74), top, base), line=shade(stone, 0.45),
+                lw=1.5),
+           rect(x - 6, base - 12, w + 12, 12, shade(stone, 0.95), r=2, line=shade(stone, 0.45), lw=1.5),
+           line([(x + 6, top + 6), (x + 6, base - 16)], "#ffffff40", 3),
+           rect(x + 5, top + 12, w - 10, 22, "#c8a050", r=2, line="#6a4a10", lw=1),
+           clues.engraved(name, x + 5, top + 12, w - 10, 22, 14, "#3a2808")]
+    if keyhole:
+        ky = top + 78
+        out += [ellipse(cx, ky, 11, 15, "#c8a050", line="#6a4a10", lw=1),
+                ellipse(cx, ky - 4, 3.5, 3.5, "#1a1410"), polygon([(cx - 2.5, ky - 2), (cx + 2.5, ky - 2), (cx + 3.5, ky + 7),
+                                                                  (cx - 3.5, ky + 7)], "#1a1410")]
+    return out
+
+
+def bust_on_plinth(cx, base, plate="HOMER", stone=MARBLE):
+    """Decoration: a bust on its named plinth."""
+    out = plinth(cx, base, plate, stone)
+    top = base - 140
+    for p in _bust(stone):
+        out.append(_move(p, cx, top))
+    return out
+
+
+def _move(p, dx, dy):
+    """A copy of primitive `p` moved by (dx, dy), its gradient with it."""
+    q = copy.deepcopy(p)
+    t = q["type"]
+    if t == "rect":
+        q["x"] += dx
+        q["y"] += dy
+    elif t == "ellipse":
+        q["cx"] += dx
+        q["cy"] += dy
+    elif t in ("polygon", "line"):
+        pts = q["points"]
+        q["points"] = [v + (dx if i % 2 == 0 else dy) for i, v in enumerate(pts)]
+    elif t == "path":
+        q["d"] = artkit._shift_path(q["d"], dx, dy)
+    if "fill" in q and isinstance(q["fill"], dict) and "linear" in q["fill"]:
+        a = q["fill"]["linear"]
+        q["fill"]["linear"] = [a[0] + dx, a[1] + dy, a[2] + dx, a[3] + dy]
+    return q
+
+
+furniture.FURNITURE["bust_on_plinth"] = bust_on_plinth
+
+
+def _iron_key(colour="#54575a"):
+    """An iron key standing in a keyhole at (0, 0), its bow up; with no
+    colour, only its outline, faint: where the key goes."""
+    if colour is None:
+        return [ellipse(0, -22, 8, 8, None, line="#ffffff70", lw=1.5),
+                line([(0, -14), (0, 4)], "#ffffff70", 1.5)]
+    return [line([(0, -14), (0, 4)], colour, 4), ellipse(0, -22, 8, 8, None, line=colour, lw=4),
+            ellipse(0, -22, 8, 8, None, line="#a8adb4", lw=1.5)]
+
+
+@part("turning_bust", **{"class": REQUIRED, "key": REQUIRED, "prize": REQUIRED, "scale": 1, "name_plate": "DANTE",
+                         "stone": MARBLE, "niche": "#2a1a14"})
+def turning_bust(room, e):
+    """A bust on a plinth before an arched niche in the wall, 100 x 250: the
+    plinth's plate carries `name_plate`, under it a keyhole with `key`'s
+    outline. The class's clip, started by the key: the key goes in and turns,
+    the bust turns its back and slides aside, and in the niche behind it
+    hangs `prize`."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    stone = e["stone"]
+    base = 120
+    top = base - 130
+    niche = [rect(-50, -130, 100, 250),
+             path("M -30 -30 L -30 -96 Q 0 -126 30 -96 L 30 -30 Z", vgrad(shade(e["niche"], 1.3), e["niche"], -126, -30),
+                  line=shade(e["niche"], 0.6), lw=2),
+             ellipse(0, -88, 3, 3, "#8a8a8a")]
+    ky = top + 78
+    front = still(n("front"), _bust(stone))
+    back = still(n("back"), _bust(stone, back=True))
+    t0, tm, t1 = run.at(0.3), run.at(0.55), run.at(0.9)
+    iron = still(n("iron_key"), _iron_key())
+    outline = [p for p in _iron_key(None)]
+    layers = [layer("niche", key(1, [draw(niche)])),
+              layer("prize", key(1, []), key(t1, [room.pickup(e["prize"], 0, -70, 0.5, 0)])),
+              layer("plinth", key(1, [draw(plinth(0, base, e["name_plate"], stone, keyhole=True))])),
+              layer("key", key(1, [draw(outline, x=0, y=ky)]),
+                    key(run.start, [inst(n("iron_key"), None, 0, ky)], motion=True),
+                    key(t0, [inst(n("iron_key"), None, 0, ky, rotation=90)])),
+              layer("bust", key(1, [inst(n("front"), None, 0, top)]),
+                    key(t0, [inst(n("front"), None, 0, top)], motion=True),
+                    key(tm, [inst(n("front"), None, 20, top, scaleX=0.1)]),
+                    key(tm + 1, [inst(n("back"), None, 20, top, scaleX=0.1)], motion=True),
+                    key(t1, [inst(n("back"), None, 40, top)]))]
+    clip = symbol(n("bust"), tl.frames, layers, cls=e["class"])
+    return [front, back, iron, clip], placed(n("bust"), e)
