@@ -282,3 +282,193 @@ def tulip_windmill(room, e):
     board = symbol(n("mill"), 1, [layer("art", key(1, [draw(art)])), layer("m1", key(1, [inst(n("m1"), e["inner"])]))],
                    actions={1: "stop"})
     return syms + [m1, board], placed(n("mill"), e)
+
+
+# ---- Counting things: apples in crates, eggs in nests ------------------------------------------
+
+def _apple(x, y, r=6):
+    return [ellipse(x, y, r, r * 0.92, vgrad("#f0584a", "#a8202a", y - r, y + r), line="#5a1010", lw=0.8),
+            ellipse(x - r * 0.35, y - r * 0.35, r * 0.25, r * 0.2, "#ffffff90"),
+            line([(x, y - r * 0.8), (x + 1, y - r * 1.3)], "#5a3a1a", 1.2)]
+
+
+def _egg(x, y, s=1):
+    return [ellipse(x, y, 4.2 * s, 5.4 * s, vgrad("#fffaf0", "#d8ccb0", y - 5 * s, y + 5 * s), line="#8a7a5a", lw=0.7)]
+
+
+def _pile(x, base, count, piece, cols=3, dx=13, dy=11):
+    """`count` pieces heaped from `base` up, `cols` to a row."""
+    out = []
+    for k in range(count):
+        row, col = divmod(k, cols)
+        left = min(cols, count - row * cols)
+        out += piece(x + (col - (left - 1) / 2) * dx, base - row * dy)
+    return out
+
+
+def _code_part(room, e, kind):
+    """The digits of dials `dials` = [first, last] of lock `shows`, and their dial numbers."""
+    _, values = clues.lock_code(e["shows"])
+    first, last = e["dials"]
+    if not 1 <= first <= last <= len(values) or last - first != 2:
+        raise SystemExit("make_rooms: s%d: %s %r: dials %r: three dials of the lock's %d"
+                         % (room.n, kind, e["name"], e["dials"], len(values)))
+    return list(range(first, last + 1)), values[first - 1:last]
+
+
+# ---- An apple sorter: an apple in its cup sets the crank going, apples roll into crates --------
+
+@part("apple_sorter", **{"class": REQUIRED, "inner": REQUIRED, "crank": REQUIRED, "key": REQUIRED,
+                         "shows": REQUIRED, "dials": [1, 3], "scale": 1, "wood": "#9a6a3a"})
+def apple_sorter(room, e):
+    """An apple sorter, 200 x 180, the class's own clip (`class`): a hopper
+    heaped with apples over a chute and three crates numbered for dials
+    `dials` of lock `shows`. Frame 1 holds an art frame `m1` whose own `m1`
+    is `inner = { class = ... }`: the empty cup at the hopper's mouth shows
+    the outline of `key`; the apple drops in and, shown from the clip's
+    tenth frame, `crank = { class = ... }` (a nested clip that starts the
+    sorter when it ends) turns the crank round and round. The sorter then
+    rolls apples down the chute, one by one, as many into each crate as its
+    dial shows."""
+    n = room.namer(e)
+    import tables
+    numbers, values = _code_part(room, e, "apple_sorter")
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    inner_cls, crank_cls = e["inner"]["class"], e["crank"]["class"]
+    inner_tl = timing.of(inner_cls)
+    crank_last = tables.class_row(tables.id_of(crank_cls))[1]["last"]
+    shown = 10 if inner_tl.frames > 12 else inner_tl.move("stage1").start + 1
+    wood = e["wood"]
+    crates = (-44, 10, 64)
+    crate_top = 40
+    cup = (-52, -30)
+    wheel = (-82, -4)
+    art = [rect(-100, -90, 200, 180),
+           ellipse(10, 86, 90, 4, "#00000030"),
+           # the hopper, heaped with apples
+           polygon([(-88, -82), (-16, -82), (-40, -40), (-64, -40)], vgrad(shade(wood, 1.15), shade(wood, 0.8), -82, -40),
+                   line=shade(wood, 0.45), lw=1.5)]
+    art += _pile(-52, -80, 7, lambda x, y: _apple(x, y, 6), cols=4, dx=13, dy=-8)[:]
+    art += [polygon([(-88, -82), (-16, -82), (-40, -40), (-64, -40)], None, line=shade(wood, 0.45), lw=1.5),
+            # the chute from the cup down to the crates
+            polygon([(-40, -24), (96, 6), (96, 14), (-40, -16)], vgrad("#c8a060", "#8a6a34", -24, 14), line="#5a4020",
+                    lw=1.2),
+            # the legs and the crank's post
+            rect(-70, -40, 6, 128, shade(wood, 0.7)), rect(-40, -40, 6, 40, shade(wood, 0.7)),
+            rect(wheel[0] - 3, wheel[1], 6, 84, shade(wood, 0.65)),
+            # the cup the apple goes in
+            path("M %g %g Q %g %g %g %g Z" % (cup[0] - 12, cup[1] - 4, cup[0], cup[1] + 10, cup[0] + 12, cup[1] - 4),
+                 vgrad("#b8bcc4", "#6a6e76", cup[1] - 4, cup[1] + 6), line="#3a3e46", lw=1.2)]
+    labels = []
+    for x, num in zip(crates, numbers):
+        art += [furniture.wood_rect(x - 24, crate_top, 48, 40, shade(wood, 1.1), r=2),
+                line([(x - 22, crate_top + 14), (x + 22, crate_top + 14)], shade(wood, 0.7), 1)]
+        labels += [rect(x - 10, crate_top + 20, 20, 18, "#f4ecd4", r=2, line="#6a4a2a", lw=0.8),
+                   clues.engraved(str(num), x - 10, crate_top + 20, 20, 18, 14, INK)]
+    crank = still(n("crank"), [ellipse(0, 0, 13, 13, None, line="#3a3c40", lw=3),
+                               line([(-13, 0), (13, 0)], "#3a3c40", 2), line([(0, -13), (0, 13)], "#3a3c40", 2),
+                               line([(0, 0), (0, -20)], "#5a5c62", 3),
+                               rect(-3, -30, 6, 12, "#c88a50", r=3, line="#4a2a10", lw=1)])
+    apple = still(n("apple"), _apple(0, 0, 6))
+    syms = [crank, apple]
+
+    # the nested clip: the crank turning, round after round
+    turn = [key(f, [inst(n("crank"), None, 0, 0, rotation=round(720 * (f - 1) / crank_last, 2) % 360)])
+            for f in range(1, crank_last, 2)] + [key(crank_last, [inst(n("crank"), None, 0, 0)])]
+    syms.append(symbol(n("cranking"), crank_last, [layer("crank", *turn)], cls=crank_cls))
+    # the inner clip: the apple drops into the cup; from its tenth frame the crank turns
+    drop = [key(1, [_ghost(e["key"], cup[0], cup[1] - 8, 0.5)]),
+            key(2, [inst("item_ob_%d" % e["key"], None, cup[0] + 10, cup[1] - 40, scaleX=0.5, scaleY=0.5)], motion=True),
+            key(shown - 2, [inst("item_ob_%d" % e["key"], None, cup[0], cup[1] - 8, scaleX=0.5, scaleY=0.5)])]
+    cr = [key(1, [inst(n("crank"), None, *wheel)]), key(shown, [inst(n("cranking"), None, *wheel)])]
+    syms.append(symbol(n("inner"), inner_tl.frames, [layer("apple", *drop), layer("crank", *cr)], cls=inner_cls))
+    syms.append(symbol(n("frame"), 1, [layer("m1", key(1, [inst(n("inner"), "m1")]))], actions={1: "stop"}))
+
+    # the sorter: the apple stays in its cup, the crank at rest, apples roll down into the crates
+    arrivals = [(i, j) for i, v in enumerate(values) for j in range(v)]
+    span = max(1, len(arrivals))
+    layers = [layer("art", key(1, [draw(art)])),
+              layer("m1", key(1, [inst(n("frame"), "m1")]),
+                    key(2, [inst(n("crank"), None, *wheel), inst("item_ob_%d" % e["key"], None, cup[0], cup[1] - 8,
+                                                                  scaleX=0.5, scaleY=0.5)]))]
+    for k, (i, j) in enumerate(arrivals):
+        x = crates[i]
+        row, col = divmod(j, 3)
+        left = min(3, values[i] - row * 3)
+        tx, ty = x + (col - (left - 1) / 2) * 13, crate_top + 8 - row * 9
+        t0 = run.at(0.04 + 0.86 * k / span)
+        roll = max(4, int(run.length * 0.7 / span))
+        chute_y = -20 + (x + 40) * 30 / 136
+        layers.append(layer("apple%d_%d" % (i, j), key(1, []),
+                            key(t0, [inst(n("apple"), None, -40, -28)], motion=True),
+                            key(t0 + roll * 2 // 3, [inst(n("apple"), None, x, chute_y - 6, rotation=300)], motion=True),
+                            key(t0 + roll, [inst(n("apple"), None, tx, ty, rotation=360)])))
+    layers.append(layer("labels", key(1, [draw(labels)])))
+    return syms + [symbol(n("sorter"), tl.frames, layers, cls=e["class"])], placed(n("sorter"), e)
+
+
+# ---- A rabbit hutch: the carrot brings the rabbit out, and shows its nests ---------------------
+
+@part("rabbit_hutch", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "dials": [4, 6], "scale": 1,
+                         "inner": "m1", "wood": "#b07a4a", "fur": "#d8c8b0"})
+def rabbit_hutch(room, e):
+    """A rabbit hutch on legs, 190 x 150, its door shut; by it a bowl shows
+    the outline of `key`. The board's `inner` is the class's clip: the carrot
+    drops in the bowl, the door swings open, the rabbit hops out to it, and
+    the hutch shows three straw nests numbered for dials `dials` of lock
+    `shows`, as many eggs in each as its dial shows (an empty nest is 0)."""
+    n = room.namer(e)
+    numbers, values = _code_part(room, e, "rabbit_hutch")
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    wood, fur = e["wood"], e["fur"]
+    hx, hy, hw, hh = -92, -60, 136, 92            # the hutch's inside
+    nests = (-70, -24, 22)
+    bowl = (70, 58)
+    art = [rect(-95, -75, 190, 150),
+           ellipse(-20, 72, 80, 4, "#00000030"),
+           polygon([(hx - 4, hy - 4), (hx + hw / 2, hy - 18), (hx + hw + 4, hy - 4)], shade(wood, 0.75), line=shade(wood, 0.4),
+                   lw=1.5),
+           furniture.wood_rect(hx - 4, hy - 4, hw + 8, hh + 8, wood, r=3),
+           rect(hx, hy, hw, hh, vgrad("#3a2a1a", "#5a4428", hy, hy + hh), line=shade(wood, 0.4), lw=1),
+           rect(hx + 4, hy + hh - 10, 8, 32, shade(wood, 0.7)), rect(hx + hw - 12, hy + hh - 10, 8, 32, shade(wood, 0.7)),
+           # the bowl by the hutch
+           path("M %g %g Q %g %g %g %g Z" % (bowl[0] - 18, bowl[1] - 6, bowl[0], bowl[1] + 10, bowl[0] + 18, bowl[1] - 6),
+                vgrad("#6a9ad0", "#3a5a8a", bowl[1] - 6, bowl[1] + 6), line="#22344a", lw=1.2)]
+    inside = []
+    for x, v, num in zip(nests, values, numbers):
+        inside += [ellipse(x + 20, hy + 62, 20, 8, "#c8a050", line="#7a5a20", lw=1),
+                   path(" ".join("M %g %g l %g -3" % (x + 4 + k * 4, hy + 62 + (k % 3) - 1, 5 - (k % 3) * 3)
+                                 for k in range(9)), None, line="#8a6a2a", lw=0.8)]
+        inside += _pile(x + 20, hy + 58, v, lambda px, py: _egg(px, py), cols=4, dx=9, dy=8)
+        inside += [rect(x + 10, hy + 66, 20, 18, "#f4ecd4", r=2, line="#6a4a2a", lw=0.8),
+                   clues.engraved(str(num), x + 10, hy + 66, 20, 18, 14, INK)]
+    door = still(n("door"), [rect(0, 0, hw, hh, vgrad(shade(wood, 1.2), shade(wood, 0.9), 0, hh), r=2,
+                                  line=shade(wood, 0.45), lw=1.5)]
+                 + [line([(6, y), (hw - 6, y)], shade(wood, 0.7), 1) for y in range(14, int(hh), 16)]
+                 + [rect(hw - 16, hh / 2 - 8, 8, 16, "#3a3c40", r=2), line([(10, 10), (hw - 10, hh - 10)], shade(wood, 0.6), 3)])
+    rabbit = still(n("rabbit"), [ellipse(0, -10, 16, 12, fur, line=shade(fur, 0.5), lw=1),
+                                 ellipse(-14, -20, 9, 8, fur, line=shade(fur, 0.5), lw=1),
+                                 ellipse(-16, -36, 3, 10, fur, line=shade(fur, 0.5), lw=1),
+                                 ellipse(-10, -36, 3, 10, fur, line=shade(fur, 0.5), lw=1),
+                                 ellipse(-18, -21, 1.4, 1.4, "#1a1a1a"), ellipse(-22, -18, 1.5, 1.2, "#e0808a"),
+                                 ellipse(15, -12, 5, 5, "#ffffff", line=shade(fur, 0.5), lw=0.8)])
+    syms = [door, rabbit]
+    carrot = [key(1, [_ghost(e["key"], bowl[0], bowl[1] - 12, 0.5, rotation=-60)]),
+              key(run.start, [inst("item_ob_%d" % e["key"], None, bowl[0] + 10, bowl[1] - 40, scaleX=0.5, scaleY=0.5,
+                                   rotation=-60)], motion=True),
+              key(run.at(0.3), [inst("item_ob_%d" % e["key"], None, bowl[0], bowl[1] - 12, scaleX=0.5, scaleY=0.5,
+                                     rotation=-60)])]
+    door_keys = [key(1, [inst(n("door"), None, hx, hy)]), key(run.at(0.2), [inst(n("door"), None, hx, hy)], motion=True),
+                 key(run.at(0.7), [inst(n("door"), None, hx, hy, scaleX=0.06)])]
+    # the rabbit comes round the hutch's side and hops to the bowl, facing it
+    hop = [key(1, []), key(run.at(0.4), [inst(n("rabbit"), None, 76, 66, scaleX=-1, alpha=0.3)], motion=True),
+           key(run.end, [inst(n("rabbit"), None, bowl[0] - 28, bowl[1] + 18, scaleX=-1)])]
+    layers = [layer("inside", key(1, []), key(run.at(0.7), [draw(inside)])), layer("door", *door_keys),
+              layer("carrot", *carrot),
+              layer("rabbit", *hop)]
+    m1 = symbol(n("m1"), tl.frames, layers, cls=e["class"])
+    board = symbol(n("hutch"), 1, [layer("art", key(1, [draw(art)])), layer("m1", key(1, [inst(n("m1"), e["inner"])]))],
+                   actions={1: "stop"})
+    return syms + [m1, board], placed(n("hutch"), e)
