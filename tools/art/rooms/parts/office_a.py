@@ -77,9 +77,10 @@ def break_glass_box(room, e):
     """A red box on the wall, 100 x 132 on a pad of 128 x 140, the class's own clip: BREAK GLASS
     over a frosted pane, and the outline of `key` (the hammer) on its foot.
     Over the class's movement the hammer knocks three times, cracks spread,
-    the pane falls out in shards and the hammer hangs on its outline; behind
-    the pane a card shows lock `shows`'s code in tally strokes, one box a
-    dial (a dial left at its first digit written as that digit)."""
+    the pane falls out in shards and the hammer hangs on its outline, a lamp
+    on the foot blinking all the while; behind the pane a card turns over at
+    the very end on lock `shows`'s code in tally strokes, one box a dial (a
+    nought struck through)."""
     n = room.namer(e)
     tl = timing.of(e["class"])
     run = tl.move()
@@ -101,9 +102,14 @@ def break_glass_box(room, e):
         bx = -33 + i * (bw + 3)
         card.append(rect(bx, 0, bw, 34, None, r=2, line="#6a6a70", lw=1))
         if v == 0:
-            card.append(clues.hand("0", bx, 3, bw, 28, 12, clues.INK))
+            # A nought struck through, so it reads as no letter O.
+            card += [ellipse(bx + bw / 2, 17, 5, 9, None, line=clues.INK, lw=1.6),
+                     line([(bx + bw / 2 + 5, 8), (bx + bw / 2 - 5, 26)], clues.INK, 1.4)]
         else:
             card += _tally(bx + bw / 2, 17, v, h=14, step=3.4)
+    # The card's plain back, what shows until it turns over at the end.
+    back = [rect(-36, -20, 72, 66, vgrad("#d8d4c8", "#b8b4a8", -20, 46), r=2, line="#8a8a80", lw=1),
+            line([(-30, -14), (30, 40)], "#a8a498", 1), line([(30, -14), (-30, 40)], "#a8a498", 1)]
     pane = [rect(-42, -24, 84, 74, vgrad("#e8f2f4", "#b8ccd4", -24, 50), r=3, line="#7a8a90", lw=1.5),
             line([(-30, 36), (-6, -14)], "#ffffffb0", 3), line([(-18, 40), (4, -4)], "#ffffff80", 2)]
     cracks = [path("M 8 8 L -10 -10 M 8 8 L 30 -4 M 8 8 L 14 34", None, line="#4a5a60", lw=1.4),
@@ -113,7 +119,9 @@ def break_glass_box(room, e):
               polygon([(6, -20), (38, -18), (28, 10)], "#d0e0e6c0", line="#7a8a90", lw=1),
               polygon([(-36, 14), (-6, 20), (-30, 44)], "#d8e6eac0", line="#7a8a90", lw=1),
               polygon([(10, 24), (38, 20), (30, 46)], "#c8dae0c0", line="#7a8a90", lw=1)]
-    syms = [_tool(n("hammer"), e["key"], 0.42), still(n("card"), card), still(n("pane"), pane),
+    blink = [ellipse(0, 0, 6, 6, "#ff503a60"), ellipse(0, 0, 3.5, 3.5, "#ffd0a0", line="#7a1010", lw=1)]
+    syms = [_tool(n("hammer"), e["key"], 0.42), still(n("card"), card), still(n("back"), back), still(n("pane"), pane),
+            still(n("blink"), blink),
             still(n("shards"), shards)] + [still(n("crack%d" % i), [c]) for i, c in enumerate(cracks)]
     hook = (0, 58)
     hits = [r(0.12), r(0.22), r(0.32)]
@@ -126,13 +134,29 @@ def break_glass_box(room, e):
                key(r(0.6), [inst(n("hammer"), None, hook[0], hook[1], rotation=-90, scaleX=0.55, scaleY=0.55)])]
     crack_keys = [key(1, [])] + [key(f, [inst(n("crack%d" % k)) for k in range(i + 1)]) for i, f in enumerate(hits)]
     crack_keys.append(key(r(0.36), []))
+    # The whole run is busy, so a player waits for it: the shards fall in two
+    # waves, a lamp on the foot blinks, and the card behind the pane shows its
+    # plain back until it turns over on the code at the very end.
+    turn = r(0.9)
+    card_keys = [key(1, [inst(n("back"))]), key(turn, [inst(n("back"))], motion=True),
+                 key(turn + 3, [inst(n("back"), None, 0, 0, scaleX=0.05)]),
+                 key(turn + 4, [inst(n("card"), None, 0, 0, scaleX=0.05)], motion=True),
+                 key(run.end, [inst(n("card"))])]
+    blinks = [key(1, [])]
+    f = run.start
+    while f + 4 < run.end:
+        blinks += [key(f, [inst(n("blink"), None, -30, 58)]), key(f + 4, [])]
+        f += 8
     layers = [layer("art", key(1, [draw(art), _ghost(e["key"], hook[0], hook[1], 0.23, -90)])),
-              layer("card", key(1, [inst(n("card"))])),
+              layer("card", *card_keys),
               layer("pane", key(1, [inst(n("pane")), draw([sparkle(-26, -12, 7)])]), key(run.start, [inst(n("pane"))]),
                     key(r(0.36), [])),
               layer("cracks", *crack_keys),
               layer("shards", key(1, []), key(r(0.36), [inst(n("shards"), None, 0, 0)], motion=True),
-                    key(r(0.5), [inst(n("shards"), None, 0, 22, alpha=0)]), key(r(0.5) + 1, [])),
+                    key(r(0.55), [inst(n("shards"), None, 0, 22, alpha=0)]), key(r(0.55) + 1, [])),
+              layer("shards2", key(1, []), key(r(0.5), [inst(n("shards"), None, 2, -6, scaleX=0.6, scaleY=0.6)], motion=True),
+                    key(r(0.85), [inst(n("shards"), None, 2, 30, scaleX=0.6, scaleY=0.6, alpha=0)]), key(r(0.85) + 1, [])),
+              layer("blink", *blinks),
               layer("hammer", *hammer)]
     sym = symbol(n("box"), tl.frames, layers, cls=e["class"])
     return syms + [sym], placed(n("box"), e)
@@ -386,7 +410,8 @@ def fuse_box(room, e):
 def picture_print(room, e):
     """A framed print of tile puzzle `shows`'s finished picture, `width` wide,
     hung at `at`: what the tiles make. It answers a tap with the "nothing
-    here" wiggle (inert_prop); the puzzle's numbers on it are decoration."""
+    here" wiggle (inert_prop); the puzzle's numbers on it are decoration,
+    and the solved board's frame and tick are left off."""
     import locks
     n = room.namer(e)
     solved = locks.class_symbol(e["shows"])
@@ -397,6 +422,12 @@ def picture_print(room, e):
                 pic = k["elements"][0]["draw"]
     if pic is None:
         raise SystemExit("make_rooms: %s has no finished picture to print" % e["shows"])
+    # The solved board's own marks (a gold frame round it and a green tick
+    # badge in its corner) are the game telling the puzzle is done; on a
+    # print they would read as a clue, so the print ends before them.
+    last = max((i for i, p in enumerate(pic) if p["type"] == "rect" and "fill" not in p), default=None)
+    if last is not None:
+        pic = pic[:last]
     pic = [dict(p, decor=True) if p["type"] == "text" else p for p in pic]
     pw, ph, pcx, pcy = locks.size_of(still("_probe", pic))
     k = round(e["width"] / pw, 4)
