@@ -72,12 +72,13 @@ def _mark_prims(dials, margin, labels, dots, room_n):
 
 @part("dial_box", **{"lock": REQUIRED, "box": "box", "size": [120, 90], "tint": None, "prize": None,
                      "lock_at": [0, 0], "lock_scale": None, "lock_style": None, "lock_tint": None, "frames": 12,
-                     "front": [], "holds": [], "labels": [], "dots": False, "scale": 1})
+                     "front": [], "holds": [], "labels": [], "dots": False, "scale": 1, "inside": None})
 def dial_box(room, e):
     """A fixture of opening kind `box` with dial lock `lock` on it, built as
     any lock fixture, and marks over the dials the room's clue refers to:
     `labels` ({ dials = [1, 2], text = "MONTH" }, a plate over those dials)
-    or `dots` (a coloured spot over each dial: red, yellow, green, blue, ...)."""
+    or `dots` (a coloured spot over each dial: red, yellow, green, blue, ...).
+    A safe's `inside` is as the opening kind's."""
     import builder as kit
     if not e["labels"] and not e["dots"]:
         raise SystemExit("make_rooms: s%d: dial_box %r marks nothing: give labels or dots" % (room.n, e["name"]))
@@ -174,12 +175,13 @@ def _chart(values, w, h, title):
     return out
 
 
-@part("roll_screen", **{"class": REQUIRED, "shows": REQUIRED, "title": "SALES BY DESK", "scale": 1})
+@part("roll_screen", **{"class": REQUIRED, "shows": REQUIRED, "title": "SALES BY DESK", "scale": 1, "low": 0})
 def roll_screen(room, e):
     """A projection screen, 180 x 190, the class's own clip. Rolled up in its
     case at first, an eye on the case for the remote; the movement lowers it,
     the projector above throws its light on it and the slide comes up: a bar
-    chart, one bar a dial of lock `shows`, its height the digit."""
+    chart, one bar a dial of lock `shows`, its height the digit. All of it hangs `low` px below the clip's middle,
+    where the zoom centres it."""
     n = room.namer(e)
     tl = timing.of(e["class"])
     run = tl.move()
@@ -187,20 +189,24 @@ def roll_screen(room, e):
     if max(values) > 9:
         raise SystemExit("make_rooms: s%d: roll_screen charts digits 0 to 9" % room.n)
     w, h = 156, 158
-    case = [rect(-90, -95, 180, 190),
-            rect(-84, -96, 168, 16, vgrad("#e8eaee", "#9aa0aa", -96, -80), r=6, line="#4a4e58", lw=1.5),
-            rect(-90, -94, 8, 12, "#6a707a", r=2), rect(82, -94, 8, 12, "#6a707a", r=2),
-            ellipse(-64, -88, 4, 4, "#d03030", line="#501010", lw=1),
+    # Everything hangs `low` px below the clip's own middle, so the zoomed
+    # screen, centred on that middle, sits clear of the close button at the
+    # top right.
+    oy = e["low"]
+    case = [rect(-90, -95 + oy, 180, 190),
+            rect(-84, -96 + oy, 168, 16, vgrad("#e8eaee", "#9aa0aa", -96 + oy, -80 + oy), r=6, line="#4a4e58", lw=1.5),
+            rect(-90, -94 + oy, 8, 12, "#6a707a", r=2), rect(82, -94 + oy, 8, 12, "#6a707a", r=2),
+            ellipse(-64, -88 + oy, 4, 4, "#d03030", line="#501010", lw=1),
             # A remote drawn beside the eye: what works the screen.
-            rect(-54, -94, 8, 13, "#3a3e4a", r=2), ellipse(-50, -90, 1.6, 1.6, "#e04040"),
-            dict(clues.engraved("IR", -44, -95, 16, 14, 8, "#3a3e48"), decor=True)]
+            rect(-54, -94 + oy, 8, 13, "#3a3e4a", r=2), ellipse(-50, -90 + oy, 1.6, 1.6, "#e04040"),
+            dict(clues.engraved("IR", -44, -95 + oy, 16, 14, 8, "#3a3e48"), decor=True)]
     cloth = still(n("cloth"), [rect(-w / 2, 0, w, h, vgrad("#f4f4f0", "#dcdcd4", 0, h), line="#9a9a90", lw=1),
                                rect(-w / 2 - 3, h - 6, w + 6, 8, "#5a5e68", r=3),
                                rect(-10, h + 2, 20, 12, "#5a5e68", r=3)])
     slide = still(n("slide"), _chart(values, w - 12, h - 20, e["title"]))
     beam = still(n("beam"), [polygon([(-18, 4), (18, 4), (w / 2, h), (-w / 2, h)], "#fff8d040")])
     down, lit, shown = run.at(0.4), run.at(0.55), run.at(0.8)
-    top = -82
+    top = -82 + oy
     layers = [layer("case", key(1, [draw(case)])),
               layer("cloth", key(1, [inst(n("cloth"), None, 0, top, scaleY=0.05)]),
                     key(run.start, [inst(n("cloth"), None, 0, top, scaleY=0.05)], motion=True),
@@ -333,6 +339,11 @@ def plug_meter(room, e):
         raise SystemExit("make_rooms: s%d: plug_meter has %d buttons for the %d dials of its lock"
                          % (room.n, len(steps), len(code)))
     digits = _sector_digits(steps, code)
+    # Each digit a button finds sits right where the needle stops, not at its
+    # sector's middle, so the needle points plainly at one digit.
+    angle = [k * 45.0 for k in range(8)]
+    for a in steps:
+        angle[int(round((a % 360) / 45)) % 8] = a % 360
     case = e["case"]
     R, cy = 80, -34
     body = rect(-104, -116, 208, 232, vgrad(shade(case, 1.2), shade(case, 0.8), -116, 116), r=18,
@@ -347,10 +358,15 @@ def plug_meter(room, e):
             fill = ("#f6e6b8" if k % 2 else "#fbf6e4") if lit else ("#7a7668" if k % 2 else "#8a8678")
             out.append(polygon([(0, cy)] + _arc(0, cy, R, a0, a1), fill, line="#b8a878", lw=0.8))
         for k in range(8):
-            a = math.radians(k * 45)
+            a = math.radians(angle[k])
             tx, ty = R * 0.8 * math.cos(a), cy + R * 0.8 * math.sin(a)
-            out += [ellipse(tx, ty, 15, 15, ("#fffaf0" if lit else "#9a968a"), line="#b8a878", lw=0.8),
-                    clues.engraved(str(digits[k]), tx - 12, ty - 12, 24, 24, 20, INK if lit else "#4a4840")]
+            ink = INK if lit else "#4a4840"
+            out.append(ellipse(tx, ty, 15, 15, ("#fffaf0" if lit else "#9a968a"), line="#b8a878", lw=0.8))
+            if digits[k] == 0:
+                # A nought drawn narrow and struck through, so it reads as no letter O.
+                out += [ellipse(tx, ty, 5.5, 8.5, None, line=ink, lw=2.2), line([(tx + 5, ty - 8), (tx - 5, ty + 8)], ink, 1.8)]
+            else:
+                out.append(clues.engraved(str(digits[k]), tx - 12, ty - 12, 24, 24, 20, ink))
         out += [rect(-88, 60, 176, 44, "#2a2e36", r=8),
                 ellipse(-52, -100, 6, 6, "#60ff70" if lit else "#3a2020", line="#101010", lw=1),
                 # The power socket at the top left: empty, or the plug in it and its lead.
@@ -361,7 +377,7 @@ def plug_meter(room, e):
         else:
             out += [rect(-90, -104, 4, 10, "#101010"), rect(-80, -104, 4, 10, "#101010")]
         return out
-    needle = still(n("needle"), [polygon([(-10, -5), (34, -1.5), (40, 0), (34, 1.5), (-10, 5)], "#c82a2a",
+    needle = still(n("needle"), [polygon([(-10, -5), (42, -1.5), (48, 0), (42, 1.5), (-10, 5)], "#c82a2a",
                                          line="#601010", lw=1),
                                  ellipse(0, 0, 9, 9, vgrad("#e8eaee", "#8a8e96", -9, 9), line="#3a3c46", lw=1.5)])
     buttons = []
@@ -445,7 +461,7 @@ def _slot_angles(cls):
 def wheel_slide(room, e):
     """A ring slide puzzle (`lock`, slots round a hub) on a fixture of kind
     `box`, its pieces drawn as the pieces of a colour wheel: each wears the
-    colour of the place it must reach, with a wedge of the wheel on it. The
+    colour of the place it must reach, a plain counter with no mark that could read as an arrow. The
     finished wheel is drawn on the fixture at `picture_at` (its own
     coordinates), the middle left empty; solved, the fixture opens on `prize`."""
     import builder as kit
@@ -468,7 +484,7 @@ def wheel_slide(room, e):
         name = room.name(e["name"], "wedge", str(k))
         caps.append(still(name, [ellipse(0, 3, 38, 38, "#00000040"),
                                  ellipse(0, 0, 38, 38, vgrad(shade(c, 1.25), shade(c, 0.8), -38, 38), line="#2a2430", lw=2.5),
-                                 _wedge(places_[k], n, 13, 32, "#fbf6ec"),
+                                 ellipse(0, 0, 24, 24, None, line=shade(c, 0.6), lw=2),
                                  ellipse(-10, -14, 12, 7, "#ffffff50")]))
         el_["symbol"] = name
         el_.pop("tint", None)  # the counter wears its own colour
