@@ -341,13 +341,15 @@ def bolted_vent(room, e):
 # ---- A fuse box with a lamp board ----------------------------------------------------------
 
 @part("fuse_box", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1, "size": [130, 140],
-                     "tint": "#d8d4c8", "lamps": 3})
+                     "tint": "#d8d4c8", "lamps": 3, "lamp_r": 6})
 def fuse_box(room, e):
     """A wall fuse box, 130 x 140 (`size`), the class's own clip: a lamp board on top,
     one column of `lamps` lamps a dial of lock `shows`, numbered under; below
     it a row of blade fuses with one socket empty and the outline of `key`
     in it. Over the class's run the fuse slides home and the lamps light,
-    column by column, as many in each as its dial's digit."""
+    column by column, as many in each as its dial's digit. Lamps of a small
+    `lamp_r` on a small box read only in its close-up, which leads a player
+    there before the lock it gates."""
     n = room.namer(e)
     tl = timing.of(e["class"])
     run = tl.move()
@@ -365,7 +367,7 @@ def fuse_box(room, e):
            rect(-hw + 10, 16, w - 20, hh - 24, vgrad("#4a4e58", "#3a3e48", 16, hh - 8), r=3, line="#1a1c22", lw=1.5)]
     cols = len(values)
     step = (w - 30) / cols
-    lamp_r = 6
+    lamp_r = e["lamp_r"]
     lamp_at = {}
     for i in range(cols):
         cx = -hw + 15 + step * (i + 0.5)
