@@ -58,17 +58,17 @@ def pot_balance(room, e):
     n = room.namer(e)
     tl = timing.of(e["class"])
     run = tl.move("stage1")
-    px, py, arm = -30.0, -22.0, 58.0            # the beam's pivot and half length
+    px, py, arm = -30.0, -4.0, 58.0            # the beam's pivot and half length
     iron, wood = "#4a5a52", "#8a6a44"
     art = [rect(-100, -85, 200, 170),
            ellipse(-30, 78, 60, 5, "#00000030"),
            # the pier with its niche
-           ] + _bricks(34, -80, 62, 158) + [
-           rect(42, -70, 46, 52, vgrad("#2a2018", "#3e3024", -70, -18), line="#1a120a", lw=1.5),
-           rect(40, -18, 50, 6, "#c8b8a0", line="#6a5a48", lw=1),
+           ] + _bricks(34, -64, 62, 142) + [
+           rect(42, -52, 46, 48, vgrad("#2a2018", "#3e3024", -52, -4), line="#1a120a", lw=1.5),
+           rect(40, -4, 50, 6, "#c8b8a0", line="#6a5a48", lw=1),
            # the balance's stand: a foot and a post up to the pivot
            rect(-58, 70, 56, 10, vgrad(shade(iron, 1.2), shade(iron, 0.7), 70, 80), r=3, line=shade(iron, 0.45), lw=1.2),
-           rect(-34, py, 8, 94, vgrad(shade(iron, 1.3), shade(iron, 0.75), py, 72), line=shade(iron, 0.45), lw=1.2)]
+           rect(-34, py, 8, 76, vgrad(shade(iron, 1.3), shade(iron, 0.75), py, 72), line=shade(iron, 0.45), lw=1.2)]
     beam = still(n("beam"), [rect(-arm, -4, 2 * arm + 30, 8, vgrad(shade(iron, 1.35), shade(iron, 0.7), -4, 4), r=3,
                                   line=shade(iron, 0.4), lw=1.2),
                              ellipse(0, 0, 6, 6, "#c8a24a", line="#5a4010", lw=1),
@@ -78,12 +78,12 @@ def pot_balance(room, e):
                  line([(0, 0), (0, 34)], "#6a6e74", 1.2),
                  path("M -34 34 Q 0 52 34 34 Z", vgrad("#d8b060", "#8a6420", 34, 46), line="#5a4010", lw=1.5)]
     pan = still(n("pan"), pan_prims)
-    flap = still(n("flap"), [rect(-25, 0, 50, 54, vgrad(shade(wood, 1.15), shade(wood, 0.8), 0, 54), r=2,
+    flap = still(n("flap"), [rect(-25, 0, 50, 50, vgrad(shade(wood, 1.15), shade(wood, 0.8), 0, 54), r=2,
                                   line=shade(wood, 0.45), lw=1.5),
                              line([(-20, 18), (20, 18)], shade(wood, 0.65), 1),
                              line([(-20, 36), (20, 36)], shade(wood, 0.65), 1),
-                             rect(-8, 48, 16, 6, "#3a3c40", r=1)])
-    hinge = (65, -72)
+                             rect(-8, 44, 16, 6, "#3a3c40", r=1)])
+    hinge = (65, -54)
 
     def tilt_at(f):
         if f < run.start:
@@ -110,7 +110,7 @@ def pot_balance(room, e):
         lift = -t / e["tilt"]
         flap_keys.append(key(f, [inst(n("flap"), None, hinge[0], hinge[1], scaleY=round(1 - 1.25 * lift, 3))]))
     layers = [layer("art", key(1, [draw(art)])),
-              layer("prize", key(1, []), key(run.at(0.5), [room.pickup(e["prize"], 65, -40, 0.55, -30)])),
+              layer("prize", key(1, []), key(run.at(0.5), [room.pickup(e["prize"], 65, -26, 0.55, -30)])),
               layer("flap", *flap_keys), layer("beam", *beam_keys), layer("pan", *pan_keys), layer("pot", *pot_keys)]
     return [beam, pan, flap, symbol(n("balance"), tl.frames, layers, cls=e["class"])], placed(n("balance"), e)
 
