@@ -72,12 +72,14 @@ def token_places(cls):
 @part("puzzle_lid", **{"lock": REQUIRED, "prize": REQUIRED, "box": "chest", "size": [150, 100], "tint": None,
                        "lock_at": [0, 0], "lock_scale": None, "lock_style": None, "lock_tint": None, "frames": 12,
                        "front": [], "holds": [], "prize_scale": 0.42, "scale": 1, "marks": None,
-                       "tags": False})
+                       "key_slots": None, "tags": False})
 def puzzle_lid(room, e):
     """A case (`box`, an opening kind) shut by `lock`, a puzzle or keypad
     whose solving opens its parent: the lock stands on the shut lid, and
     solved, the lid opens on `prize`. With `marks` (a list of mark names,
-    see MARKS), a keypad's key k shows mark k instead of its digit. A token
+    see MARKS), a keypad's key k shows mark k instead of its digit, and
+    stands in grid cell `key_slots[k - 1]` (0 the top left), so the marks
+    are not in the order the page gives. A token
     line's tags under its sockets (the number each socket wants, the whole
     answer) stay off unless `tags`: the room's own clue tells the order."""
     import builder as kit
@@ -90,7 +92,7 @@ def puzzle_lid(room, e):
     if not e["tags"]:
         _drop_tags(lock_sym)
     if e["marks"]:
-        syms += _mark_keys(room, lock_sym, e["marks"])
+        syms += _mark_keys(room, lock_sym, e["marks"], e["key_slots"])
     contents = []
     for thing in e["holds"]:
         contents += room.thing(thing, e["name"])
@@ -115,18 +117,30 @@ def _drop_tags(sym):
                               and not any(p.get("type") == "text" for p in el.get("draw", []))]
 
 
-def _mark_keys(room, keypad, marks):
+def _mark_keys(room, keypad, marks, slots=None):
     """Key caps showing marks: key k of `keypad` shows marks[k - 1], pressed
-    or not, and its digit goes. The pad's row of code dots stays."""
+    or not, and its digit goes; with `slots`, key k stands in cell
+    slots[k - 1] of the pad's grid. The pad's row of code dots goes too: it
+    never fills as the marks are pressed, so it would promise what it does not do."""
     out = []
+    for lay in keypad["layers"]:
+        for kf in lay["keyframes"]:
+            kf["elements"] = [el for el in kf["elements"]
+                              if not any("\u2022" in p.get("text", "") for p in el.get("draw", []))]
     keys = next(l for l in keypad["layers"] if l["name"] == "keys")
     for kf in keys["keyframes"]:
+        cells = [(el["x"], el["y"]) for el in kf["elements"] if el.get("name", "").startswith("b")]
+        if not cells:
+            continue
+        if slots is not None and sorted(slots) != list(range(len(cells))):
+            raise SystemExit("make_rooms: s%d: key_slots must place each of the %d keys once" % (room.n, len(cells)))
         for el in kf["elements"]:
             if "symbol" not in el or not el.get("name", "").startswith("b"):
                 continue
             k = int(el["name"][1:])
-            cap = room.name("mark_key", str(k))
-            el["symbol"] = cap
+            el["symbol"] = room.name("mark_key", str(k))
+            if slots is not None:
+                el["x"], el["y"] = cells[slots[k - 1]]
     for k, mark in enumerate(marks, 1):
         cap = room.name("mark_key", str(k))
         up = [inst("lock_keycap"), draw(MARKS[mark](0, 0, 13))]
@@ -147,13 +161,15 @@ def _sun(x, y, r, colour=INK):
 
 
 def _moon(x, y, r, colour=INK):
-    d = "M %g %g A %g %g 0 1 0 %g %g A %g %g 0 1 1 %g %g Z" % (x + r * 0.3, y - r * 0.92, r, r, x + r * 0.3, y + r * 0.92,
-                                                          r * 0.75, r * 0.75, x + r * 0.3, y - r * 0.92)
+    """A crescent: two curves from horn to horn."""
+    d = "M %g %g C %g %g %g %g %g %g C %g %g %g %g %g %g Z" % (
+        x + r * 0.3, y - r, x - r * 1.3, y - r * 0.9, x - r * 1.3, y + r * 0.9, x + r * 0.3, y + r,
+        x - r * 0.5, y + r * 0.5, x - r * 0.5, y - r * 0.5, x + r * 0.3, y - r)
     return [path(d, "#e8d890", line=colour, lw=1.5)]
 
 
 def _star(x, y, r, colour=INK):
-    return [polygon(fixtures.star_points(x, y, r, 5, r * 0.45), "#e8c040", line=colour, lw=1.5)]
+    return [polygon(fixtures.star_points(x, y, r, 5, 0.45), "#e8c040", line=colour, lw=1.5)]
 
 
 def _crown(x, y, r, colour=INK):
@@ -227,7 +243,7 @@ def secret_shelf(room, e):
                   line="#4a0a0a", lw=0.8),
              line([(gx + 3.5, base - 36), (gx + gap[1] - 3.5, base - 36)], "#e8c870", 1.5),
              line([(gx + 3.5, base - 8), (gx + gap[1] - 3.5, base - 8)], "#e8c870", 1.5),
-             polygon(fixtures.star_points(gx + gap[1] / 2, base - 22, 4, 5, 1.8), "#e8c870")]
+             polygon(fixtures.star_points(gx + gap[1] / 2, base - 22, 4, 5, 0.45), "#e8c870")]
     bx, by = gx + gap[1] / 2, base - 14
     book = "item_ob_%d" % e["key"]
     slide = run.at(0.3)
@@ -373,3 +389,49 @@ def turning_bust(room, e):
                     key(t1, [inst(n("back"), None, 40, top)]))]
     clip = symbol(n("bust"), tl.frames, layers, cls=e["class"])
     return [front, back, iron, clip], placed(n("bust"), e)
+
+
+# ---- A writing slope whose blank page takes ink ------------------------------------------
+
+@part("ink_page", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "marks": REQUIRED, "scale": 1,
+                     "wood": "#6a4428"})
+def ink_page(room, e):
+    """A writing slope, 200 x 130, a blank sheet pinned on it and an empty
+    well with `key`'s (the inkwell's) outline. The class's clip, started by
+    the inkwell: the inkwell stands in its well, the quill dips, and ink
+    spreads over the sheet, bringing up `marks` one by one, each over its
+    turn, 1 to 6: the order keypad `shows` takes its keys in."""
+    n = room.namer(e)
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    wood = e["wood"]
+    order = tables.keypad(e["shows"])["sequence"]
+    marks = e["marks"]
+    if len(marks) < max(order):
+        raise SystemExit("make_rooms: s%d: ink_page needs a mark for each of the %d keys" % (room.n, max(order)))
+    art = [ellipse(0, 70, 106, 7, "#00000030"),
+           polygon([(-100, 62), (100, 62), (92, -58), (-92, -58)], vgrad(shade(wood, 1.15), shade(wood, 0.8), -58, 62),
+                   line=shade(wood, 0.5), lw=2),
+           rect(-86, -50, 150, 100, vgrad("#f6eed8", "#e4d8b8", -50, 50), r=2, line="#a89870", lw=1),
+           ellipse(-78, -44, 3, 3, BRASS), ellipse(56, -44, 3, 3, BRASS),
+           rect(-100, 52, 200, 10, shade(wood, 0.7), r=2),
+           ellipse(82, 46, 13, 6, "#1a1410", line=shade(wood, 0.4), lw=1)]
+    wx, wy = 82, 30
+    layers = [layer("art", key(1, [draw(art)]))]
+    step = 150 / len(order)
+    ink = run.at(0.3)
+    for i, k in enumerate(order):
+        x = -86 + step * (i + 0.5)
+        mark = still(n("mark%d" % (i + 1)), MARKS[marks[k - 1]](0, -8, 9) +
+                     [ellipse(0, 22, 9, 9, "#f0e6cc"), clues.hand(str(i + 1), -9, 13, 18, 18, 14)])
+        room.symbols.append(mark)
+        t = ink + (run.end - 1 - ink) * i // len(order)
+        layers.append(layer("mark%d" % (i + 1), key(1, []),
+                            key(t, [inst(mark["name"], None, x, 0, alpha=0)], motion=True),
+                            key(min(run.end, t + 3), [inst(mark["name"], None, x, 0)])))
+    well = "item_ob_%d" % e["key"]
+    layers.append(layer("inkwell", key(1, [_ghost_item(e["key"], wx, wy, 0.42)]),
+                        key(run.start, [inst(well, None, wx, wy - 40, scaleX=0.42, scaleY=0.42)], motion=True),
+                        key(ink, [inst(well, None, wx, wy, scaleX=0.42, scaleY=0.42)])))
+    clip = symbol(n("slope"), tl.frames, layers, cls=e["class"])
+    return [clip], placed(n("slope"), e)
