@@ -138,12 +138,12 @@ def wheel_hatch(room, e):
            # a hook in the dark, what the key hangs on
            path("M %g %g q 0 8 -5 8" % (ox + ow / 2, oy + 26), None, line="#8a8c90", lw=2),
            # the spindle's iron plate and the lift arrow on it
-           rect(sx - 24, -74, 48, 150, vgrad(shade(iron, 1.3), shade(iron, 0.75), -74, 76), r=5, line=shade(iron, 0.4),
+           rect(sx - 24, -60, 48, 136, vgrad(shade(iron, 1.3), shade(iron, 0.75), -60, 76), r=5, line=shade(iron, 0.4),
                 lw=1.5),
-           polygon([(sx, -66), (sx - 10, -50), (sx - 4, -50), (sx - 4, -34), (sx + 4, -34), (sx + 4, -50),
-                    (sx + 10, -50)], "#f4e27a", line="#6a5a10", lw=1),
+           polygon([(sx, -54), (sx - 10, -38), (sx - 4, -38), (sx - 4, -24), (sx + 4, -24), (sx + 4, -38),
+                    (sx + 10, -38)], "#f4e27a", line="#6a5a10", lw=1),
            ellipse(sx, sy, 9, 9, "#22242a", line="#0e0f12", lw=1), rect(sx - 4, sy - 4, 8, 8, "#8a8c90")]
-    for y in (-68, 70):
+    for y in (-54, 70):
         art.append(ellipse(sx - 16, y, 2.2, 2.2, "#c8ccd0", line="#2a2c30", lw=0.6))
         art.append(ellipse(sx + 16, y, 2.2, 2.2, "#c8ccd0", line="#2a2c30", lw=0.6))
     slats = [rect(0, 0, ow, oh, vgrad(shade(wood, 1.2), shade(wood, 0.9), 0, oh), line=shade(wood, 0.45), lw=1.5)]
