@@ -11,7 +11,6 @@ from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, s
 import clues
 import furniture
 from parts import REQUIRED, part, placed, still
-from parts.greenhouse_a import bloom, leaf, pot
 import timing
 
 INK = clues.INK
@@ -349,7 +348,7 @@ def apple_sorter(room, e):
            # the hopper, heaped with apples
            polygon([(-88, -82), (-16, -82), (-40, -40), (-64, -40)], vgrad(shade(wood, 1.15), shade(wood, 0.8), -82, -40),
                    line=shade(wood, 0.45), lw=1.5)]
-    art += _pile(-52, -80, 7, lambda x, y: _apple(x, y, 6), cols=4, dx=13, dy=-8)[:]
+    art += _pile(-52, -80, 7, lambda x, y: _apple(x, y, 6), cols=4, dx=13, dy=-8)
     art += [polygon([(-88, -82), (-16, -82), (-40, -40), (-64, -40)], None, line=shade(wood, 0.45), lw=1.5),
             # the chute from the cup down to the crates
             polygon([(-40, -24), (96, 6), (96, 14), (-40, -16)], vgrad("#c8a060", "#8a6a34", -24, 14), line="#5a4020",
