@@ -159,15 +159,17 @@ def _slashed_zero(cx, cy, size):
 
 
 @part("jewel_desk", lock=REQUIRED, prize=REQUIRED, size=[140, 110], tint=None, body="drawers", lock_style=None,
-      lock_tint=None, lock_scale=None, prize_scale=0.9, scale=1)
+      lock_tint=None, lock_scale=None, prize_scale=0.9, drop=0, scale=1)
 def jewel_desk(room, e):
     """A piece of furniture (`body`, an opening kind standing shut) with a dial
     lock on its front whose own opening slides a shutter off a jewel in a
     compartment: tapped, the jewel gives way to the prize (the lock's "end").
     The lock's art up to the jewel is the class's; from "end" the prize lies
-    where the jewel lay."""
+    where the jewel lay. `drop` draws it that far below its own point, where
+    the board zooms about, so that grown it clears the close button."""
     name = room.name(e["name"])
     w, h = e["size"]
+    d = e["drop"]
     s, lock_sym = builder.styled_lock(e, e["body"], name + "_lock", w, h)
     labels = {v: int(f) for f, v in lock_sym.get("labels", {}).items()}
     if "end" not in labels:
@@ -186,9 +188,9 @@ def jewel_desk(room, e):
     prize = room.pickup(e["prize"], jewel[0], jewel[1], round(e["prize_scale"], 3))
     derived = locks.derive(e["lock"], name + "_lock", end, [prize], base=lock_sym, keep=keep)
     body = fixtures.still_symbol(name + "_body", e["body"], w, h, e["tint"])
-    board = symbol(name, 1, [layer("pad", key(1, [draw([fixtures.pad(w, h)])])),
-                             layer("fixture", key(1, [inst(name + "_body", None, 0, 0)])),
-                             layer("lock", key(1, [inst(name + "_lock", None, 0, 0, scaleX=s, scaleY=s)]))],
+    board = symbol(name, 1, [layer("pad", key(1, [draw([rect(-w / 2, d - h / 2, w, h)])])),
+                             layer("fixture", key(1, [inst(name + "_body", None, 0, d)])),
+                             layer("lock", key(1, [inst(name + "_lock", None, 0, d, scaleX=s, scaleY=s)]))],
                    actions={1: "stop"})
     return body + [derived, board], placed(name, e)
 
