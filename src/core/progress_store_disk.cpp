@@ -80,18 +80,7 @@ public:
         fs::remove(p, ec);
     }
 
-    // Followed link by link, so that a link to a link, or to a file not yet
-    // made, is written at its end; a loop is left as it is (and fails there).
-    fs::path resolve(const fs::path& p) override {
-        fs::path at = p;
-        std::error_code ec;
-        for (int hops = 0; hops < 40 && fs::is_symlink(at, ec); ++hops) {
-            const fs::path to = fs::read_symlink(at, ec);
-            if (ec) break;
-            at = (to.is_absolute() ? to : at.parent_path() / to).lexically_normal();
-        }
-        return at;
-    }
+    fs::path resolve(const fs::path& p) override { return followLinks(p); }
 
     std::vector<fs::path> list(const fs::path& folder) override {
         std::vector<fs::path> out;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/file_reader.h"
 #include "runtime/loader_json.h"
 
 namespace lk {
@@ -30,18 +31,6 @@ std::string sideFault(const nlohmann::json& v) {
     if (d != std::floor(d)) return shown + ", not a whole number of points";
     if (d < kMinWindowSide) return shown + ", less than the " + std::to_string(kMinWindowSide) + " a window needs";
     return {};
-}
-
-// A symlinked file is written where it points, so the link stays.
-fs::path targetOf(const fs::path& p) {
-    fs::path at = p;
-    std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(at, ec); ++hops) {
-        const fs::path to = fs::read_symlink(at, ec);
-        if (ec) break;
-        at = (to.is_absolute() ? to : at.parent_path() / to).lexically_normal();
-    }
-    return at;
 }
 
 // `text` into a new file at `p`; "" or why not. A file that fails is removed.
@@ -87,7 +76,7 @@ std::optional<WindowSize> readWindowSize(const fs::path& file, const WarningSink
 }
 
 std::string writeWindowSize(const fs::path& file, WindowSize size) {
-    const fs::path target = targetOf(file);
+    const fs::path target = followLinks(file);
     std::error_code ec;
     if (!target.parent_path().empty()) fs::create_directories(target.parent_path(), ec);
     if (ec) return "cannot make " + target.parent_path().string() + ": " + ec.message();

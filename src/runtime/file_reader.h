@@ -25,4 +25,9 @@ FileReadStatus readFileCapped(const std::filesystem::path& path, std::string& te
 // "16 MB", "64 KB", "100 bytes": a size bound as messages show it.
 std::string describeBytes(std::size_t bytes);
 
+// Where a write to `path` must land so that a symlinked file stays a link:
+// the path followed link by link (a link to a link, or to a file not made
+// yet, ends at the last target); a loop is left as it stands, to fail there.
+std::filesystem::path followLinks(const std::filesystem::path& path);
+
 }  // namespace lk
