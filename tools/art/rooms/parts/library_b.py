@@ -256,11 +256,44 @@ def _legible_copy(sym_name, name, least):
                                 p["x"], p["y"] = cx - p["w"] / 2, cy - p["h"] / 2
                     elif el.get("symbol") in lib and _has_small_words(lib[el["symbol"]], least):
                         el["symbol"] = grow(el["symbol"], new + "_" + el["symbol"])
+                    elif el.get("symbol") in lib and _words_under_marks(lib[el["symbol"]]):
+                        el["symbol"] = lifted(el["symbol"], new + "_" + el["symbol"])
+        out.append(s)
+        return new
+
+    def lifted(src, new):
+        # A piece whose marks (a visited tick) come over its words: the words
+        # move to a layer of their own on top, so the marks lie under them.
+        if any(o["name"] == new for o in out):
+            return new
+        s = copy.deepcopy(lib[src])
+        s["name"] = new
+        words = []
+        for lay in s["layers"]:
+            for k in lay["keyframes"]:
+                for el in k["elements"]:
+                    if "draw" in el:
+                        texts = [p for p in el["draw"] if p["type"] == "text"]
+                        if texts:
+                            el["draw"] = [p for p in el["draw"] if p["type"] != "text"]
+                            words.append((k["frame"], texts))
+        s["layers"].append(layer("words", *[key(f, [draw(t)]) for f, t in words]))
         out.append(s)
         return new
 
     grow(sym_name, name)
     return out
+
+
+def _words_under_marks(sym):
+    """Whether a symbol's words lie in one layer, on one keyframe, with another
+    layer drawn over them: the words can then go to a layer of their own on top."""
+    holders = [(lay["name"], k["frame"]) for lay in sym["layers"] for k in lay["keyframes"]
+               for el in k["elements"] if any(p["type"] == "text" for p in el.get("draw", []))]
+    if len(holders) != 1:
+        return False
+    names = [lay["name"] for lay in sym["layers"]]
+    return names.index(holders[0][0]) < len(names) - 1
 
 
 def _has_small_words(sym, least):
