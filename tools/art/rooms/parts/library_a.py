@@ -13,9 +13,11 @@ import math
 import artkit
 
 from artkit import draw, ellipse, inst, key, layer, line, path, polygon, rect, shade, symbol, vgrad
+from builder import clue
 import clues
 import furniture
 import fixtures
+import locks
 from parts import REQUIRED, part, placed, still
 import tables
 import timing
@@ -435,3 +437,114 @@ def ink_page(room, e):
                         key(ink, [inst(well, None, wx, wy, scaleX=0.42, scaleY=0.42)])))
     clip = symbol(n("slope"), tl.frames, layers, cls=e["class"])
     return [clip], placed(n("slope"), e)
+
+
+# ---- A board of pip tiles, its drawer under them; a desk whose drawer holds its chart -----
+
+def pip_chart(cx, cy, frames, cols=6, cell=22, paper="#fbf6e8", note=None, size=14):
+    """A card of squares, one per tile, each with the pips its tile must
+    show (a tile's frame f shows f pips): the pattern to set; under it, a
+    line in the owner's hand (`note`)."""
+    rows = (len(frames) + cols - 1) // cols
+    w, h = cols * cell + 12, rows * cell + 12 + (size + 6 if note else 0)
+    x0, y0 = cx - w / 2, cy - h / 2
+    out = [rect(x0, y0, w, h, paper, r=3, line="#a89870", lw=1)]
+    spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
+             4: [(-1, -1), (1, -1), (-1, 1), (1, 1)]}
+    for i, f in enumerate(frames):
+        x = x0 + 6 + (i % cols) * cell + cell / 2
+        y = y0 + 6 + (i // cols) * cell + cell / 2
+        out.append(rect(x - cell / 2 + 1.5, y - cell / 2 + 1.5, cell - 3, cell - 3, "#fffaf0", r=3, line=INK, lw=1))
+        for dx, dy in spots[f]:
+            out.append(ellipse(x + dx * cell * 0.22, y + dy * cell * 0.22, cell * 0.09, cell * 0.09, INK))
+    if note:
+        out.append(clues.hand(note, x0 + 4, y0 + h - size - 6, w - 8, size + 4, size))
+    return out
+
+
+@part("pip_tile_board", **{"lock": REQUIRED, "class": REQUIRED, "prize": REQUIRED, "size": [160, 130],
+                           "wood": "#5a3722", "lock_scale": None, "scale": 1})
+def pip_tile_board(room, e):
+    """A wooden frame holding tile board `lock` (its tiles step a pip a
+    click, and never wrap), and in the board's top strip a little drawer:
+    the board's m1, of animation `class`, which the solved board starts; it
+    slides open on `prize`."""
+    n = room.namer(e)
+    w, h = e["size"]
+    wood = e["wood"]
+    tl = timing.of(e["class"])
+    run = tl.move("stage1")
+    board = copy.deepcopy(locks.class_symbol(e["lock"]))
+    board["name"] = n("tiles")
+    lw, lh, lcx, lcy = locks.size_of(board)
+    s = e["lock_scale"] or round(min((w - 16) / lw, (h - 16) / lh), 3)
+    dw, dh = 120, 48
+    front = still(n("front"), [rect(-dw / 2, -dh / 2, dw, dh, vgrad(shade(wood, 1.3), shade(wood, 0.9), -dh / 2, dh / 2),
+                                    r=4, line=shade(wood, 0.5), lw=2),
+                               rect(-22, -5, 44, 10, vgrad("#fff0b0", "#b08420", -5, 5), r=5, line="#6a4a10", lw=1.5)])
+    inside = [rect(-dw / 2, -dh / 2, dw, dh + 30, vgrad("#2a1a0e", "#4a2e18", -dh / 2, dh / 2 + 30), r=3,
+                   line="#1a1008", lw=2)]
+    out_at = run.at(0.6)
+    drawer = symbol(n("drawer"), tl.frames, [
+        layer("inside", key(1, []), key(run.start, [draw(inside)])),
+        layer("prize", key(1, []), key(out_at, [room.pickup(e["prize"], 0, 6, 0.8, -12)])),
+        layer("front", key(1, [inst(n("front"), None, 0, 0)]), key(run.start, [inst(n("front"), None, 0, 0)], motion=True),
+              key(out_at, [inst(n("front"), None, 0, 44, scaleX=1.08, scaleY=1.08)]))], cls=e["class"])
+    for lay in board["layers"]:
+        for kf in lay["keyframes"]:
+            for el in kf["elements"]:
+                if el.get("name") == "m1":
+                    el["symbol"] = drawer["name"]
+    frame = [ellipse(0, h / 2 + 4, w / 2 + 6, 6, "#00000030"),
+             rect(-w / 2, -h / 2, w, h, vgrad(shade(wood, 1.15), shade(wood, 0.8), -h / 2, h / 2), r=6,
+                  line=shade(wood, 0.45), lw=2)]
+    case = symbol(n("case"), 1, [layer("frame", key(1, [draw(frame)])),
+                                 layer("tiles", key(1, [inst(board["name"], None, -lcx * s, -lcy * s, scaleX=s,
+                                                             scaleY=s)]))], actions={1: "stop"})
+    return [front, drawer, board, case], placed(n("case"), e)
+
+
+@part("chart_desk", **{"class": REQUIRED, "holds": [], "tint": "#6a4428", "scale": 1, "inner": "m1"})
+def chart_desk(room, e):
+    """A writing desk, 170 wide, with one deep drawer: the board's `inner`
+    clip, of tap clip `class`, so a tap on the drawer front (its m1) or a
+    rule slides it out; in it lie `holds`, shown once it is out (a card
+    about 110 x 60 fits)."""
+    n = room.namer(e)
+    wood = e["tint"]
+    tl = timing.of(e["class"])
+    run = tl.move()
+    w = 170
+    front = still(n("front"), [fixtures.wood(-62, -24, 124, 48, shade(wood, 1.1), r=4),
+                               rect(-22, -5, 44, 10, vgrad("#fff0b0", "#b08420", -5, 5), r=5, line="#6a4a10", lw=1.5)])
+    box = still(n("box"), [rect(-62, -40, 124, 80, vgrad("#3a2616", "#5a3a20", -40, 40), r=3, line="#1a1008", lw=2)])
+    desk = [rect(-w / 2 - 6, -40, w + 12, 138),
+            ellipse(0, 80, w / 2 + 6, 8, "#00000030"),
+            fixtures.wood(-w / 2 + 6, -10, 12, 90, shade(wood, 0.8), r=2),
+            fixtures.wood(w / 2 - 18, -10, 12, 90, shade(wood, 0.8), r=2),
+            fixtures.wood(-w / 2 + 8, -14, w - 16, 56, shade(wood, 0.9), r=3),
+            rect(-64, -4, 128, 48, "#1a1008", r=3),
+            fixtures.wood(-w / 2, -26, w, 14, shade(wood, 1.2), r=3)]
+    things = []
+    for t in e["holds"]:
+        things += room.thing(t, e["name"])
+    drawer = symbol(n("desk"), tl.frames, [
+        layer("desk", key(1, [draw(desk)])),
+        layer("box", key(1, []), key(run.start, [inst(n("box"), None, 0, 20)], motion=True),
+              key(run.end, [inst(n("box"), None, 0, 30, scaleX=1.12, scaleY=1.12)])),
+        layer("things", key(1, []), key(run.end, things)),
+        layer("front", key(1, [inst(n("front"), "m1", 0, 20)]),
+              key(run.start, [inst(n("front"), "m1", 0, 20)], motion=True),
+              key(run.end, [inst(n("front"), "m1", 0, 86, scaleX=1.12, scaleY=1.12)]))], cls=e["class"])
+    case = symbol(n("case"), 1, [layer("desk", key(1, [inst(n("desk"), e["inner"])]))], actions={1: "stop"})
+    return [front, box, drawer, case], placed(n("case"), e)
+
+
+@clue("pip_chart")
+def _pip_chart(entry, x, y):
+    """Tile board `lock`'s pattern, drawn as pips on a card."""
+    row = tables.special("tileBoard")
+    if row["class"] != entry["lock"]:
+        raise SystemExit("make_rooms: pip_chart draws the tile board's pattern; %r is no tile board" % entry["lock"])
+    return pip_chart(x, y, row["targets"], cell=entry.get("cell", 22), note=entry.get("note"),
+                     size=entry.get("size", 14))
