@@ -377,7 +377,7 @@ def turning_bust(room, e):
     back = still(n("back"), _bust(stone, back=True))
     t0, tm, t1 = run.at(0.3), run.at(0.55), run.at(0.9)
     iron = still(n("iron_key"), _iron_key())
-    outline = [p for p in _iron_key(None)]
+    outline = _iron_key(None)
     layers = [layer("niche", key(1, [draw(niche)])),
               layer("prize", key(1, []), key(t1, [room.pickup(e["prize"], 0, -70, 0.5, 0)])),
               layer("plinth", key(1, [draw(plinth(0, base, e["name_plate"], stone, keyhole=True))])),
@@ -548,3 +548,124 @@ def _pip_chart(entry, x, y):
         raise SystemExit("make_rooms: pip_chart draws the tile board's pattern; %r is no tile board" % entry["lock"])
     return pip_chart(x, y, row["targets"], cell=entry.get("cell", 22), note=entry.get("note"),
                      size=entry.get("size", 14))
+
+
+# ---- A scribe's lectern: a scroll it writes on, then a letter it posts -------------------
+
+PAPER = "#f6eed8"
+
+
+def _envelope(paper="#f4ecd8"):
+    """A sealed envelope, 36 x 22, its flap's two lines and a red seal; with
+    no paper, only its outline, faint: where the letter goes."""
+    if paper is None:
+        return [rect(-18, -11, 36, 22, None, r=2, line="#ffffff80", lw=1.5),
+                line([(-18, -11), (0, 2), (18, -11)], "#ffffff80", 1.2)]
+    return [rect(-18, -11, 36, 22, paper, r=2, line="#8a7a5a", lw=1.2),
+            line([(-18, -11), (0, 2), (18, -11)], "#8a7a5a", 1.2), ellipse(0, 2, 4, 4, "#c03030")]
+
+
+@part("scribe_lectern", **{"class": REQUIRED, "key": REQUIRED, "nested": REQUIRED, "then": REQUIRED,
+                           "prize": REQUIRED, "message": ["Now", "post", "the", "letter."],
+                           "scale": 1, "wood": "#5a3722", "inner": "m1"})
+def scribe_lectern(room, e):
+    """A brass-trimmed lectern, 200 x 140, two rollers at its top, a
+    scroll's outline on the left one, and a letter box's slot in its front.
+    `key` is two items, the scroll and the letter. Frame 1's `inner` is the
+    clip of animation `class` that the scroll starts: the scroll is set on the rollers and unrolls, and a
+    quill arm (the clip of nested animation `nested`, shown halfway) writes
+    `message` on it a word at a time; at its end the lectern turns to frame
+    2, the written sheet now shown with the letter's outline at the slot.
+    Frame 2's `inner` is the clip of animation `then` that the letter
+    starts: it goes into the slot and the drawer under it slides out on
+    `prize`."""
+    n = room.namer(e)
+    wood = e["wood"]
+    if not isinstance(e["key"], list) or len(e["key"]) != 2:
+        raise SystemExit("make_rooms: s%d: scribe_lectern's key is two items: the scroll and the letter" % room.n)
+    scroll_item, letter_item = e["key"]
+    first, then = timing.of(e["class"]), timing.of(e["then"]["class"])
+    nested = next(r for r in tables.nested_animations() if r["class"] == e["nested"]["class"])
+    run = first.move("stage1")
+    body = [rect(-100, -70, 200, 150),
+            ellipse(0, 78, 104, 6, "#00000030"),
+            rect(-96, -40, 192, 116, vgrad(shade(wood, 1.15), shade(wood, 0.8), -40, 76), r=5, line=shade(wood, 0.45),
+                 lw=2),
+            rect(-90, -34, 180, 6, BRASS, r=2),
+            rect(-40, 24, 80, 10, "#1a1410", r=3, line="#c8a050", lw=2),
+            rect(-56, 42, 112, 30, shade(wood, 1.05), r=3, line=shade(wood, 0.5), lw=1.5),
+            rect(-14, 54, 28, 7, vgrad("#fff0b0", "#b08420", 54, 61), r=3, line="#6a4a10", lw=1)]
+    rollers = [rect(-86, -62, 12, 30, vgrad("#f0d070", "#a87c20", -62, -32), r=5, line="#6a4a10", lw=1),
+               rect(74, -62, 12, 30, vgrad("#f0d070", "#a87c20", -62, -32), r=5, line="#6a4a10", lw=1)]
+    sheet_w = 144
+    sheet = still(n("sheet"), [rect(0, -26, sheet_w, 52, vgrad(PAPER, "#e4d8b8", -26, 26), line="#a89870", lw=1)])
+    words = e["message"]
+    size = 11
+    widths = [clues.hand_width(w, size) + 4 for w in words]
+    gap = (sheet_w - 8 - sum(widths)) / max(1, len(words) - 1)
+    if gap < 2:
+        raise SystemExit("make_rooms: s%d: scribe_lectern's message is too long for its sheet" % room.n)
+    centres, x = [], -sheet_w / 2 + 4
+    for wd in widths:
+        centres.append(x + wd / 2)
+        x += wd + gap
+    word_syms = []
+    last = nested["last"]
+    for i, w in enumerate(words):
+        wd = widths[i]
+        # Each word on its own strip of the sheet, shaded as the sheet is there.
+        word_syms.append(still(n("word%d" % (i + 1)), [rect(-wd / 2, -10, wd, 20, vgrad(PAPER, "#e4d8b8", -26, 26)),
+                                                       clues.hand(w, -wd / 2, -10, wd, 20, size)]))
+    # The quill arm: it writes each word in turn over the nested clip's frames.
+    quill = still(n("quill"), [line([(0, 0), (40, -40)], "#8a8a8a", 3)] + _quill(4, -6, 10))
+    arm_layers = []
+    for i in range(len(words)):
+        at = 1 + (last - 4) * (i + 1) // len(words)
+        arm_layers.append(layer("word%d" % (i + 1), key(1, []),
+                                key(at, [inst(word_syms[i]["name"], None, centres[i], 0)])))
+    qkeys = [key(1, [inst(quill["name"], None, centres[0] - widths[0] / 2, 4)], motion=True)]
+    for i, x in enumerate(centres):
+        at = 1 + (last - 4) * (i + 1) // len(words)
+        qkeys.append(key(at, [inst(quill["name"], None, x + widths[i] / 2, 4)], motion=i < len(centres) - 1))
+    qkeys.append(key(last, [inst(quill["name"], None, sheet_w / 2 + 10, -20)]))
+    arm_layers.append(layer("quill", *qkeys))
+    arm = symbol(n("arm"), last, arm_layers, cls=e["nested"]["class"])
+    # Frame 1's clip: the scroll set and unrolled, the arm shown at its middle.
+    roll_in, unrolled = run.at(0.15), run.at(0.44)
+    show_arm = min(run.end - last, unrolled + 1)
+    scroll = "item_ob_%d" % scroll_item
+    sheet_x = -sheet_w / 2
+    written = [inst(word_syms[i]["name"], None, centres[i], -2) for i in range(len(words))]
+    clip1 = symbol(n("scroll"), first.frames, [
+        layer("rollers", key(1, [draw(rollers)])),
+        layer("sheet", key(1, []), key(roll_in, [inst(n("sheet"), None, sheet_x, -2, scaleX=0.05)], motion=True),
+              key(unrolled, [inst(n("sheet"), None, sheet_x, -2)])),
+        layer("scroll", key(1, [_ghost_item(scroll_item, -80, -46, 0.5)]),
+              key(run.start, [inst(scroll, None, -20, -90, scaleX=0.5, scaleY=0.5)], motion=True),
+              key(roll_in, [inst(scroll, None, -80, -46, scaleX=0.5, scaleY=0.5)]),
+              key(unrolled, [])),
+        layer("arm", key(1, []), key(show_arm, [inst(arm["name"], None, 0, -2)]), key(run.end, written))],
+        cls=e["class"])
+    # Frame 2's clip: the letter into the slot, the drawer out on the prize.
+    go = then.move("stage1")
+    posted, opened = go.at(0.45), go.at(0.9)
+    env = still(n("envelope"), _envelope())
+    env_ghost = _envelope(None)
+    front = still(n("front"), [rect(-56, -15, 112, 30, shade(wood, 1.05), r=3, line=shade(wood, 0.5), lw=1.5),
+                               rect(-14, -3, 28, 7, vgrad("#fff0b0", "#b08420", -3, 4), r=3, line="#6a4a10", lw=1)])
+    clip2 = symbol(n("post"), then.frames, [
+        layer("written", key(1, [inst(n("sheet"), None, sheet_x, -2)] + written + [draw(rollers)])),
+        layer("box", key(1, []), key(posted, [draw([rect(-56, 42, 112, 34, "#2a1a0e", r=3, line="#1a1008", lw=1.5)])])),
+        layer("prize", key(1, []), key(opened, [room.pickup(e["prize"], 0, 64, 0.5, -12)])),
+        layer("front", key(1, [draw([rect(-56, 42, 112, 30, PAPER + "00")])]),
+              key(posted, [inst(n("front"), None, 0, 57)], motion=True),
+              key(opened, [inst(n("front"), None, 0, 92, scaleX=1.1, scaleY=1.1)])),
+        layer("letter", key(1, [draw(env_ghost, x=0, y=30)]),
+              key(go.start, [inst(env["name"], None, 0, 2)], motion=True),
+              key(posted, [inst(env["name"], None, 0, 29, scaleY=0.1)]), key(posted + 1, []))],
+        cls=e["then"]["class"])
+    lectern = symbol(n("lectern"), 2, [layer("body", key(1, [draw(body)])),
+                                       layer("clip", key(1, [inst(clip1["name"], e["inner"])]),
+                                             key(2, [inst(clip2["name"], e["inner"])]))],
+                     actions={1: "stop", 2: "stop"})
+    return [sheet, quill, front, env] + word_syms + [arm, clip1, clip2, lectern], placed(n("lectern"), e)
