@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the game's sounds as small 16-bit mono WAV files:
+"""Writes the game's sounds as small 8-bit mono WAV files at 22,050 Hz:
 
     assets/sounds/door_open.wav     a wooden door creaking open, ending in a soft bump
     assets/sounds/click_snd.wav     a soft click for picking something up
@@ -9,13 +9,14 @@
     python3 tools/make_sounds.py
 
 The sounds are synthesised, so they are the game's own; the generator is
-seeded, so the files come out the same on every run.
+seeded, so the files come out the same on every run. Eight bits a sample
+keep each sound's shape and halve the bytes (a phone fetches them before
+its first room), and every player reads 8-bit PCM WAV.
 """
 
 import math
 import os
 import random
-import struct
 import wave
 
 RATE = 22050
@@ -24,12 +25,13 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 
 def write(name, samples):
     peak = max(1e-9, max(abs(s) for s in samples))
-    data = b"".join(struct.pack("<h", int(max(-1, min(1, s / peak * 0.85)) * 32767)) for s in samples)
+    # Unsigned 8-bit PCM: silence is 128.
+    data = bytes(int(round(128 + max(-1.0, min(1.0, s / peak * 0.85)) * 127)) for s in samples)
     path = os.path.join(ROOT, "assets", "sounds", name)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
-        w.setsampwidth(2)
+        w.setsampwidth(1)
         w.setframerate(RATE)
         w.writeframes(data)
 
