@@ -111,7 +111,6 @@ private:
     bool unsaved_ = false;            // what is in memory is not on disk
     bool failureTold_ = false;        // the player was told a save failed, and none has succeeded since
     bool warnedNoBackup_ = false;
-    unsigned temporaries_ = 0;
 };
 
 }  // namespace lk
