@@ -281,6 +281,9 @@ public:
                              "', which no font of the document is (it has " + faces_.families() + ")");
                         continue;
                     }
+                    // Text no one needs to read (a book's spine, a key's tag)
+                    // may be covered or run past its plate.
+                    if (t.decor) continue;
                     const FontMetrics* face = faces_.of(t);
                     if (!face) continue;
                     const Rect set = m.mapRect(face->setBox(t));

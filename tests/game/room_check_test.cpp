@@ -179,7 +179,7 @@ TEST(RoomCheck, BuiltRoomsHoldTheClipsTheirRulesName) {
 // How a room reads, on a fixture game (game/fixtures/layout) whose s1 has
 // one of each fault and whose s2 has none:
 //   "a clue"     10 px on the wall                  too small in the room
-//   "spine"      6 px, "decor": true                exempt
+//   "spine"      6 px, "decor": true, half covered  exempt
 //   "tiny"       1.5 px in a 60 px board            10.5 px zoomed: too small
 //   "far too..." 14 px on a 40 x 20 plate           runs past its plate
 //   "read me"    under the instance 'icon'          listed as known: tolerated
@@ -197,7 +197,7 @@ TEST(RoomCheck, HowARoomReads) {
     std::vector<std::string> faults;
     for (const auto& e : validateGameLibrary(lib, classes, tables).errors)
         for (const char* kind : {" px a player can read", "past the plate", " is drawn over ", "covers the top bar",
-                                 "no longer occurs", "names font"})
+                                 "no longer occurs", "names font", "in its drawing covers it"})
             if (e.find(kind) != std::string::npos) faults.push_back(e.substr(dir.size() + 1));
     std::sort(faults.begin(), faults.end());
     const std::string s1 = "library.json: symbol fx_game, frame 4: ";

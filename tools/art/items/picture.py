@@ -72,6 +72,9 @@ class Txt:
     def element(self):
         w, h = self.box()
         t = text(self.s, -w / 2, -h / 2, w, h, round(self.size, 1), self.color, self.bold)
+        # A stamp on an item (a key's tag, a fuse's rating) tells it apart at a
+        # glance; its shape says what it is, so no one needs to read it.
+        t["decor"] = True
         if self.line:
             t["stroke"] = {"color": self.line, "width": 1}
         return draw([t], x=round(self.x, 2), y=round(self.y, 2), rotation=round(self.rot, 2))

@@ -14,7 +14,9 @@ def _mat_top(w, h, coir, border, word):
                 None, line=border, lw=3)
     out = [face, trim]
     if word:
-        out.append(text(word, -w / 2, 8, w, h - 14, 15, shade(border, 0.8), True))
+        word_text = text(word, -w / 2, 8, w, h - 14, 15, shade(border, 0.8), True)
+        word_text["decor"] = True  # a mat's greeting, not a clue
+        out.append(word_text)
     return out
 
 
