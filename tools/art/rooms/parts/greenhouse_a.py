@@ -444,15 +444,25 @@ def bird_feeder(room, e):
 
 # ---- A bed whose soil a trowel digs off a carved stone ------------------------------------------
 
-def _carved_flower(x, y, petals, r=13, stone="#a8a498"):
-    """A flower cut into stone: `petals` round petals about a centre, sunk
-    (dark inside, a light lower lip); no petals leaves only the centre."""
-    out = []
+def _carved_flower(x, y, petals, r=15, stone="#a8a498"):
+    """A flower cut into stone: a stem and two leaves under `petals` long
+    pointed petals about a centre, sunk (dark inside, a light lower lip), so
+    it reads as a flower whose petals are counted, not as holes; no petals
+    leaves only the centre on its stem."""
+    out = [path("M %g %g Q %g %g %g %g" % (x, y + r * 1.05, x + 2, y + r * 0.6, x, y + r * 0.25), None,
+                line=shade(stone, 0.5), lw=1.6),
+           path("M %g %g q -7 -1 -9 -6 q 6 0 9 6 Z" % (x, y + r * 0.85), shade(stone, 0.7), line=shade(stone, 0.5),
+                lw=0.6)]
     for k in range(petals):
         a = math.radians(k * 360 / petals - 90)
-        px, py = x + r * 0.62 * math.cos(a), y + r * 0.62 * math.sin(a)
-        out += [ellipse(px, py + 0.8, r * 0.42, r * 0.42, shade(stone, 1.25)),
-                ellipse(px, py, r * 0.42, r * 0.42, shade(stone, 0.62), line=shade(stone, 0.45), lw=0.8)]
+        ca, sa = math.cos(a), math.sin(a)
+        base, tip, wd = r * 0.2, r * 1.05, r * 0.62
+        bx, by, tx, ty = x + base * ca, y + base * sa, x + tip * ca, y + tip * sa
+        mx, my = x + (base + tip) * 0.45 * ca, y + (base + tip) * 0.45 * sa
+        def petal(dy):
+            return "M %g %g Q %g %g %g %g Q %g %g %g %g Z" % (bx, by + dy, mx - wd * sa, my + wd * ca + dy, tx, ty + dy,
+                                                           mx + wd * sa, my - wd * ca + dy, bx, by + dy)
+        out += [path(petal(0.8), shade(stone, 1.25)), path(petal(0), shade(stone, 0.62), line=shade(stone, 0.45), lw=0.8)]
     out.append(ellipse(x, y, r * 0.24, r * 0.24, shade(stone, 0.5)))
     return out
 
@@ -466,7 +476,7 @@ def _slab(values, w, h, stone="#a8a498"):
     step = (w - 20) / len(values)
     for i, v in enumerate(values):
         x = -w / 2 + 10 + step * (i + 0.5)
-        out += _carved_flower(x, -6, v, stone=stone)
+        out += _carved_flower(x, -9, v, stone=stone)
         out += [rect(x - 8, 12, 16, 14, shade(stone, 0.9), r=2),
                 clues.engraved(str(i + 1), x - 8, 12, 16, 14, 11, "#3a3830")]
     return out
@@ -505,9 +515,9 @@ def dig_bed(room, e):
                                        line="#2a1a10", lw=1)]))
     scoop = [run.at(0.12 + 0.26 * k) for k in range(3)]
     layers = [layer("slab", key(1, [inst(n("slab"), None, 0, 8)])),
-              layer("heap", key(1, []), key(scoop[0] + 14, [inst(n("heap"), None, 76, -40, scaleX=0.5, scaleY=0.5)]),
-                    key(scoop[1] + 14, [inst(n("heap"), None, 76, -40, scaleX=0.75, scaleY=0.75)]),
-                    key(scoop[2] + 14, [inst(n("heap"), None, 76, -40)]))]
+              layer("heap", key(1, []), key(scoop[0] + 14, [inst(n("heap"), None, 66, -36, scaleX=0.5, scaleY=0.5)]),
+                    key(scoop[1] + 14, [inst(n("heap"), None, 66, -36, scaleX=0.75, scaleY=0.75)]),
+                    key(scoop[2] + 14, [inst(n("heap"), None, 66, -36)]))]
     for k in range(3):
         gone = scoop[k] + 14
         layers.append(layer("soil%d" % k, key(1, [inst(n("soil%d" % k), None, 0, 8)]),
@@ -524,7 +534,7 @@ def dig_bed(room, e):
                        motion=True),
                    key(scoop[k] + 14, [inst("item_ob_%d" % e["key"], None, x + 30, -34, scaleX=0.8, scaleY=0.8,
                                             rotation=-40)])]
-    trowel += [key(scoop[2] + 15, [inst("item_ob_%d" % e["key"], None, -62, 52, scaleX=0.8, scaleY=0.8, rotation=-100)])]
+    trowel += [key(scoop[2] + 15, [inst("item_ob_%d" % e["key"], None, -44, -34, scaleX=0.8, scaleY=0.8, rotation=-140)])]
     layers.append(layer("trowel", *trowel))
     dig = symbol(n("dig"), tl.frames, layers, cls=e["class"])
     bed = symbol(n("bed"), 1, [layer("art", key(1, [draw(art)])), layer("dig", key(1, [inst(n("dig"), e["inner"])]))],
