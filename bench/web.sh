@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Reproduces the browser build's figures in docs/PERFORMANCE.md:
 #   bash bench/web.sh        (builds with tools/web.sh --build-only first)
+#   LATCHKEY_WEB_BENCH=zoom bash bench/web.sh   (only the board zoom, CPU 4x slower;
+#                                                LATCHKEY_WEB_CANVAS=cpu: on a CPU canvas alone)
 # Serves build-web/ compressed, as a host would (web/serve.py), and plays the
 # page in Debian's Chromium through the browser tests' playwright-core; the
 # slow line is Chrome's "Slow 3G", set through the DevTools protocol.

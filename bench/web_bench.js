@@ -76,6 +76,14 @@ async function slowLoad(browser) {
 }
 
 (async () => {
+  // LATCHKEY_WEB_BENCH=zoom: only the board zoom on the phone, with the CPU 4x slower.
+  if (process.env.LATCHKEY_WEB_BENCH === "zoom") {
+    for (const [name, args] of (process.env.LATCHKEY_WEB_CANVAS === "cpu" ? [["CPU canvas", []]] : [["GPU canvas", GPU], ["CPU canvas", []]])) {
+      const z = await zoomFigures(args, 4);
+      console.log(`4x slower CPU, ${name}: longest frame ${Math.max(...z.moving).toFixed(1)} ms while the board moves (median ${median(z.moving).toFixed(1)} ms, ${z.moving.length} frames); ${Math.max(...z.frames).toFixed(1)} ms until it stands sharp; ${z.lowFrames} frames drawn at low resolution; still screen: ${z.still} redraws in ${z.stillFrames} frames`);
+    }
+    return;
+  }
   const browser = await launch();
   const slow = [];
   for (let i = 0; i < SLOW_LOADS; i++) slow.push(await slowLoad(browser));
@@ -193,6 +201,7 @@ async function zoomFigures(args, cpuSlowdown) {
   }
   if (cpuSlowdown > 1) await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   const canvas = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
+  const lowFrames = await page.evaluate(() => LK.renderer.lowFrames);
   // A still screen: redraws over two seconds with nothing moving.
   await page.waitForTimeout(500);
   const drawn0 = await page.evaluate(() => LK.framesDrawn());
@@ -201,5 +210,5 @@ async function zoomFigures(args, cpuSlowdown) {
   const drawn1 = await page.evaluate(() => LK.framesDrawn());
   const frames1 = await page.evaluate(() => LK.stats.frames);
   await browser.close();
-  return { zooms, frames, moving, canvas, still: drawn1 - drawn0, stillFrames: frames1 - frames0 };
+  return { zooms, frames, moving, canvas, lowFrames, still: drawn1 - drawn0, stillFrames: frames1 - frames0 };
 }

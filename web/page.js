@@ -579,7 +579,7 @@ const LK = (() => {
       _free(p);
     },
   };
-  const renderer = new LKRenderer.Renderer(canvas, game);
+  const renderer = new LKRenderer.Renderer(canvas, game, document.getElementById("game-motion"));
 
   // Reads what a clip shows (for the page itself and its tests): see lk_query.
   function query(path) {

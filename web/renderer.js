@@ -177,10 +177,27 @@ const LKRenderer = (() => {
     }
   }
 
+  // While drawings' scales move (a board zooming in or out), frames are
+  // drawn on a second canvas over the game's at one pixel per CSS pixel,
+  // and the game's own canvas is drawn sharp once the scales stand: on a
+  // phone's 3x screen a slow CPU then fills a ninth of the pixels a frame.
+  // Screens of less than this many pixels per CSS pixel draw every frame sharp.
+  const MOTION_MIN_DENSITY = 1.5;
+  // The share of the screen whose drawings must change scale together to count as a zoom.
+  const ZOOMING_SHARE = 0.15;
+
   class Renderer {
-    constructor(canvas, game) {
+    constructor(canvas, game, motion = null) {
       this.canvas = canvas;
-      this.ctx = canvas.getContext("2d", { alpha: false });
+      this.main = canvas.getContext("2d", { alpha: false });
+      this.ctx = this.main;
+      this.motion = motion;  // the low-resolution canvas, or null to draw every frame sharp
+      this.motionCtx = motion ? motion.getContext("2d", { alpha: false }) : null;
+      this.k = 1;  // pixels of the canvas drawn on per pixel of the game's canvas
+      this.scales = new Map();  // drawing -> its scale on screen and the frame it was drawn in
+      this.zooming = false;  // drawings' scales move in the frame being drawn
+      this.lowFrames = 0;  // frames drawn at low resolution
+      this.movedArea = 0;
       this.game = game;  // { groupPadding(item, pxPerStage), applyGlows(item, imageData, pxPerStage) }
       this.fonts = new Fonts();
       this.shapes = [];
@@ -349,6 +366,58 @@ const LKRenderer = (() => {
       return !!last && last.bx === bx && last.by === by && last.frame === this.frame - 1;
     }
 
+    // Whether this frame zooms: the drawings shown once in the frame before
+    // and at another scale now cover a good part of the screen (a board, not
+    // one item growing).
+    zoomsNow(buf, count, screenArea) {
+      this.movedArea = 0;
+      for (let i = 0; i < count; i++) {
+        const at = HEADER + i * ITEM;
+        if (buf[at] !== 0 || buf[at + 1] < 0 || buf[at + 9] <= 0) continue;
+        const m = this.screenOf(buf, at);
+        this.watchScale(buf[at + 1], buf[at + 2], Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3]));
+      }
+      return this.movedArea > ZOOMING_SHARE * screenArea;
+    }
+
+    watchScale(shapeId, textId, sx, sy) {
+      const last = this.scales.get(shapeId);
+      if (last && last.frame === this.frame) { last.twice = true; return; }
+      if (last && last.frame === this.frame - 1 && !last.twice && Math.abs(last.s - sx) > 1e-3 * sx) {
+        const b = this.boundsOf(shapeId, textId);
+        if (b) this.movedArea += b[2] * b[3] * sx * sy;
+      }
+      this.scales.set(shapeId, { s: sx, frame: this.frame, twice: false });
+    }
+
+    // The canvas's transform: the given one, in the game canvas's pixels.
+    setTransform(a, b, c, d, e, f) {
+      const k = this.k;
+      this.ctx.setTransform(a * k, b * k, c * k, d * k, e * k, f * k);
+    }
+
+    // Picks the canvas this frame is drawn on: the low-resolution one while
+    // something zooms, else the game's own, shown in its place.
+    pickTarget(W, H) {
+      const cssW = this.motion && this.zooming ? this.canvas.clientWidth : 0;
+      const density = cssW > 0 ? W / cssW : 1;
+      const low = density >= MOTION_MIN_DENSITY;
+      if (low) {
+        const w = Math.max(1, Math.round(W / density)), h = Math.max(1, Math.round(H / density));
+        if (this.motion.width !== w || this.motion.height !== h) { this.motion.width = w; this.motion.height = h; }
+        this.ctx = this.motionCtx;
+        this.k = w / W;
+      } else {
+        this.ctx = this.main;
+        this.k = 1;
+      }
+      if (this.motion && this.motionShown !== low) {
+        this.motion.style.visibility = low ? "visible" : "hidden";
+        this.motionShown = low;
+      }
+      return low;
+    }
+
     // A bitmap at another scale to place instead of painting one now: while
     // the drawing's scale is on the move, and once this frame has painted
     // enough. The frame is then drawn again, sharp, when the drawing stands.
@@ -415,12 +484,16 @@ const LKRenderer = (() => {
       this.paintSpent = 0;
       this.paintedPx = 0;
       this.incomplete = false;
-      const ctx = this.ctx, W = this.canvas.width, H = this.canvas.height;
+      const W = this.canvas.width, H = this.canvas.height;
       const sw = buf[0], sh = buf[1], count = buf[5];
       const scale = Math.min(W / sw, H / sh);
       const ox = Math.floor((W - sw * scale) / 2), oy = Math.floor((H - sh * scale) / 2);
       this.box = { scale, ox, oy };
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      this.zooming = this.zoomsNow(buf, count, W * H);
+      const low = this.pickTarget(W, H);
+      if (low) this.lowFrames++;
+      const ctx = this.ctx;
+      this.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = "#000";
       ctx.fillRect(0, 0, W, H);
@@ -446,7 +519,8 @@ const LKRenderer = (() => {
       ctx.restore();
       this.trim();
       this.lastDrawMs = performance.now() - t0;
-      return !this.incomplete;
+      // A frame drawn at low resolution is drawn again, sharp, once nothing moves.
+      return !this.incomplete && !low;
     }
 
     screenOf(buf, at) {
@@ -475,11 +549,11 @@ const LKRenderer = (() => {
       const ctx = this.ctx;
       ctx.globalAlpha = Math.min(1, alpha);
       if (m[1] === 0 && m[2] === 0 && m[0] > 0 && m[3] > 0) {
-        if (!this.identity) { ctx.setTransform(1, 0, 0, 1, 0, 0); this.identity = true; }
+        if (!this.identity) { this.setTransform(1, 0, 0, 1, 0, 0); this.identity = true; }
         ctx.drawImage(e.canvas, m[0] * e.x + m[4], m[3] * e.y + m[5], m[0] * e.dw, m[3] * e.dh);
         return;
       }
-      ctx.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+      this.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
       this.identity = false;
       ctx.drawImage(e.canvas, e.x, e.y, e.dw, e.dh);
     }

@@ -53,6 +53,35 @@ test("first run: menu, intermediate screen, level select with room 1 open, room 
   assert.equal(await p.value("gameMc.door.frame"), 1);
 });
 
+// While a board zooms, frames go to the low-resolution canvas; once it
+// stands, that canvas is hidden and the game's own canvas has been drawn
+// anew with the board up close (not left showing the room from before).
+test("a board zooms at low resolution and stands drawn on the game's canvas", async () => {
+  const p = player;
+  await p.settle();
+  const snapshot = () => p.page.evaluate(() => {
+    const c = document.getElementById("game");
+    window.__lkBefore = LK.renderer.main.getImageData(0, 0, c.width, c.height).data.slice();
+    return LK.renderer.lowFrames;
+  });
+  const before = await snapshot();
+  await p.tap("gameMc.board1");
+  await p.settle();
+  const after = await p.page.evaluate(() => {
+    const c = document.getElementById("game");
+    const now = LK.renderer.main.getImageData(0, 0, c.width, c.height).data, was = window.__lkBefore;
+    let n = 0;
+    for (let i = 0; i < now.length; i += 4) if (Math.abs(now[i] - was[i]) + Math.abs(now[i + 1] - was[i + 1]) > 24) n++;
+    return { low: LK.renderer.lowFrames, changed: n / (now.length / 4),
+             shown: getComputedStyle(document.getElementById("game-motion")).visibility };
+  });
+  await p.tap("gameMc.back_mc.close_btn.back_btn");
+  await p.settle();
+  assert.ok(after.low > before, "the zoom drew frames at low resolution");
+  assert.equal(after.shown, "hidden");
+  assert.ok(after.changed > 0.2, `only ${(after.changed * 100).toFixed(1)} % of the game's canvas changed with the board up close`);
+});
+
 test("room 1: the screwdriver opens the chest, its key the door", async () => {
   const p = player;
   await p.settle();
