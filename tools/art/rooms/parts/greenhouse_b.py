@@ -257,10 +257,12 @@ def tulip_windmill(room, e):
                 key(end, [inst("item_ob_%d" % item, None, x, base - 40, scaleX=0.6, scaleY=0.6)])]
 
     red = [key(1, [_ghost(first, lx, base - 40, 0.6)])] + planted(first, lx, one.start, one.at(0.4))
-    lid_keys = [key(1, [inst(n("lid"), None, rx, base - 33)]),
-                key(one.at(0.45), [inst(n("lid"), None, rx, base - 33)], motion=True),
-                key(one.at(0.9), [inst(n("lid"), None, rx + 16, base - 60, rotation=30, alpha=0)]),
-                key(one.end, [])]
+    # the lid sits on the yellow rim; it lifts, swings over and is stood on
+    # its edge against the mill's wall, between the tower and the planter
+    lid_keys = [key(1, [inst(n("lid"), None, rx, base - 28)]),
+                key(one.at(0.4), [inst(n("lid"), None, rx, base - 28)], motion=True),
+                key(one.at(0.6), [inst(n("lid"), None, rx - 4, base - 58, rotation=-20)], motion=True),
+                key(one.at(0.85), [inst(n("lid"), None, 47, base - 24, rotation=-90)])]
     yellow = [key(1, []), key(one.at(0.8), [_ghost(second, rx, base - 40, 0.6)])] + \
         planted(second, rx, two.start, two.start + 10)
     # before the nested clip: the sails creep a quarter round, so the mill is seen to wake
@@ -273,8 +275,9 @@ def tulip_windmill(room, e):
     opens = two.end - 12
     door_keys = [key(1, [inst(n("door"), None, 0, 40)]), key(opens, [inst(n("door"), None, 0, 40)], motion=True),
                  key(two.end - 3, [inst(n("door"), None, 0, 40, scaleX=0.12)])]
-    layers = [layer("prize", key(1, []), key(opens + 4, [room.pickup(e["prize"], 10, 60, 0.5, 90)])),
-              layer("door", *door_keys), layer("red", *red), layer("yellow", *yellow), layer("lid", *lid_keys),
+    # the key lies over the door's swung edge, so a tap anywhere on it takes it
+    layers = [layer("door", *door_keys), layer("prize", key(1, []), key(opens + 4, [room.pickup(e["prize"], 10, 60, 0.55, 90)])),
+              layer("red", *red), layer("yellow", *yellow), layer("lid", *lid_keys),
               layer("sails", *spin)]
     # the stop between the stages is labelled "s1", so the second tulip takes only there
     m1 = symbol(n("m1"), tl.frames, layers, cls=e["class"], labels=tl.labels() or None)
