@@ -47,13 +47,16 @@ def _bricks(x, y, w, h, colour=BRICK, course=12):
 
 # ---- A garden balance whose beam lifts a flap ------------------------------------------------
 
+POT_SEAT = 19    # the pot's place below the pan's hook: its foot in the pan's bowl
+
+
 @part("pot_balance", **{"class": REQUIRED, "key": REQUIRED, "prize": REQUIRED, "scale": 1, "tilt": 14})
 def pot_balance(room, e):
     """A garden balance by a brick pier, 200 x 170, the class's own clip. Its
     left pan shows the outline of `key`; the right arm's tip rests under the
     wooden flap of a niche in the pier. Set on the pan, the pot weighs it
     down, the beam tips `tilt` degrees, its tip lifts the flap and `prize`
-    shows in the niche."""
+    shows in the niche, high in its back corner, clear of the lifted tip."""
     n = room.namer(e)
     tl = timing.of(e["class"])
     run = tl.move("stage1")
@@ -101,15 +104,15 @@ def pot_balance(room, e):
         beam_keys.append(key(f, [inst(n("beam"), None, px, py, rotation=round(t, 2))]))
         pan_keys.append(key(f, [inst(n("pan"), None, round(hx, 2), round(hy, 2))]))
         if f == 1:
-            pot_keys.append(key(f, [_ghost(e["key"], hx, hy + 26, 0.7)]))
+            pot_keys.append(key(f, [_ghost(e["key"], hx, hy + POT_SEAT, 0.7)]))
         else:
             drop = max(0.0, 1 - (f - run.start) / 3.0) * 16
-            pot_keys.append(key(f, [inst("item_ob_%d" % e["key"], None, round(hx, 2), round(hy + 26 - drop, 2),
+            pot_keys.append(key(f, [inst("item_ob_%d" % e["key"], None, round(hx, 2), round(hy + POT_SEAT - drop, 2),
                                          scaleX=0.7, scaleY=0.7)]))
         lift = -t / e["tilt"]
         flap_keys.append(key(f, [inst(n("flap"), None, hinge[0], hinge[1], scaleY=round(1 - 1.25 * lift, 3))]))
     layers = [layer("art", key(1, [draw(art)])),
-              layer("prize", key(1, []), key(run.at(0.5), [room.pickup(e["prize"], 65, -26, 0.55, -30)])),
+              layer("prize", key(1, []), key(run.at(0.5), [room.pickup(e["prize"], 70, -35, 0.55, -10)])),
               layer("flap", *flap_keys), layer("beam", *beam_keys), layer("pan", *pan_keys), layer("pot", *pot_keys)]
     return [beam, pan, flap, symbol(n("balance"), tl.frames, layers, cls=e["class"])], placed(n("balance"), e)
 
