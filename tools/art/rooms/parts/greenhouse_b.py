@@ -137,8 +137,9 @@ def wheel_hatch(room, e):
     art = [rect(-90, -85, 180, 170),
            furniture.wood_rect(-90, -80, 180, 160, shade(wood, 0.85), r=4),
            rect(ox, oy, ow, oh, vgrad("#1e1812", "#322820", oy, oy + oh), line="#120c08", lw=1.5),
-           # a hook in the dark, what the key hangs on
-           path("M %g %g q 0 8 -5 8" % (ox + ow / 2, oy + 26), None, line="#8a8c90", lw=2),
+           # a hook in the dark, low in the opening, what the key hangs on: the
+           # key shows whole only once the panel has climbed past it
+           path("M %g %g q 0 8 -5 8" % (ox + ow / 2, oy + 50), None, line="#8a8c90", lw=2),
            # the spindle's iron plate and the lift arrow on it
            rect(sx - 24, -60, 48, 136, vgrad(shade(iron, 1.3), shade(iron, 0.75), -60, 76), r=5, line=shade(iron, 0.4),
                 lw=1.5),
@@ -168,7 +169,7 @@ def wheel_hatch(room, e):
     wheel.append(key(spin_to, [inst("item_ob_%d" % e["key"], None, sx, sy, scaleX=0.9, scaleY=0.9)]))
     slide = [key(1, [inst(n("panel"), None, ox, oy)]), key(rise_from, [inst(n("panel"), None, ox, oy)], motion=True),
              key(rise_to, [inst(n("panel"), None, ox, oy, scaleY=0.1)])]
-    layers = [layer("prize", key(1, []), key(run.at(0.4), [room.pickup(e["prize"], ox + ow / 2 - 2, oy + 48, 0.6, 80)])),
+    layers = [layer("prize", key(1, []), key(run.at(0.4), [room.pickup(e["prize"], ox + ow / 2 - 2, oy + 74, 0.7, 80)])),
               layer("panel", *slide), layer("wheel", *wheel)]
     m1 = symbol(n("m1"), tl.frames, layers, cls=e["class"])
     board = symbol(n("hatch"), 1, [layer("art", key(1, [draw(art)])), layer("m1", key(1, [inst(n("m1"), e["inner"])]))],
