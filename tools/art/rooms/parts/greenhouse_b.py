@@ -312,6 +312,16 @@ def _pile(x, base, count, piece, cols=3, dx=13, dy=11):
     return out
 
 
+def _heap_places(x, base, count, cols=3, dx=13, dy=11):
+    """Where `_pile` puts its `count` pieces, bottom row first."""
+    out = []
+    for k in range(count):
+        row, col = divmod(k, cols)
+        left = min(cols, count - row * cols)
+        out.append((x + (col - (left - 1) / 2) * dx, base - row * dy))
+    return out
+
+
 def _code_part(room, e, kind):
     """The digits of dials `dials` = [first, last] of lock `shows`, and their dial numbers."""
     _, values = clues.lock_code(e["shows"])
@@ -355,7 +365,6 @@ def apple_sorter(room, e):
            # the hopper, heaped with apples
            polygon([(-88, -82), (-16, -82), (-40, -40), (-64, -40)], vgrad(shade(wood, 1.15), shade(wood, 0.8), -82, -40),
                    line=shade(wood, 0.45), lw=1.5)]
-    art += _pile(-52, -80, 7, lambda x, y: _apple(x, y, 6), cols=4, dx=13, dy=-8)
     art += [polygon([(-88, -82), (-16, -82), (-40, -40), (-64, -40)], None, line=shade(wood, 0.45), lw=1.5),
             # the chute from the cup down to the crates
             polygon([(-40, -24), (96, 6), (96, 14), (-40, -16)], vgrad("#c8a060", "#8a6a34", -24, 14), line="#5a4020",
@@ -391,20 +400,32 @@ def apple_sorter(room, e):
     syms.append(symbol(n("inner"), inner_tl.frames, [layer("apple", *drop), layer("crank", *cr)], cls=inner_cls))
     syms.append(symbol(n("frame"), 1, [layer("m1", key(1, [inst(n("inner"), "m1")]))], actions={1: "stop"}))
 
-    # the sorter: the apple stays in its cup, the crank at rest, apples roll down into the crates
+    # the sorter: the apple stays in its cup, apples roll down into the crates
     arrivals = [(i, j) for i, v in enumerate(values) for j in range(v)]
     span = max(1, len(arrivals))
+    roll = max(4, int(run.length * 0.7 / span))
+    starts = [run.at(0.04 + 0.86 * k / span) for k in range(len(arrivals))]
+    done = min(run.end, max(starts) + roll) if starts else run.start
+    # the crank turns while apples roll and stands still once the last is in
+    # its crate, and the hopper empties apple by apple: a still crank over an
+    # empty hopper says the sorting is over
+    held = [inst("item_ob_%d" % e["key"], None, cup[0], cup[1] - 8, scaleX=0.5, scaleY=0.5)]
+    turning = [key(f, [inst(n("crank"), None, *wheel, rotation=(f - 2) * 20 % 360)] + held)
+               for f in range(2, done, 2)]
     layers = [layer("art", key(1, [draw(art)])),
-              layer("m1", key(1, [inst(n("frame"), "m1")]),
-                    key(2, [inst(n("crank"), None, *wheel), inst("item_ob_%d" % e["key"], None, cup[0], cup[1] - 8,
-                                                                  scaleX=0.5, scaleY=0.5)]))]
+              layer("m1", key(1, [inst(n("frame"), "m1")]), *turning,
+                    key(max(2, done), [inst(n("crank"), None, *wheel)] + held))]
+    heap = _heap_places(-52, -80, 7, cols=4, dx=13, dy=-8)
+    for h, (x, y) in enumerate(heap):
+        k = min(len(arrivals) - 1, (h + 1) * len(arrivals) // len(heap) - 1) if arrivals else 0
+        gone = [key(starts[k], [])] if arrivals else []
+        layers.append(layer("heap%d" % h, key(1, [inst(n("apple"), None, x, y)]), *gone))
     for k, (i, j) in enumerate(arrivals):
         x = crates[i]
         row, col = divmod(j, 3)
         left = min(3, values[i] - row * 3)
         tx, ty = x + (col - (left - 1) / 2) * 13, crate_top + 8 - row * 9
-        t0 = run.at(0.04 + 0.86 * k / span)
-        roll = max(4, int(run.length * 0.7 / span))
+        t0 = starts[k]
         chute_y = -20 + (x + 40) * 30 / 136
         layers.append(layer("apple%d_%d" % (i, j), key(1, []),
                             key(t0, [inst(n("apple"), None, -40, -28)], motion=True),
@@ -468,9 +489,10 @@ def rabbit_hutch(room, e):
                                      rotation=-60)])]
     door_keys = [key(1, [inst(n("door"), None, hx, hy)]), key(run.at(0.2), [inst(n("door"), None, hx, hy)], motion=True),
                  key(run.at(0.7), [inst(n("door"), None, hx, hy, scaleX=0.06)])]
-    # the rabbit comes round the hutch's side and hops to the bowl, facing it
+    # the rabbit comes round the hutch's side and sits up under its floor,
+    # between its legs, facing the bowl: clear of the legs and the carrot
     hop = [key(1, []), key(run.at(0.4), [inst(n("rabbit"), None, 76, 66, scaleX=-1, alpha=0.3)], motion=True),
-           key(run.end, [inst(n("rabbit"), None, bowl[0] - 28, bowl[1] + 18, scaleX=-1)])]
+           key(run.end, [inst(n("rabbit"), None, 2, bowl[1] + 20, scaleX=-0.9, scaleY=0.9)])]
     layers = [layer("inside", key(1, []), key(run.at(0.7), [draw(inside)])), layer("door", *door_keys),
               layer("carrot", *carrot),
               layer("rabbit", *hop)]
