@@ -256,12 +256,17 @@ def pot_stacks(entry, x, y):
         if v == 0:
             out.append(ellipse(px, y - 1, 11, 2.5, None, line="#5a4030a0", lw=1.5))
         for k in range(v):
-            base = y - k * 13
-            # upside down: the rim on the shelf, the narrow foot up
+            base = y - k * 18
+            # upside down: the rim on the shelf (or on the pot below), the
+            # narrow foot up; each pot shows its rim and most of its body, so
+            # a stack's pots are counted by their bodies, one rim each
             out += [polygon([(px - 11, base - 6), (px + 11, base - 6), (px + 8, base - 25), (px - 8, base - 25)],
                             vgrad(shade(CLAY, 1.1), shade(CLAY, 0.8), base - 25, base), line=shade(CLAY, 0.45), lw=1.2),
                     rect(px - 13, base - 7, 26, 7, vgrad(shade(CLAY, 1.25), shade(CLAY, 0.85), base - 7, base), r=1.5,
                          line=shade(CLAY, 0.4), lw=1.2)]
+        if v:
+            # the top pot's foot, seen from above: its drainage hole, no band
+            out.append(ellipse(px, y - (v - 1) * 18 - 25, 3, 1.4, shade(CLAY, 0.35)))
         out += [rect(px - 9, y + 14, 18, 20, vgrad("#e8c870", "#b08a30", y + 14, y + 34), r=3, line="#6a4a10", lw=1),
                 clues.engraved(str(i + 1), px - 9, y + 14, 18, 20, 15, "#3a2a08")]
     return out
