@@ -276,8 +276,8 @@ def pot_stacks(entry, x, y):
 
 def _vine(n, height, unit, flower="#e0463a"):
     """A bean plant from the soil at (0, 0) up to `height` strings of the
-    trellis (`unit` px apart): a stem winding up its cane, leaves on the way,
-    a red flower at its top."""
+    trellis (`unit` px apart): a stem winding up its cane, leaves on the way;
+    its flower is drawn apart, to open once the stem has arrived."""
     top = -height * unit
     d = ["M 0 0"]
     y = 0
@@ -290,7 +290,6 @@ def _vine(n, height, unit, flower="#e0463a"):
     out = [path(" ".join(d), None, line="#3e7a34", lw=1.8)]
     for j in range(1, max(1, height)):
         out.append(leaf(0, -j * unit + 3, 0.75, -1 if j % 2 else 1))
-    out += bloom(0, top, 4.5, flower, "#f8e0a0")
     return still(n, out)
 
 
@@ -314,13 +313,13 @@ def bean_bed(room, e):
     wood = "#9a6a3a"
     art = [rect(-90, -85, 180, 170),
            # the trellis: two posts, nine strings, the left post numbered
-           rect(-80, soil_y - 9.5 * unit, 16, 9.5 * unit + 6, vgrad("#d8c49a", "#b09a6a", -60, soil_y), r=2,
+           rect(-86, soil_y - 9.5 * unit, 22, 9.5 * unit + 6, vgrad("#d8c49a", "#b09a6a", -60, soil_y), r=2,
                 line="#6a5a3a", lw=1),
            rect(82, soil_y - 9.5 * unit, 5, 9.5 * unit + 6, "#b09a6a", line="#6a5a3a", lw=1)]
     for j in range(1, 10):
         sy = soil_y - j * unit
         art += [line([(-64, sy), (82, sy)], "#e8e0c8b0", 0.8),
-                clues.engraved(str(j), -80, sy - 6, 16, 12, 9, INK)]
+                clues.engraved(str(j), -86, sy - 5, 22, 10, 10, INK)]
     # the canes, then the bed in front of them
     for x in canes:
         art.append(line([(x, soil_y + 2), (x + 1, soil_y - 9.2 * unit)], "#c8a860", 2.2))
@@ -339,6 +338,7 @@ def bean_bed(room, e):
     syms = [still(n("dry"), dry), still(n("wet"), wet),
             still(n("drop"), [path("M 0 -4 Q 3 2 0 4 Q -3 2 0 -4 Z", "#6ab0e8", line="#2a6aa8", lw=0.6)])]
     syms += [_vine(n("vine%d" % i), v, unit) for i, v in enumerate(values)]
+    syms.append(still(n("flower"), bloom(0, 0, 4.5, "#e0463a", "#f8e0a0")))
     pour_end = run.at(0.3)
     can = [key(1, []), key(run.start, [inst("item_ob_%d" % e["key"], None, 60, -56, scaleX=0.8, scaleY=0.8)],
                            motion=True),
@@ -355,9 +355,18 @@ def bean_bed(room, e):
               layer("soil", key(1, [inst(n("dry"))]), key(run.at(0.25), [inst(n("wet"))]))]
     for i, x in enumerate(canes):
         grow = run.at(0.35 + 0.1 * i)
+        grown = min(run.end, grow + run.length // 3)
         layers.append(layer("vine%d" % i, key(1, []),
                             key(grow, [inst(n("vine%d" % i), None, x, soil_y, scaleX=0.4, scaleY=0.05)], motion=True),
-                            key(min(run.end, grow + run.length // 3), [inst(n("vine%d" % i), None, x, soil_y)])))
+                            key(grown, [inst(n("vine%d" % i), None, x, soil_y)])))
+        # at its string the bean's flower pops open, the last one the sign
+        # that the beans are done climbing
+        top = soil_y - values[i] * unit
+        pop = max(grow + 1, grown - 6)
+        layers.append(layer("flower%d" % i, key(1, []),
+                            key(pop, [inst(n("flower"), None, x, top, scaleX=0.2, scaleY=0.2)], motion=True),
+                            key(pop + 3, [inst(n("flower"), None, x, top, scaleX=1.8, scaleY=1.8)], motion=True),
+                            key(pop + 6, [inst(n("flower"), None, x, top, scaleX=1.2, scaleY=1.2)])))
     layers += [layer("labels", key(1, [draw(labels)])), layer("rain", *rain), layer("can", *can)]
     return syms + [symbol(n("bed"), tl.frames, layers, cls=e["class"])], placed(n("bed"), e)
 
