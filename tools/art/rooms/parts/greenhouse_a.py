@@ -78,7 +78,13 @@ def label_stake(x, y, s, size, w=None):
             clues.engraved(s, x - w / 2, y - h / 2, w, h, size, INK)]
 
 
-def _plant(n, count, stem="#3e7a34", spread=9):
+def _tip(dx):
+    """Where a stem `dx` off the pot's middle ends: the outer stems lower, so
+    no two blooms of a pot touch and each is counted on its own."""
+    return dx * 1.2, -42 + abs(dx) * 0.9
+
+
+def _plant(n, count, stem="#3e7a34", spread=11):
     """What grows in one pot: `count` stems fanned out of the soil, each with
     a leaf pair and a bloom; a pot of nothing shows a bare stub. Drawn from
     the pot's rim at (0, 0) upwards, about 46 px tall."""
@@ -87,18 +93,18 @@ def _plant(n, count, stem="#3e7a34", spread=9):
         return still(n, [line([(0, 0), (0.5, -5)], "#7a6a4a", 1.6)])
     for i in range(count):
         dx = (i - (count - 1) / 2) * spread
-        tip = (dx * 1.2, -40 + abs(dx) * 0.25)
+        tip = _tip(dx)
         out.append(path("M 0 0 Q %g %g %g %g" % (dx * 0.2, -18, tip[0], tip[1]), None, line=stem, lw=1.8))
         out.append(leaf(dx * 0.35, -14, 0.8, -1 if i % 2 else 1))
     return still(n, out)
 
 
-def _blooms(n, count, colour, spread=9):
+def _blooms(n, count, colour, spread=11):
     """The blooms on `_plant`'s stems, all of one colour: one pot, one kind."""
     out = []
     for i in range(count):
         dx = (i - (count - 1) / 2) * spread
-        out += bloom(dx * 1.2, -40 + abs(dx) * 0.25, 6.5, colour)
+        out += bloom(*_tip(dx), 6, colour)
     return still(n, out)
 
 
