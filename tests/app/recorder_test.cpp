@@ -21,18 +21,12 @@
 #include "app/shared/recorder.h"
 #include "core/game_bridge.h"
 #include "platform/headless_platform.h"
+#include "../file_text.h"
 
 namespace lk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class Recording : public ::testing::Test {
 protected:

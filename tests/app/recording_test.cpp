@@ -27,18 +27,12 @@
 #include "platform/letterbox.h"
 #include "platform/sdl_platform.h"
 #include "platform/window_settings.h"
+#include "../file_text.h"
 
 namespace lk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The desktop game on SDL's dummy drivers, in a data folder of its own.
 class DesktopGame : public ::testing::Test {

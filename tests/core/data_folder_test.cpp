@@ -26,6 +26,7 @@
 
 #include "core/data_folder.h"
 #include "game_on_folder.h"
+#include "../file_text.h"
 
 extern char** environ;
 
@@ -39,11 +40,6 @@ fs::path freshFolder(const std::string& what) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
-}
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // Another game holding `dir`, as a process of its own: it locks the folder

@@ -15,18 +15,12 @@
 #include "app/assembly/game_classes.h"
 #include "puzzles/puzzle_classes.h"
 #include "runtime/loader.h"
+#include "../../file_text.h"
 
 namespace lk {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeAll(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
