@@ -43,13 +43,14 @@ def round_button(name, label_prims, base=BTN, size=52):
 def door_symbol():
     """The door, Symbol180_984: frame 1 shut; frame 2 (which finishes the
     level) the doorway with the leaf swinging open on its left hinges, once."""
+    knob = ellipse(52, 6, 9, 9, vgrad("#fff2b0", "#c8962c", -3, 15), line="#6a4a10")
     closed = [
         rect(-80, -150, 160, 300, "#00000030", r=4),
         rect(-76, -146, 152, 296, vgrad("#a06a3e", "#6e4424", -146, 150), r=6, line="#3a2412", lw=3),
         rect(-60, -128, 120, 110, None, r=6, line="#4a2e18", lw=3),
         rect(-60, 0, 120, 128, None, r=6, line="#4a2e18", lw=3),
         rect(-56, -124, 112, 102, "#ffffff14", r=5),
-        ellipse(52, 6, 9, 9, vgrad("#fff2b0", "#c8962c", -3, 15), line="#6a4a10"),
+        knob,
         rect(46, 22, 12, 20, "#2a1a0a", r=3),
         ellipse(52, 28, 3, 3, "#000000"),
     ]
@@ -68,7 +69,7 @@ def door_symbol():
                   cls="Symbol180_984")
     # The same door with its knob missing, for the rooms whose way out is a
     # knob or a handle: a bare spindle on its rose shows what the door lacks.
-    bare = [p for p in closed if p is not closed[5]] + [
+    bare = [p for p in closed if p is not knob] + [
         ellipse(52, 6, 8, 8, vgrad("#d8c8a0", "#8a7a50", -2, 14), line="#5a4a20", lw=1.5),
         rect(49, 3, 6, 6, "#3a3020", r=1),
     ]
