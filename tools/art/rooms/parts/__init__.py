@@ -84,3 +84,4 @@ from parts import greenhouse_a  # noqa: E402,F401
 from parts import greenhouse_b  # noqa: E402,F401
 from parts import library_b  # noqa: E402,F401
 from parts import library_a  # noqa: E402,F401
+from parts import library_c  # noqa: E402,F401
