@@ -4,6 +4,8 @@
 # 127.0.0.1.
 #   tools/web.sh                 build, then serve (PORT=8000 by default)
 #   tools/web.sh --build-only    build only (CI)
+#   LATCHKEY_WEB_OUT=DIR ...     build into DIR instead of build-web/ (two
+#                                builds side by side share one emscripten cache)
 # build-web/ then holds index.html and everything the page loads, by
 # relative URLs, each file with a .br and a .gz copy beside it; web/serve.py
 # sends those with Content-Encoding, as a host should (README.md, "In a
@@ -28,13 +30,14 @@ if [ ! -f assets/walkthrough/index.html ]; then
   bash tools/setup.sh
 fi
 
-out=build-web
-# The build's own files stay in build-web/.work, which is not part of the site.
+out=${LATCHKEY_WEB_OUT:-build-web}
+# The build's own files stay in $out/.work, which is not part of the site.
 work=$out/.work
 mkdir -p "$work"
 # Debian's emscripten cache is read-only: the browser build keeps its own
 # (the first build fills it with the system libraries, which takes minutes).
-export EM_CACHE="$PWD/$work/em-cache"
+mkdir -p build-web/.work
+export EM_CACHE="$PWD/build-web/.work/em-cache"
 export EM_FROZEN_CACHE=""
 # Debian's emscripten runs its JavaScript tools with the machine's node,
 # which finds Debian's node modules (acorn) only through NODE_PATH.

@@ -7,19 +7,22 @@
 # when it is missing; never downloads a browser of its own.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# LATCHKEY_WEB_OUT=DIR tests a build in DIR instead of build-web/.
+site=${LATCHKEY_WEB_OUT:-build-web}
 
 bash tools/web.sh --build-only
 
 [ -x /usr/bin/chromium ] || bash tools/install_missing.sh "web tests" chromium
-(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+bash tests/web/install_modules.sh
 
-shots=build/web-shots
+# Each build has its own screenshots, so two builds can be tested side by side.
+shots=build/web-shots${LATCHKEY_WEB_OUT:+-$(basename "$site")}
 rm -rf "$shots"
 mkdir -p "$shots"
 build/latchkey-run --assets assets --data-dir "$shots/data" --fresh-data --out "$shots" tests/web/screens.scn
 
 server_log="$shots/server.log"
-/usr/bin/python3 web/serve.py build-web 0 >"$server_log" 2>&1 &
+/usr/bin/python3 web/serve.py "$site" 0 >"$server_log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 url=""
@@ -31,5 +34,5 @@ done
 [ -n "$url" ] || { echo "web tests: the server did not start:" >&2; cat "$server_log" >&2; exit 1; }
 
 cd tests/web
-LATCHKEY_WEB_URL="$url" LATCHKEY_NATIVE_SHOTS="$PWD/../../$shots/web" \
+LATCHKEY_WEB_URL="$url" LATCHKEY_WEB_DIR="$PWD/../../$site" LATCHKEY_NATIVE_SHOTS="$PWD/../../$shots/web" \
   LATCHKEY_WEB_SHOTS="$PWD/../../$shots/browser" node --test --test-concurrency=1 ./*.test.js
