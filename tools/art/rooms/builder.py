@@ -138,7 +138,7 @@ def styled_lock(entry, kind, name, w, h):
 
 
 # A board's options of its opening kind, passed on as they stand in the record.
-KIND_OPTIONS = ("pull", "inside")
+KIND_OPTIONS = ("pull", "inside", "rest")
 
 
 def build_board(room, entry, where):
@@ -154,7 +154,7 @@ def build_board(room, entry, where):
     for thing in entry.get("holds", []):
         contents += room.thing(thing, where)
     if "prize" in entry:
-        ix, iy = fixtures.inside_point(kind, w, h)
+        ix, iy = fixtures.inside_point(kind, w, h, opts)
         contents.insert(0, room.pickup(entry["prize"], ix, iy, entry.get("prize_scale", 0.42),
                                        entry.get("prize_rotation", -12)))
     # Things drawn on the shut cover (a recess, a label), gone once it opens.

@@ -128,8 +128,13 @@ class Kind:
         self.cover_behind = cover_behind
 
 
-def chest(w, h, tint=WOOD):
-    """A wooden chest with iron bands; its lid swings up and back."""
+def chest(w, h, tint=WOOD, rest="deep"):
+    """A wooden chest with iron bands; its lid swings up and back. `rest`:
+    where what it holds lies, "deep" in it (its front hides the lower part)
+    or "mouth", raised in the open mouth above the front, so that a long
+    thing such as a key shows whole."""
+    if rest not in ("deep", "mouth"):
+        raise SystemExit("make_rooms: chest rest %r: one of deep, mouth" % (rest,))
     bx, by, bw, bh = -w / 2 + 6, -h / 2 + h * 0.42, w - 12, h * 0.5
     # The body is the chest's back and its dark mouth; its front is drawn over
     # what lies inside, so a prize sits in the chest, not on its face.
@@ -157,7 +162,8 @@ def chest(w, h, tint=WOOD):
     # Swung back, the lid stands up behind the open mouth: seen from the front
     # it turns edge-on, then rises showing its lined inside.
     # Open, the lid stands behind the mouth, its hinge at the mouth's back edge.
-    return Kind(body, cover, (0, by + 6), {"scaleY": 1}, {"scaleY": 1.2, "y": mouth - 10}, (0, by + 2), front=front,
+    inside = (0, by + 2) if rest == "deep" else (0, mouth - 3)
+    return Kind(body, cover, (0, by + 6), {"scaleY": 1}, {"scaleY": 1.2, "y": mouth - 10}, inside, front=front,
                 halfway={"scaleY": 0.05}, cover_open=inner, cover_behind=True)
 
 
@@ -381,9 +387,9 @@ def opening_symbol(name, kind, w, h, tint=None, start=2, end=12, frames=None, co
     return covers + [symbol(name, frames, layers, cls=cls, actions=actions, labels=labels)]
 
 
-def inside_point(kind, w, h):
-    """Where a kind's contents sit, in its own coordinates."""
-    return KINDS[kind](w, h).inside
+def inside_point(kind, w, h, opts=None):
+    """Where a kind's contents sit, in its own coordinates (with its own options)."""
+    return KINDS[kind](w, h, **(opts or {})).inside
 
 
 def still_symbol(name, kind, w, h, tint=None, elements=(), opened=False, opts=None):

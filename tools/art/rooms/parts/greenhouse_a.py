@@ -163,7 +163,7 @@ def _pump_labels():
 
 
 @part("gear_pump", **{"class": REQUIRED, "then": REQUIRED, "gear": REQUIRED, "shows": REQUIRED, "scale": 1,
-                      "colours": list(BLOOMS[:4])})
+                      "colours": list(BLOOMS[:4]), "hatch_span": [0.35, 0.8], "outline_at": 0.6})
 def gear_pump(room, e):
     """A watering pump on a bench of four numbered pots, 200 x 150. Frame 1:
     its drive axle bare, the first of `gear`'s outline on it, a hatch shut
@@ -171,7 +171,9 @@ def gear_pump(room, e):
     first gear and swings the hatch open on a second, bare axle with the
     second gear's outline. Frame 2: `then`'s class turns both gears, the roses
     water the pots and each pot k grows as many blooms as dial k of lock
-    `shows` shows."""
+    `shows` shows. `hatch_span` is when the hatch swings, `outline_at` when
+    the second outline shows, as fractions of `class`'s first stage: late,
+    the outline shows only as the pump gives input back."""
     n = room.namer(e)
     first, second = e["gear"]
     _, values = clues.lock_code(e["shows"])
@@ -194,10 +196,17 @@ def gear_pump(room, e):
     for f in run.steps(6):
         gear_a.append(key(f, [inst("item_ob_%d" % first, None, *a_at, scaleX=gs, scaleY=gs,
                                    rotation=_turn(f, run.start, run.at(0.9)))], motion=f < run.end))
-    hatch_keys = [key(1, [inst(n("hatch"), None, -72, 26)]), key(run.at(0.35), [inst(n("hatch"), None, -72, 26)],
-                                                                   motion=True),
-                  key(run.at(0.8), [inst(n("hatch"), None, -72, 26, scaleX=0.12)]), key(run.at(0.8) + 1, [])]
-    ghost_b = [key(1, []), key(run.at(0.6), [_ghost_item(second, *b_at, gs)])]
+    h0, h1 = e["hatch_span"]
+    if not 0 < h0 < h1 < 1 or not 0 < e["outline_at"] < 1:
+        raise SystemExit("make_rooms: s%d: gear_pump %r: hatch_span and outline_at are fractions, 0 < a < b < 1"
+                         % (room.n, e["name"]))
+    shut_at, open_at = run.at(h0), run.at(h1)
+    if open_at + 1 > run.end:
+        open_at = run.end - 1
+    hatch_keys = [key(1, [inst(n("hatch"), None, -72, 26)]), key(shut_at, [inst(n("hatch"), None, -72, 26)],
+                                                                 motion=True),
+                  key(open_at, [inst(n("hatch"), None, -72, 26, scaleX=0.12)]), key(open_at + 1, [])]
+    ghost_b = [key(1, []), key(run.at(e["outline_at"]), [_ghost_item(second, *b_at, gs)])]
     drive = symbol(n("drive"), drive_tl.frames, [layer("ghost_b", *ghost_b), layer("hatch", *hatch_keys),
                                                  layer("gear_a", *gear_a)], cls=e["class"])
 
