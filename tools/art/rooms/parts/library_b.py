@@ -159,18 +159,22 @@ def _slashed_zero(cx, cy, size):
 
 
 @part("jewel_desk", lock=REQUIRED, prize=REQUIRED, size=[140, 110], tint=None, body="drawers", lock_style=None,
-      lock_tint=None, lock_scale=None, prize_scale=0.9, drop=0, scale=1)
+      lock_tint=None, lock_scale=None, prize_scale=0.9, drop=0, scale=1, drum_marks=True)
 def jewel_desk(room, e):
     """A piece of furniture (`body`, an opening kind standing shut) with a dial
     lock on its front whose own opening slides a shutter off a jewel in a
     compartment: tapped, the jewel gives way to the prize (the lock's "end").
     The lock's art up to the jewel is the class's; from "end" the prize lies
     where the jewel lay. `drop` draws it that far below its own point, where
-    the board zooms about, so that grown it clears the close button."""
+    the board zooms about, so that grown it clears the close button.
+    `drum_marks = false` leaves out the red pointers beside each digit drum:
+    with the drums side by side, pointer met pointer and read as a link
+    between two dials."""
     name = room.name(e["name"])
     w, h = e["size"]
     d = e["drop"]
     s, lock_sym = builder.styled_lock(e, e["body"], name + "_lock", w, h)
+    extra = [] if e["drum_marks"] else _unmarked_drums(lock_sym, name)
     labels = {v: int(f) for f, v in lock_sym.get("labels", {}).items()}
     if "end" not in labels:
         raise SystemExit("make_rooms: s%d: jewel_desk needs a lock whose art ends on \"end\", not %s" % (room.n, e["lock"]))
@@ -192,7 +196,55 @@ def jewel_desk(room, e):
                              layer("fixture", key(1, [inst(name + "_body", None, 0, d)])),
                              layer("lock", key(1, [inst(name + "_lock", None, 0, d, scaleX=s, scaleY=s)]))],
                    actions={1: "stop"})
-    return body + [derived, board], placed(name, e)
+    return body + extra + [derived, board], placed(name, e)
+
+
+DRUM_MARK = "#e0464e"
+
+
+def _unmarked_drums(lock_sym, name):
+    """Copies of the lock's digit dial and of its drum without the drum's red
+    pointers, and the lock `lock_sym` retargeted to them (in place): the
+    dials, their digits and frames are the library's."""
+    import copy
+    lib = locks.library()
+    dials = {el["symbol"] for lay in lock_sym["layers"] for k in lay["keyframes"] for el in k["elements"]
+             if el.get("symbol") and el.get("name", "").startswith("b") and el["name"][1:].isdigit()}
+    out, renamed = [], {}
+    for dial in sorted(dials):
+        dsym = copy.deepcopy(lib[dial])
+        dsym["name"] = "%s_%s" % (name, dial)
+        for lay in dsym["layers"]:
+            for k in lay["keyframes"]:
+                for el in k["elements"]:
+                    face = el.get("symbol")
+                    if face in lib and _drops_marks(lib[face]):
+                        fsym = copy.deepcopy(lib[face])
+                        fsym["name"] = "%s_%s" % (name, face)
+                        for flay in fsym["layers"]:
+                            for fk in flay["keyframes"]:
+                                for fel in fk["elements"]:
+                                    if "draw" in fel:
+                                        fel["draw"] = [p for p in fel["draw"]
+                                                       if not (p["type"] == "polygon" and p.get("fill") == DRUM_MARK)]
+                        if not any(o["name"] == fsym["name"] for o in out):
+                            out.append(fsym)
+                        el["symbol"] = fsym["name"]
+        out.append(dsym)
+        renamed[dial] = dsym["name"]
+    if not any(o["name"].endswith("lock_drum") for o in out):
+        raise SystemExit("make_rooms: jewel_desk: drum_marks = false, but the lock's dials show no marked drum")
+    for lay in lock_sym["layers"]:
+        for k in lay["keyframes"]:
+            for el in k["elements"]:
+                if el.get("symbol") in renamed:
+                    el["symbol"] = renamed[el["symbol"]]
+    return out
+
+
+def _drops_marks(sym):
+    return any(p["type"] == "polygon" and p.get("fill") == DRUM_MARK
+               for lay in sym["layers"] for k in lay["keyframes"] for el in k["elements"] for p in el.get("draw", []))
 
 
 @part("tour_case", lock=REQUIRED, key=REQUIRED, prize=REQUIRED, size=[150, 130], tint=None, body="cabinet",
