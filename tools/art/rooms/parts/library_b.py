@@ -248,7 +248,8 @@ def _drops_marks(sym):
 
 
 @part("tour_case", lock=REQUIRED, key=REQUIRED, prize=REQUIRED, size=[150, 130], tint=None, body="cabinet",
-      puzzle_scale=None, ghost_at=[0, -8], ghost_scale=0.5, note=None, drop=0, scale=1, **{"class": REQUIRED})
+      puzzle_scale=None, ghost_at=[0, -8], ghost_scale=0.5, ghost_alpha=0.35, door_note=None, door_note_at=[0, 30],
+      door_note_size=4, note=None, drop=0, scale=1, **{"class": REQUIRED})
 def tour_case(room, e):
     """A case with a token tour on its glass (`lock`, a tour puzzle that
     switches its holder): solved, the case shows its second face, a drawer
@@ -256,7 +257,10 @@ def tour_case(room, e):
     outline of that item on its front and the prize inside. `note` is a line
     in a hand on a card under the tour, saying what the tour asks. `drop`
     draws the case that far below its own point, where the board zooms about,
-    so that grown it stands clear of the close button above it."""
+    so that grown it stands clear of the close button above it. `door_note`
+    (lines) is a small tag in the hand on the shut drawer, at `door_note_at`,
+    saying what its outline takes, so that the outline does not read as the
+    thing itself."""
     name = room.name(e["name"])
     w, h = e["size"]
     tour = e["lock"]
@@ -273,11 +277,16 @@ def tour_case(room, e):
     tl = timing.of(cls)
     run = tl.move("stage1")
     gx, gy = e["ghost_at"]
-    ghost = inst("item_ob_%d" % e["key"], None, gx, gy, scaleX=e["ghost_scale"], scaleY=e["ghost_scale"], alpha=0.35)
+    ghost = inst("item_ob_%d" % e["key"], None, gx, gy, scaleX=e["ghost_scale"], scaleY=e["ghost_scale"],
+                 alpha=e["ghost_alpha"])
+    on_door = [ghost]
+    if e["door_note"]:
+        nx, ny = e["door_note_at"]
+        on_door.append(draw(builder.CLUES["tag"]({"lines": e["door_note"], "size": e["door_note_size"]}, nx, ny)))
     ix, iy = fixtures.inside_point(e["body"], w, h)
     drawer = fixtures.opening_symbol(name + "_drawer", e["body"], w, h, e["tint"], run.start, run.end, frames=tl.frames,
                                      contents=[room.pickup(e["prize"], ix, iy, 0.42, -12)], cls=cls,
-                                     labels=tl.labels() or None, closed_extra=[ghost])
+                                     labels=tl.labels() or None, closed_extra=on_door)
     board = symbol(name, 2, [layer("pad", key(1, [draw([rect(-w / 2, d - h / 2, w, h)])])),
                              layer("face", key(1, face + extra), key(2, [inst(name + "_drawer", "m1", 0, d)]))],
                    actions={1: "stop", 2: "stop"})
