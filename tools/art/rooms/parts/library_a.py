@@ -54,6 +54,22 @@ def spine_row(x0, x1, base, seed=0, tall=44, gap=None):
     return out
 
 
+def dashed_rect(x, y, w, h, colour, lw=1.5, dash=5, gap=3):
+    """A rectangle's outline in short dashes: where a thing goes, drawn so it
+    reads as an empty place and not as a thing to pick up."""
+    out = []
+    for (ax, ay), (bx, by) in (((x, y), (x + w, y)), ((x + w, y), (x + w, y + h)),
+                               ((x + w, y + h), (x, y + h)), ((x, y + h), (x, y))):
+        length = math.hypot(bx - ax, by - ay)
+        t = 0.0
+        while t < length:
+            t1 = min(length, t + dash)
+            out.append(line([(ax + (bx - ax) * t / length, ay + (by - ay) * t / length),
+                             (ax + (bx - ax) * t1 / length, ay + (by - ay) * t1 / length)], colour, lw))
+            t = t1 + gap
+    return out
+
+
 def _ghost_item(item, x, y, s, rotation=0):
     """Where an item goes: its picture, faint."""
     return inst("item_ob_%d" % item, None, x, y, scaleX=s, scaleY=s, alpha=0.32,
@@ -201,8 +217,10 @@ MARKS = {"sun": _sun, "moon": _moon, "star": _star, "crown": _crown, "heart": _h
 @part("secret_shelf", **{"class": REQUIRED, "key": REQUIRED, "shows": REQUIRED, "scale": 1, "inner": "m1",
                          "wood": WOOD})
 def secret_shelf(room, e):
-    """A low bookcase, 220 x 160, its shelf full but for one gap where a
-    book's outline shows, and under the shelf a panel of plain wood. The
+    """A low bookcase, 220 x 160, its shelf full but for one dark gap where a
+    dashed outline of a spine shows a book is missing (an outline, not the
+    book's faint picture, which read as a book to pick up), and under the
+    shelf a panel of plain wood with no knob to pull. The
     case's `inner` is the class's clip that `key` (the missing book) starts:
     the book slides into its gap, standing there as a red spine, and the
     panel swings open on a brass plate of round sockets, one for each place
@@ -238,9 +256,13 @@ def secret_shelf(room, e):
     panel_w = W - 22
     panel = still(n("panel"), [rect(0, -36, panel_w, 72, vgrad(shade(wood, 1.2), shade(wood, 0.85), -36, 36), r=3,
                                     line=shade(wood, 0.45), lw=1.5),
-                               rect(10, -26, panel_w - 20, 52, None, r=2, line=shade(wood, 0.6), lw=1),
-                               ellipse(panel_w - 12, 0, 4, 4, BRASS, line="#6a4a10", lw=1)])
+                               rect(10, -26, panel_w - 20, 52, None, r=2, line=shade(wood, 0.6), lw=1)])
     gx = x0 + 11 + gap[0]
+    # The gap: darker than the case's back, a spine's dashed outline in it
+    # with the missing book's star.
+    hole = [rect(gx, base - 46, gap[1], 46, shade(wood, 0.32))]
+    hole += dashed_rect(gx + 2.5, base - 42, gap[1] - 5, 41, "#e8c870b0", 1.2, 4, 3)
+    hole.append(polygon(fixtures.star_points(gx + gap[1] / 2, base - 22, 4, 5, 0.45), None, line="#e8c870b0", lw=0.8))
     spine = [rect(gx + 2, base - 42, gap[1] - 4, 42, vgrad("#d04040", "#7a1a1a", base - 42, base), r=1,
                   line="#4a0a0a", lw=0.8),
              line([(gx + 3.5, base - 36), (gx + gap[1] - 3.5, base - 36)], "#e8c870", 1.5),
@@ -257,7 +279,7 @@ def secret_shelf(room, e):
               layer("panel", key(1, [inst(n("panel"), None, hinge, py)]),
                     key(swing0, [inst(n("panel"), None, hinge, py)], motion=True),
                     key(swing1, [inst(n("panel"), None, hinge, py, scaleX=0.05)])),
-              layer("book", key(1, [_ghost_item(e["key"], bx, by, 0.36)]),
+              layer("book", key(1, [draw(hole)]),
                     key(run.start, [inst(book, None, bx + 70, by - 6, scaleX=0.42, scaleY=0.42, rotation=20)],
                         motion=True),
                     key(slide - 1, [inst(book, None, bx, by, scaleX=0.12, scaleY=0.7)]),
