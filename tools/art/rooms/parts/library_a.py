@@ -382,8 +382,8 @@ def turning_bust(room, e):
     """A bust on a plinth before an arched niche in the wall, 100 x 250: the
     plinth's plate carries `name_plate`, under it a keyhole with `key`'s
     outline. The class's clip, started by the key: the key goes in and turns,
-    the bust turns its back and slides aside, and in the niche behind it
-    hangs `prize`."""
+    the bust turns its back and slides a little aside, and in the niche
+    behind it, left of the bust's head, hangs `prize`."""
     n = room.namer(e)
     tl = timing.of(e["class"])
     run = tl.move("stage1")
@@ -395,22 +395,25 @@ def turning_bust(room, e):
                   line=shade(e["niche"], 0.6), lw=2),
              ellipse(0, -88, 3, 3, "#8a8a8a")]
     ky = top + 78
+    # Turned, the bust moves only as far as bares the prize (hung left in the
+    # niche): it stays on its plinth and well clear of the screen's edge.
+    slide = 28
     front = still(n("front"), _bust(stone))
     back = still(n("back"), _bust(stone, back=True))
     t0, tm, t1 = run.at(0.3), run.at(0.55), run.at(0.9)
     iron = still(n("iron_key"), _iron_key())
     outline = _iron_key(None)
     layers = [layer("niche", key(1, [draw(niche)])),
-              layer("prize", key(1, []), key(t1, [room.pickup(e["prize"], 0, -70, 0.5, 0)])),
+              layer("prize", key(1, []), key(t1, [room.pickup(e["prize"], -10, -70, 0.5, 0)])),
               layer("plinth", key(1, [draw(plinth(0, base, e["name_plate"], stone, keyhole=True))])),
               layer("key", key(1, [draw(outline, x=0, y=ky)]),
                     key(run.start, [inst(n("iron_key"), None, 0, ky)], motion=True),
                     key(t0, [inst(n("iron_key"), None, 0, ky, rotation=90)])),
               layer("bust", key(1, [inst(n("front"), None, 0, top)]),
                     key(t0, [inst(n("front"), None, 0, top)], motion=True),
-                    key(tm, [inst(n("front"), None, 20, top, scaleX=0.1)]),
-                    key(tm + 1, [inst(n("back"), None, 20, top, scaleX=0.1)], motion=True),
-                    key(t1, [inst(n("back"), None, 40, top)]))]
+                    key(tm, [inst(n("front"), None, slide / 2, top, scaleX=0.1)]),
+                    key(tm + 1, [inst(n("back"), None, slide / 2, top, scaleX=0.1)], motion=True),
+                    key(t1, [inst(n("back"), None, slide, top)]))]
     clip = symbol(n("bust"), tl.frames, layers, cls=e["class"])
     return [front, back, iron, clip], placed(n("bust"), e)
 
