@@ -139,12 +139,18 @@ def _mark_keys(room, keypad, marks, slots=None):
     """Key caps showing marks: key k of `keypad` shows marks[k - 1], pressed
     or not, and its digit goes; with `slots`, key k stands in cell
     slots[k - 1] of the pad's grid. The pad's row of code dots goes too: it
-    never fills as the marks are pressed, so it would promise what it does not do."""
+    never fills as the marks are pressed, so it would promise what it does not do;
+    and so do the panel's four little holes, which read as a code of four marks.
+    A pressed key sinks and lights up amber, so the keys pressed so far show
+    plainly whenever the pad is looked at again."""
     out = []
     for lay in keypad["layers"]:
         for kf in lay["keyframes"]:
             kf["elements"] = [el for el in kf["elements"]
                               if not any("\u2022" in p.get("text", "") for p in el.get("draw", []))]
+            for el in kf["elements"]:
+                if el.get("look") == "body":
+                    el["draw"] = [p for p in el["draw"] if not _panel_hole(p)]
     keys = next(l for l in keypad["layers"] if l["name"] == "keys")
     for kf in keys["keyframes"]:
         cells = [(el["x"], el["y"]) for el in kf["elements"] if el.get("name", "").startswith("b")]
@@ -162,9 +168,17 @@ def _mark_keys(room, keypad, marks, slots=None):
     for k, mark in enumerate(marks, 1):
         cap = room.name("mark_key", str(k))
         up = [inst("lock_keycap"), draw(MARKS[mark](0, 0, 13))]
-        down = [inst("lock_keycap", None, 0, 3, tint={"color": "#ffb43a", "amount": 0.8}), draw(MARKS[mark](0, 3, 13))]
+        down = [draw([rect(-28, -25, 56, 56, None, r=12, line="#ffc850", lw=4),
+                      rect(-24, -21, 48, 48, vgrad("#ffe8a8", "#e89a28", -21, 27), r=9, line="#8a5410", lw=2.5),
+                      rect(-18, -17, 36, 10, "#ffffff50", r=5)]),
+                draw(MARKS[mark](0, 3, 13))]
         out.append(symbol(cap, 2, [layer("art", key(1, up), key(2, down))], actions={1: "stop", 2: "stop"}))
     return out
+
+
+def _panel_hole(p):
+    """One of the four pin holes a keypad panel has along its foot."""
+    return p.get("type") == "ellipse" and p.get("rx") == 1.6 and p.get("ry") == 1.6
 
 
 # ---- Printers' marks: small pictures a page and a key can both show ---------------------
