@@ -505,7 +505,7 @@ def pip_chart(cx, cy, frames, cols=6, cell=22, paper="#fbf6e8", note=None, size=
                            "wood": "#5a3722", "lock_scale": None, "scale": 1})
 def pip_tile_board(room, e):
     """A wooden frame holding tile board `lock` (its tiles step a pip a
-    click, and never wrap), and in the board's top strip a little drawer:
+    click, and never wrap), and in the frame's foot under the tiles a little drawer:
     the board's m1, of animation `class`, which the solved board starts; it
     slides open on `prize`."""
     n = room.namer(e)
@@ -515,6 +515,15 @@ def pip_tile_board(room, e):
     run = tl.move("stage1")
     board = copy.deepcopy(locks.class_symbol(e["lock"]))
     board["name"] = n("tiles")
+    # The drawer sits in the frame's foot, under the tiles: pulled out, it
+    # comes down into the open and covers no row of tiles.
+    tiles_foot = max(el["y"] for lay in board["layers"] for kf in lay["keyframes"] for el in kf["elements"]
+                     if el.get("name", "").startswith("b") and "symbol" in el) + 36
+    for lay in board["layers"]:
+        for kf in lay["keyframes"]:
+            for el in kf["elements"]:
+                if el.get("name") == "m1":
+                    el["y"] = tiles_foot + 26
     lw, lh, lcx, lcy = locks.size_of(board)
     s = e["lock_scale"] or round(min((w - 16) / lw, (h - 16) / lh), 3)
     dw, dh = 120, 48
