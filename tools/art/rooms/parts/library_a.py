@@ -646,7 +646,8 @@ def scribe_lectern(room, e):
     rollers = [rect(-86, -62, 12, 30, vgrad("#f0d070", "#a87c20", -62, -32), r=5, line="#6a4a10", lw=1),
                rect(74, -62, 12, 30, vgrad("#f0d070", "#a87c20", -62, -32), r=5, line="#6a4a10", lw=1)]
     sheet_w = 144
-    sheet = still(n("sheet"), [rect(0, -26, sheet_w, 52, vgrad(PAPER, "#e4d8b8", -26, 26), line="#a89870", lw=1)])
+    # The sheet is as tall as its line of words and ends above the slot, which stays whole in view.
+    sheet = still(n("sheet"), [rect(0, -26, sheet_w, 42, vgrad(PAPER, "#e4d8b8", -26, 16), line="#a89870", lw=1)])
     words = e["message"]
     size = 11
     widths = [clues.hand_width(w, size) + 4 for w in words]
@@ -662,7 +663,7 @@ def scribe_lectern(room, e):
     for i, w in enumerate(words):
         wd = widths[i]
         # Each word on its own strip of the sheet, shaded as the sheet is there.
-        word_syms.append(still(n("word%d" % (i + 1)), [rect(-wd / 2, -10, wd, 20, vgrad(PAPER, "#e4d8b8", -26, 26)),
+        word_syms.append(still(n("word%d" % (i + 1)), [rect(-wd / 2, -10, wd, 20, vgrad(PAPER, "#e4d8b8", -26, 16)),
                                                        clues.hand(w, -wd / 2, -10, wd, 20, size)]))
     # The quill arm: it writes each word in turn over the nested clip's frames.
     quill = still(n("quill"), [line([(0, 0), (40, -40)], "#8a8a8a", 3)] + _quill(4, -6, 10))
