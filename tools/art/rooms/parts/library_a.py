@@ -90,7 +90,7 @@ def token_places(cls):
 @part("puzzle_lid", **{"lock": REQUIRED, "prize": REQUIRED, "box": "chest", "size": [150, 100], "tint": None,
                        "lock_at": [0, 0], "lock_scale": None, "lock_style": None, "lock_tint": None, "frames": 12,
                        "front": [], "holds": [], "prize_scale": 0.42, "scale": 1, "marks": None,
-                       "key_slots": None, "tags": False})
+                       "key_slots": None, "tags": False, "rest": None})
 def puzzle_lid(room, e):
     """A case (`box`, an opening kind) shut by `lock`, a puzzle or keypad
     whose solving opens its parent: the lock stands on the shut lid, and
@@ -99,7 +99,9 @@ def puzzle_lid(room, e):
     stands in grid cell `key_slots[k - 1]` (0 the top left), so the marks
     are not in the order the page gives. A token
     line's tags under its sockets (the number each socket wants, the whole
-    answer) stay off unless `tags`: the room's own clue tells the order."""
+    answer) stay off unless `tags`: the room's own clue tells the order.
+    `rest` is a chest's: "mouth" raises the prize above its front, so a
+    long thing such as a key shows whole."""
     import builder as kit
     n = room.namer(e)
     name = n("case")
@@ -114,7 +116,8 @@ def puzzle_lid(room, e):
     contents = []
     for thing in e["holds"]:
         contents += room.thing(thing, e["name"])
-    ix, iy = fixtures.inside_point(kind, w, h)
+    opts = {"rest": e["rest"]} if e["rest"] else None
+    ix, iy = fixtures.inside_point(kind, w, h, opts)
     contents.insert(0, room.pickup(e["prize"], ix, iy, e["prize_scale"], -12))
     front = []
     for thing in e["front"]:
@@ -122,7 +125,8 @@ def puzzle_lid(room, e):
     lx, ly = e["lock_at"]
     run = timing.art(e["frames"]).move()
     syms += fixtures.opening_symbol(name, kind, w, h, e["tint"], run.start, run.end, contents=contents,
-                                    closed_extra=front + [inst(name + "_lock", None, lx, ly, scaleX=s, scaleY=s)])
+                                    closed_extra=front + [inst(name + "_lock", None, lx, ly, scaleX=s, scaleY=s)],
+                                    opts=opts)
     return syms, placed(name, e)
 
 
