@@ -483,7 +483,10 @@ void checkRoomLayouts(const Library& lib, const Symbol& game, const std::map<int
             double zoom = 1;
             const bool board = e->name.size() > 5 && e->name.compare(0, 5, "board") == 0;
             if (board) {
-                const auto r = measure.atFrame(*s, 1);
+                // Tapped, the board grows by the size it shows at rest, its
+                // clips on their first frame (a lid shut, a drawer in), not
+                // by all that its clips can show once they open.
+                const auto r = measure.restOf(*s, 0);
                 if (r && r->w > 0 && r->h > 0 && zoomReachesLimit(r->w * e->scaleX, r->h * e->scaleY))
                     zoom = zoomGrowth(r->w * std::abs(e->scaleX), r->h * std::abs(e->scaleY)).width /
                            (r->w * std::abs(e->scaleX));

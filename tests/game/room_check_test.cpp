@@ -181,6 +181,8 @@ TEST(RoomCheck, BuiltRoomsHoldTheClipsTheirRulesName) {
 //   "a clue"     10 px on the wall                  too small in the room
 //   "spine"      6 px, "decor": true, half covered  exempt
 //   "tiny"       1.5 px in a 60 px board            10.5 px zoomed: too small
+//   "lid note"   4 px in s2's 60 px board whose lid swings out 600 px wide:
+//                read at 28 px, as the game zooms it by its size at rest
 //   "far too..." 14 px on a 40 x 20 plate           runs past its plate
 //   "read me"    under the instance 'icon'          listed as known: tolerated
 //   hatch        its lid swings up on frame 2       over the top bar and the door's frame
