@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
+#include <cstdio>
+#include <string>
 
 #include "runtime/clip_internal.h"
 #include "runtime/stage.h"
@@ -36,10 +37,11 @@ std::string valueToString(const Value& v) {
     if (std::holds_alternative<bool>(v)) return std::get<bool>(v) ? "true" : "false";
     if (std::holds_alternative<double>(v)) {
         const double d = std::get<double>(v);
-        std::ostringstream os;
-        if (d == std::floor(d) && std::abs(d) < 1e15) os << static_cast<long long>(d);
-        else os << d;
-        return os.str();
+        if (d == std::floor(d) && std::abs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+        // As a stream writes a double by default: six significant digits.
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", d);
+        return text;
     }
     if (std::holds_alternative<std::string>(v)) return std::get<std::string>(v);
     return "none";

@@ -1,8 +1,9 @@
 #include "runtime/font_metrics.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace lk {
@@ -59,15 +60,16 @@ char32_t nextChar(std::string_view s, std::size_t& i) {
 }  // namespace
 
 std::optional<FontMetrics> FontMetrics::read(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    // Plain C reads: a stream here would bring the whole of iostreams and
+    // locales into the browser build for one file read.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) {
         error = "cannot open the font";
         return std::nullopt;
     }
     std::string bytes;
     bytes.resize(kLargestFont + 1);
-    in.read(bytes.data(), std::streamsize(bytes.size()));
-    bytes.resize(std::size_t(in.gcount()));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in.get()));
     if (bytes.size() > kLargestFont) {
         error = "the font is larger than 16 MB";
         return std::nullopt;

@@ -1,10 +1,10 @@
 #include "runtime/svg_path.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
 #include <string>
 
 namespace lk {
@@ -13,17 +13,19 @@ namespace {
 
 // The number in [first, last), which the reader has already checked to be
 // one decimal literal. Standard libraries without from_chars for floating
-// point (libc++ before 20, as in the browser toolchain) read it through a
-// stream in the classic locale, so a player's locale never turns "0.5" into 0.
+// point (libc++ before 20, as in the browser toolchain) read it with strtod:
+// the browser's C library (musl) reads '.' as the decimal point in every
+// locale, so a player's locale never turns "0.5" into 0.
 bool parseDouble(const char* first, const char* last, double& out) {
 #if defined(__cpp_lib_to_chars) || (defined(__GLIBCXX__) && defined(_GLIBCXX_HAVE_USELOCALE))
     const auto res = std::from_chars(first, last, out);
     return res.ec == std::errc() && res.ptr == last;
 #else
-    std::istringstream in(std::string(first, last));
-    in.imbue(std::locale::classic());
-    in >> out;
-    return !in.fail() && in.peek() == std::char_traits<char>::eof();
+    const std::string text(first, last);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno != ERANGE && end == text.c_str() + text.size();
 #endif
 }
 
