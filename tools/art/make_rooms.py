@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the built rooms from their records, and the pieces every room uses.
 
-    python3 tools/art/make_rooms.py   # rewrites assets/library/rooms.json and
-                                      # assets/levels/sN.json of every record
+    python3 tools/art/make_rooms.py   # rewrites assets/library/rooms.json,
+                                      # assets/levels/sN.json of every record and
+                                      # the kit's catalogue page, tools/art/rooms/CATALOGUE.md
 
 A built room is a short record, tools/art/rooms/records/sNNN/room.toml (the
 format is in records/README.md), turned into its level file by the room kit
@@ -32,6 +33,7 @@ sys.path.insert(0, os.path.join(HERE, "rooms"))
 
 from artkit import write  # noqa: E402
 import builder  # noqa: E402
+import catalogue  # noqa: E402
 import parts  # noqa: E402,F401  (the catalogue registers its parts)
 import shell  # noqa: E402
 
@@ -57,6 +59,8 @@ def main():
     write(os.path.join(ROOT, "assets", "library", "rooms.json"), {"symbols": shared})
     for n, record in builder.records():
         write(os.path.join(ROOT, "assets", "levels", "s%d.json" % n), builder.build(n, record))
+    with open(os.path.join(HERE, "rooms", "CATALOGUE.md"), "w") as f:
+        f.write(catalogue.page())
 
 
 if __name__ == "__main__":

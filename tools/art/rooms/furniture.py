@@ -62,6 +62,7 @@ def rug(cx, cy, rx, ry, base, trim):
 
 
 def side_table(cx, top, w=100):
+    """A small wooden table, its top at `top`."""
     legs = [wood_rect(cx - w / 2 + 10, top + 10, 9, 70, WOOD_DARK, r=2),
             wood_rect(cx + w / 2 - 19, top + 10, 9, 70, WOOD_DARK, r=2)]
     board = wood_rect(cx - w / 2, top, w, 14, WOOD, r=4)
@@ -88,6 +89,7 @@ def coat_hooks(cx, cy):
 
 
 def plant(cx, base):
+    """A potted plant standing on the floor at `base`."""
     pot = polygon([(cx - 18, base - 30), (cx + 18, base - 30), (cx + 13, base), (cx - 13, base)],
                   vgrad("#d8774a", "#a4502c", base - 30, base), line="#5e2a14")
     rim = rect(cx - 21, base - 36, 42, 8, "#c8663c", r=3, line="#5e2a14", lw=1.5)
@@ -110,6 +112,7 @@ def lamp(cx, floor_y):
 
 
 def stool_with_books(cx, floor_y):
+    """A round stool with a pile of books on its seat."""
     seat = ellipse(cx, floor_y - 46, 34, 9, vgrad(shade(WOOD, 1.2), shade(WOOD, 0.9), floor_y - 55, floor_y - 37),
                    line=WOOD_DARK)
     legs = [polygon([(cx - 26, floor_y - 44), (cx - 18, floor_y - 44), (cx - 24, floor_y), (cx - 32, floor_y)],
@@ -126,6 +129,7 @@ def stool_with_books(cx, floor_y):
 
 
 def wall_clock(cx, cy):
+    """A round wall clock with its hands."""
     face = ellipse(cx, cy, 26, 26, "#fbf3e4", line=WOOD_DARK, lw=4)
     ticks = [line([(cx, cy - 21), (cx, cy - 17)], INK, 2), line([(cx, cy + 17), (cx, cy + 21)], INK, 2),
              line([(cx - 21, cy), (cx - 17, cy)], INK, 2), line([(cx + 17, cy), (cx + 21, cy)], INK, 2)]
@@ -271,6 +275,7 @@ def desk(cx, top, w=170, h=84, wood=WOOD):
 
 
 def desk_lamp(cx, base):
+    """A green-shaded desk lamp standing on a table top at `base`."""
     foot = ellipse(cx, base - 4, 16, 5, "#3a4a3a", line="#1a2a1a", lw=1.5)
     arm = [line([(cx, base - 6), (cx + 10, base - 36), (cx - 4, base - 56)], "#3a4a3a", 4)]
     hood = polygon([(cx - 20, base - 50), (cx + 2, base - 70), (cx + 12, base - 58), (cx - 8, base - 40)],
@@ -280,6 +285,7 @@ def desk_lamp(cx, base):
 
 
 def mirror(cx, cy, rx=40, ry=56, frame="#d8b060"):
+    """An oval wall mirror in a gilt frame."""
     outer = ellipse(cx, cy, rx + 7, ry + 7, vgrad(shade(frame, 1.15), shade(frame, 0.7), cy - ry, cy + ry),
                     line=shade(frame, 0.45), lw=2)
     glass = ellipse(cx, cy, rx, ry, vgrad("#d8e8f0", "#98b0c0", cy - ry, cy + ry), line=shade(frame, 0.5), lw=1.5)
@@ -299,6 +305,7 @@ def ceiling_lamp(cx, drop=60, color="#e0a850"):
 
 
 def wall_sconce(cx, cy, color=BRASS):
+    """A brass wall sconce and its lamp."""
     plate = ellipse(cx, cy + 10, 8, 12, vgrad(shade(color, 1.2), shade(color, 0.7), cy, cy + 22), line="#6a4a10", lw=1.5)
     cup = path("M %g %g Q %g %g %g %g Z" % (cx - 14, cy - 6, cx, cy + 14, cx + 14, cy - 6),
                vgrad("#fff4d0", "#e8c070", cy - 6, cy + 8), line="#8a6020", lw=1.5)
@@ -306,6 +313,7 @@ def wall_sconce(cx, cy, color=BRASS):
 
 
 def grandfather_clock(cx, base, wood="#7a4a2a"):
+    """A tall case clock standing on the floor at `base`."""
     out = [ellipse(cx, base, 34, 6, "#00000030")]
     body = rect(cx - 24, base - 190, 48, 190, vgrad(shade(wood, 1.15), shade(wood, 0.8), base - 190, base), r=4,
                 line=shade(wood, 0.45), lw=2)
@@ -365,6 +373,7 @@ def aquarium(x, y, w=120, h=80):
 
 
 def radiator(x, y, w=110, h=60, color="#e8e4dc"):
+    """A wall radiator of ribbed sections, its top left corner at `x`, `y`."""
     out = [rect(x + 2, y + 3, w, h, "#00000030", r=5)]
     n = int(w // 14)
     for i in range(n):

@@ -96,6 +96,7 @@ def dress_form(cx, base, cloth="#c8a0a0"):
 
 
 def rocking_chair(cx, base, wood=WOOD):
+    """A wooden rocking chair on its runners."""
     out = [ellipse(cx, base, 50, 6, "#00000030"),
            path("M %g %g Q %g %g %g %g" % (cx - 50, base - 14, cx, base + 8, cx + 50, base - 14), None,
                 line=shade(wood, 0.6), lw=5)]
@@ -197,6 +198,7 @@ def _star_shape(cx, cy, r, fill):
 
 
 def rocking_horse(cx, base, paint="#f4ece0", mane="#c86a4a"):
+    """A painted rocking horse with a mane, on its bow rockers."""
     out = [ellipse(cx, base, 56, 6, "#00000030"),
            path("M %g %g Q %g %g %g %g" % (cx - 56, base - 16, cx, base + 6, cx + 56, base - 16), None, line="#a8744a", lw=6)]
     out += [line([(cx - 30, base - 10), (cx - 22, base - 56)], "#a8744a", 5), line([(cx + 30, base - 10), (cx + 24, base - 56)], "#a8744a", 5)]
@@ -237,6 +239,7 @@ def filing_cabinet(cx, base, metal="#8a96a0", drawers=3):
 
 
 def water_cooler(cx, base):
+    """An office water cooler with its bottle."""
     out = [ellipse(cx, base, 30, 5, "#00000030"),
            rect(cx - 24, base - 110, 48, 110, vgrad("#f0f2f0", "#b8bcb8", base - 110, base), r=4, line="#6a706a"),
            rect(cx - 10, base - 84, 20, 8, "#3a6ab0", r=2),
@@ -292,6 +295,7 @@ def palm(cx, base, tub="#3a5a4a"):
 
 
 def hanging_basket(cx, drop=70):
+    """A basket of trailing leaves hung `drop` below the ceiling."""
     y = TOP + drop
     return [line([(cx, TOP), (cx - 18, y), (cx, TOP), (cx + 18, y)], "#6a5a4a", 1.2),
             path("M %g %g Q %g %g %g %g Z" % (cx - 24, y, cx, y + 30, cx + 24, y), "#8a6a40", line="#4a3a20", lw=1.5),
@@ -358,6 +362,7 @@ def dome_slit(cx, w=90, sky="night"):
 
 
 def orrery(cx, base, brass="#c8a050"):
+    """A brass orrery of planets on a wooden base."""
     out = [ellipse(cx, base, 36, 6, "#00000030"), rect(cx - 26, base - 20, 52, 20, "#4a3a2a", r=3),
            rect(cx - 2, base - 80, 4, 60, brass), ellipse(cx, base - 86, 12, 12, "#ffc040", line="#a06a10")]
     for r, a, c in ((30, 0.4, "#8ab0e0"), (46, 2.2, "#e06a4a"), (60, 4.0, "#c8c0a0")):
