@@ -2,10 +2,10 @@
 // player's saved progress (IndexedDB, web/store.js) put in place before the
 // game starts, fonts from the packaged assets, one game frame per animation
 // frame, pointer and visibility changes forwarded, and the rest of the art
-// fetched after the first frame: the libraries at once, the sounds, and the
-// rooms' level files by band, as the level select or a room needs them and
-// ahead while the player plays. A service worker (sw.js) keeps the build for
-// offline play. The game reaches back through the `LK` object
+// fetched after the first frame: the sounds, and the rooms by band (their
+// level files and the library pieces they draw from), as the level select or
+// a room needs them and ahead while the player plays. A service worker
+// (sw.js) keeps the build for offline play. The game reaches back through the `LK` object
 // (src/platform/web/, src/app/web_main.cpp).
 //
 // Sections: notices - the loading screen - progress - sound - links and keep-awake -
@@ -24,7 +24,7 @@ const LK = (() => {
   };
   const stats = {
     frames: 0, scriptMs: [], frameMs: [], watchLock: false, lockedFrames: [], firstGapMs: 0, longestMs: 0, firstFrameAt: 0, restAt: 0, playTapAt: 0, bandsAt: {},
-    roomsFetchedAlone: 0,
+    roomsFetchedAlone: 0, piecesFetchedAlone: 0,
   };
 
   // ---- Notices -------------------------------------------------------------------
@@ -216,17 +216,24 @@ const LK = (() => {
   }
 
   // ---- Rooms by band -------------------------------------------------------------------
-  // A band is the level files of ten rooms (levels/band-N.json). The band of
-  // the player's newest room comes after the libraries; the band after the
-  // room being played is fetched ahead while the player is idle; a room asked
-  // for on the level select waits for its band. A room entered before its
-  // band is in (a door opened very fast on a slow line) has its own file
-  // fetched there and then, so it is never built empty.
+  // A band is the level files of ten rooms (levels/band-N.json) and the
+  // library pieces its rooms draw from (library/band-K.json: the symbols
+  // first drawn in band K; a band lists its own and the earlier ones it
+  // needs, in library-pieces.json, packed with the start-up files). A band
+  // counts as in once its level files are written and its pieces read by the
+  // game. The band of the player's newest room comes after the first frame;
+  // the band after the room being played is fetched ahead while the player
+  // is idle; a room asked for on the level select waits for its band. A room
+  // entered before its band is in (a door opened very fast on a slow line)
+  // has its own file and its band's pieces fetched there and then, so it is
+  // never built empty.
 
-  const bands = new Map();  // band -> promise of its files in the file system
+  const bands = new Map();  // band -> promise of its level files and library pieces, in
   const failedAt = new Map();  // band -> when its fetch last failed, so fetching ahead waits a while
-  let librariesRead = false, librariesDone = null;
-  const librariesIn = new Promise((resolve) => { librariesDone = resolve; });
+  let pieceList = { bands: {}, spare: [] };  // read at start from library-pieces.json
+  const pieces = new Map();  // library piece -> promise of it handed to the game
+  const piecesIn = new Set();  // the pieces handed to the game
+  let firstTried = false, librariesRead = false;
   // A later file of this build, by its name: the service worker answers from
   // this build's copy, or 410 once a newer build has replaced it, and the
   // page then starts again with that one rather than mix the two.
@@ -235,6 +242,16 @@ const LK = (() => {
     if (r.status === 410) newBuildIn();
     if (!r.ok) throw new Error("HTTP " + r.status);
     return r;
+  }
+  // The same, at once, for the game that needs the file right now; null
+  // when it cannot be had.
+  function fetchOwnNow(file) {
+    const x = new XMLHttpRequest();
+    x.open("GET", `${file}?build=${BUILD.version}`, false);
+    x.send();
+    if (x.status === 410) newBuildIn();
+    if (x.status !== 200) throw new Error("HTTP " + x.status);
+    return x.responseText;
   }
   let restarting = false;
   function newBuildIn() {
@@ -246,7 +263,7 @@ const LK = (() => {
   }
 
   const bandOf = (room) => Math.floor((room - 1) / BUILD.bandRooms) + 1;
-  const levelFile = (room) => `/assets/levels/s${room}.json`;
+  const bandPieces = (band) => pieceList.bands[String(band)] || [];
 
   function writeAsset(path, text) {
     const full = "/assets/" + path;
@@ -255,17 +272,66 @@ const LK = (() => {
     FS.writeFile(full, text);
   }
 
+  // A library piece into the file system, and the game told; it reads the
+  // pieces it was told of between frames (readPieces), or at once when a
+  // room is built. A piece that comes twice is handed over once.
+  function handPiece(path, text) {
+    if (piecesIn.has(path)) return;
+    writeAsset(path, text);
+    piecesIn.add(path);
+    const n = lengthBytesUTF8(path) + 1;
+    const p = _malloc(n);
+    stringToUTF8(path, p, n);
+    _lk_library_arrived(p);
+    _free(p);
+  }
+
+  function fetchPiece(path) {
+    if (!pieces.has(path)) {
+      const p = fetchOwn(path).then((r) => r.text()).then((text) => handPiece(path, text));
+      p.catch(() => pieces.delete(path));
+      pieces.set(path, p);
+    }
+    return pieces.get(path);
+  }
+
+  // Resolves once the game has read every piece handed to it, a piece at a
+  // time between frames, so the screen keeps its frame rate.
+  const SLICE_MS = 6;
+  const nextSlice = (fn) => requestAnimationFrame(() => setTimeout(fn, 0));
+  let readers = null;
+  function readPieces() {
+    return new Promise((resolve) => {
+      if (readers) { readers.push(resolve); return; }
+      readers = [resolve];
+      const step = () => {
+        const t0 = performance.now();
+        let left = 1;
+        while (left > 0 && performance.now() - t0 < SLICE_MS) left = _lk_read_more();
+        if (left > 0) { nextSlice(step); return; }
+        const done = readers;
+        readers = null;
+        for (const f of done) f();
+      };
+      nextSlice(step);
+    });
+  }
+
   function fetchBand(band) {
     if (!BUILD.bands.includes(band)) return Promise.resolve();
     if (!bands.has(band)) {
       bands.set(band, (async () => {
-        const r = await fetchOwn(`levels/band-${band}.json`);
-        for (const [path, text] of Object.entries(await r.json())) writeAsset(path, text);
+        const levels = fetchOwn(`levels/band-${band}.json`).then((r) => r.json());
+        levels.catch(() => {});
+        await Promise.all(bandPieces(band).map(fetchPiece));
+        const files = await levels;
+        await readPieces();
+        for (const [path, text] of Object.entries(files)) writeAsset(path, text);
         stats.bandsAt[band] = performance.now();
       })().catch((e) => {
         bands.delete(band);
         failedAt.set(band, performance.now());
-        warnOnce(`levels/band-${band}.json: the rooms ${(band - 1) * BUILD.bandRooms + 1}-${band * BUILD.bandRooms} cannot be fetched (${e.message || e})`);
+        warnOnce(`band ${band}: the rooms ${(band - 1) * BUILD.bandRooms + 1}-${band * BUILD.bandRooms} cannot be fetched (${e.message || e})`);
         throw e;
       }));
       const p = bands.get(band);
@@ -274,26 +340,55 @@ const LK = (() => {
     return bands.get(band);
   }
 
-  const roomReady = (room) => librariesRead && (!BUILD.bands.includes(bandOf(room)) || FS.analyzePath(levelFile(room)).exists);
-  const roomIn = (room) => Promise.all([librariesIn, fetchBand(bandOf(room))]);
+  const roomReady = (room) => !BUILD.bands.includes(bandOf(room)) || stats.bandsAt[bandOf(room)] !== undefined;
+  const roomIn = (room) => fetchBand(bandOf(room));
 
-  // Called by the game (lkPageFetchLevel) when a room's level file is not
-  // there: a synchronous fetch, as the room is being built right now.
+  // Called by the game (lkPageFetchLevel) as it builds a room from its level
+  // file: when the file or its band's library pieces are not there, they are
+  // fetched synchronously, as the room is being built right now. True when
+  // the level file is there.
   function fetchLevelNow(path) {
+    const m = /^levels\/s(\d+)\.json$/.exec(path);
+    const missing = m ? bandPieces(bandOf(+m[1])).filter((p) => !piecesIn.has(p)) : [];
+    let there = FS.analyzePath("/assets/" + path).exists;
+    if (there && !missing.length) return true;
+    for (const piece of missing) {
+      try {
+        handPiece(piece, fetchOwnNow(piece));
+        stats.piecesFetchedAlone++;
+      } catch (e) {
+        console.error(`latchkey: ${piece}: the room's art cannot be fetched (${e.message || e}); parts of ${path} will be missing`);
+      }
+    }
+    if (missing.length) warnOnce(`${path}: the room was entered before its band's art was in, so it was fetched on its own`);
+    if (there) return true;
     try {
-      const x = new XMLHttpRequest();
-      x.open("GET", `${path}?build=${BUILD.version}`, false);
-      x.send();
-      if (x.status === 410) newBuildIn();
-      if (x.status !== 200) throw new Error("HTTP " + x.status);
-      writeAsset(path, x.responseText);
+      writeAsset(path, fetchOwnNow(path));
       stats.roomsFetchedAlone++;
       warnOnce(`${path}: the room was entered before its band was in, so it was fetched on its own`);
-      return true;
+      there = true;
     } catch (e) {
       console.error(`latchkey: ${path}: the room cannot be fetched (${e.message || e})`);
-      return false;
     }
+    return there;
+  }
+
+  // Called by the game (lkPageFetchAllLibraries) when it draws a symbol no
+  // piece it has read holds: every piece not in yet, at once. Not before the
+  // first band is in (the game asks again later).
+  function fetchAllLibrariesNow() {
+    if (!librariesRead) return false;
+    const all = [...new Set([...Object.values(pieceList.bands).flat(), ...pieceList.spare])];
+    const missing = all.filter((p) => !piecesIn.has(p));
+    warnOnce(`the game drew a symbol its rooms' library pieces did not have; fetching the ${missing.length} pieces not in yet`);
+    for (const piece of missing) {
+      try {
+        handPiece(piece, fetchOwnNow(piece));
+      } catch (e) {
+        console.error(`latchkey: ${piece}: cannot be fetched (${e.message || e})`);
+      }
+    }
+    return true;
   }
 
   // The bands worth having next, most wanted first.
@@ -307,7 +402,7 @@ const LK = (() => {
 
   let lastInputAt = 0;
   function fetchAhead() {
-    if (!librariesRead || [...bands.values()].some((p) => !p.settled)) return;
+    if (!firstTried || [...bands.values()].some((p) => !p.settled)) return;
     if (performance.now() - lastInputAt < 800) return;  // the player is busy: later
     const next = wantedBands().find((b) => !bands.has(b) && !(performance.now() - (failedAt.get(b) ?? -1e9) < 15000));
     if (next === undefined) return;
@@ -467,47 +562,22 @@ const LK = (() => {
   }
 
   // ---- The rest of the art -------------------------------------------------------------
-  // The libraries: fetched after the first frame, written into the file
-  // system and read by the game a little at a time between frames, so the
-  // menu keeps its frame rate. Then the sounds, the band of the player's
-  // newest room, and the offline copy.
+  // After the first frame: the sounds, and the band of the player's newest
+  // room (its level files and library pieces); then the offline copy.
 
-  const SLICE_MS = 6;
-  const nextSlice = (fn) => requestAnimationFrame(() => setTimeout(fn, 0));
   async function fetchRest() {
     sound.load(startDoc.sounds || {});
-    let files;
+    const first = wantedBands()[0];
     try {
-      const r = await fetchOwn("library.json");
-      files = Object.entries(JSON.parse(await r.text()));
-    } catch (e) {
-      console.error(`latchkey: library.json: the rooms' art cannot be fetched (${e.message || e}); the rooms cannot be shown`);
-      notice("The rooms could not be fetched; check the connection and reload");
-      return;
-    }
-    let next = 0;
-    const write = () => {
-      const t0 = performance.now();
-      while (next < files.length && performance.now() - t0 < SLICE_MS) {
-        const [path, text] = files[next++];
-        writeAsset(path, text);
-      }
-      if (next < files.length) { nextSlice(write); return; }
-      _lk_rest_arrived();
-      nextSlice(read);
-    };
-    const read = () => {
-      const t0 = performance.now();
-      let left = 1;
-      while (left > 0 && performance.now() - t0 < SLICE_MS) left = _lk_read_more();
-      if (left > 0) { nextSlice(read); return; }
+      if (first !== undefined) await fetchBand(first);
       stats.restAt = performance.now();
       librariesRead = true;
-      librariesDone();
-      const first = wantedBands()[0];
-      Promise.resolve(first === undefined ? null : fetchBand(first)).catch(() => {}).finally(keepOffline);
-    };
-    nextSlice(write);
+    } catch (e) {
+      console.error(`latchkey: the rooms' art cannot be fetched (${e.message || e}); the rooms cannot be shown yet`);
+      notice("The rooms could not be fetched; check the connection");
+    }
+    firstTried = true;
+    keepOffline();
   }
 
   // ---- Offline ---------------------------------------------------------------------------
@@ -539,6 +609,11 @@ const LK = (() => {
       startDoc = readJson("/assets/document.json");
     } catch (e) {
       console.error(`latchkey: /assets/document.json: ${e.message || e}`);
+    }
+    try {
+      pieceList = readJson("/assets/library-pieces.json");
+    } catch (e) {
+      console.error(`latchkey: /assets/library-pieces.json: ${e.message || e}; the rooms' art cannot be fetched`);
     }
     const fontList = [];
     for (const file of startDoc.fonts || []) {
@@ -592,12 +667,14 @@ const LK = (() => {
   }
 
   return {
-    build: BUILD, renderer, sound, stats, store, openLink, keepAwake, flushStore, query, fetchLevelNow, notices,
+    build: BUILD, renderer, sound, stats, store, openLink, keepAwake, flushStore, query, fetchLevelNow, fetchAllLibrariesNow, notices,
     loadWasm, loading,
     pointerIsDown: (id) => down.has(id),
     framesDrawn: () => _lk_frames_drawn(),
     restArrived: () => librariesRead,
     bandIn: (band) => stats.bandsAt[band] !== undefined,
+    piecesIn: () => [...piecesIn],
+    pieceList: () => pieceList,
     started: () => firstFrameDone,
     mountStore, start,
   };

@@ -3,8 +3,8 @@
 // script calls (lk_*). The page starts the game on a plain load; only sound
 // waits for the first touch. Assets sit in the page's file system under
 // /assets, progress under /data (kept in IndexedDB by the page). The rooms'
-// level files arrive by band while the player plays; a room entered before
-// its band is in has its own file fetched there and then.
+// level files and library pieces arrive by band while the player plays; a
+// room entered before its band is in has them fetched there and then.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -34,17 +33,22 @@ constexpr const char* kAssets = "/assets";
 constexpr const char* kData = "/data";
 
 EM_JS(void, lkPageFlushStore, (), { LK.flushStore(); });
-// Fetches one level file into the file system before the room is built;
-// returns 1 when it is there.
+// Fetches one level file and its band's library pieces into the file system
+// before the room is built, when they are not there yet; returns 1 when the
+// level file is there.
 EM_JS(int, lkPageFetchLevel, (const char* path), { return LK.fetchLevelNow(UTF8ToString(path)) ? 1 : 0; });
+// Fetches every library piece not in yet, for a symbol the pieces read so
+// far lack; returns 0 when the page is not ready for that yet (its first
+// band is not in), so it may be asked again.
+EM_JS(int, lkPageFetchAllLibraries, (), { return LK.fetchAllLibrariesNow() ? 1 : 0; });
 
 struct Game {
     std::unique_ptr<lk::GameBridge> bridge;
     std::unique_ptr<lk::AppContext> app;
     std::unique_ptr<lk::WebPlatform> platform;
     std::unique_ptr<lk::Stage> stage;
-    bool restArrived = false;  // the libraries kept for later are in the file system
-    std::vector<std::string> unread;  // of those, the files not read yet (read from the back)
+    std::vector<std::string> unread;  // library pieces the page wrote, not read yet (read from the back)
+    bool fetchedAll = false;           // every library piece was asked for on a missing symbol
     // The store file as last seen, so each change is flushed to IndexedDB once.
     fs::file_time_type storeTime{};
     uintmax_t storeSize = 0;
@@ -55,45 +59,30 @@ Game& game() {
     return g;
 }
 
-// Whether `name` matches `pattern`, where '*' stands for any run of characters.
-bool matches(std::string_view pattern, std::string_view name) {
-    if (pattern.empty()) return name.empty();
-    if (pattern[0] == '*')
-        return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
-    return !name.empty() && pattern[0] == name[0] && matches(pattern.substr(1), name.substr(1));
-}
-
-// The deferred library entries as files ("library/*.json" -> each match),
-// so they can be read one at a time.
-std::vector<std::string> deferredFiles(const lk::Library& lib) {
-    std::vector<std::string> out;
-    for (const std::string& entry : lib.deferredLibraries) {
-        const fs::path rel(entry);
-        const std::string pattern = rel.filename().string();
-        if (pattern.find('*') == std::string::npos) {
-            out.push_back(entry);
-            continue;
-        }
-        std::vector<std::string> found;
-        std::error_code ec;
-        for (fs::directory_iterator it(fs::path(lib.root) / rel.parent_path(), ec), end; !ec && it != end;
-             it.increment(ec))
-            if (matches(pattern, it->path().filename().string()))
-                found.push_back((rel.parent_path() / it->path().filename()).generic_string());
-        std::sort(found.begin(), found.end());
-        out.insert(out.end(), found.begin(), found.end());
-    }
-    std::reverse(out.begin(), out.end());
-    return out;
-}
-
-// Reads one deferred library file; returns how many are left.
+// Reads one library piece; returns how many are left.
 size_t readOne(Game& g) {
     if (g.unread.empty()) return 0;
     g.app->library().deferredLibraries = {g.unread.back()};
     g.unread.pop_back();
     g.app->readDeferredLibraries();
     return g.unread.size();
+}
+
+void readAll(Game& g) {
+    while (!g.unread.empty()) readOne(g);
+}
+
+// A symbol no piece read so far has: the pieces that have arrived are read,
+// and the first time nothing is left to read, every piece not in yet is
+// fetched on the spot, so a drawing is never left empty.
+void watchLibrary(Game& g) {
+    g.stage->setLibraryLoader([&g] {
+        if (g.unread.empty() && !g.fetchedAll) g.fetchedAll = lkPageFetchAllLibraries() != 0;
+        const bool read = !g.unread.empty();
+        readAll(g);
+        watchLibrary(g);
+        return read;
+    });
 }
 
 fs::path storeFile() { return fs::path(kData) / (std::string(lk::GameRoot::kStoreName) + ".json"); }
@@ -132,25 +121,22 @@ EMSCRIPTEN_KEEPALIVE int lk_start(int houseAds) {
     g.bridge->configure(launch);
     g.platform = std::make_unique<lk::WebPlatform>(kAssets, lk::warnToStderr);
     g.stage = g.app->makeStage(*g.platform);
-    // A level file whose band has not arrived yet is fetched on its own
-    // first, so the room is built whole rather than empty.
+    // A level whose band has not arrived yet has its file and its band's
+    // library pieces fetched first, and every piece in is read, so the room
+    // is built whole rather than empty.
     g.stage->setFrameLoader([&g](const lk::Symbol& symbol, int frame) {
         const auto file = symbol.externalFrames.find(frame);
-        if (file != symbol.externalFrames.end()) {
-            std::error_code ec;
-            if (!fs::exists(fs::path(kAssets) / file->second, ec)) lkPageFetchLevel(file->second.c_str());
-        }
+        if (file != symbol.externalFrames.end()) lkPageFetchLevel(file->second.c_str());
+        readAll(g);
         const lk::AssetReport r = lk::loadExternalFrame(g.app->library(), symbol.name, frame);
         for (const auto& e : r.errors) lk::warnToStderr(e);
         return r.ok();
     });
-    // The rest of the art arrives after the first frame; until then a miss
-    // reads nothing, and the page holds input back so no room can be asked for.
-    g.stage->setLibraryLoader([&g] {
-        if (!g.restArrived || g.unread.empty()) return false;
-        while (readOne(g) > 0) {}
-        return true;
-    });
+    // The rest of the library arrives in pieces, by band, after the first
+    // frame (lk_library_arrived); the document's list of later libraries is
+    // the native build's.
+    g.app->library().deferredLibraries.clear();
+    watchLibrary(g);
     std::random_device device;
     g.stage->random().seed((uint64_t(device()) << 32) ^ device());
     g.bridge->onStart(*g.stage);
@@ -167,17 +153,15 @@ EMSCRIPTEN_KEEPALIVE const char* lk_store_file() {
     return path.c_str();
 }
 
-// The page wrote the rest of the art into /assets; it then calls
-// lk_read_more between frames until it returns 0.
-EMSCRIPTEN_KEEPALIVE void lk_rest_arrived() {
+// The page wrote a library piece into /assets (its path there, from the
+// assets folder); it then calls lk_read_more between frames until it
+// returns 0. A piece read before is skipped when read again.
+EMSCRIPTEN_KEEPALIVE void lk_library_arrived(const char* path) {
     Game& g = game();
-    if (!g.app || g.restArrived) return;
-    g.restArrived = true;
-    g.unread = deferredFiles(g.app->library());
-    g.app->library().deferredLibraries.clear();
+    if (g.app && path) g.unread.insert(g.unread.begin(), path);
 }
 
-// Reads one more of the libraries kept for later; returns how many are left.
+// Reads one more of the library pieces that arrived; returns how many are left.
 EMSCRIPTEN_KEEPALIVE int lk_read_more() {
     Game& g = game();
     return g.app ? static_cast<int>(readOne(g)) : 0;

@@ -10,7 +10,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
-const { launch, openGame, gameUp, waitFor, serve, copySite, solveRoom1, PHONE } = require("./browser");
+const { launch, openGame, gameUp, waitFor, serve, copySite, solveRoom1, PHONE, BUILD } = require("./browser");
 
 const workerReady = (page) => waitFor(page, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === "activated")),
   "the service worker to keep the game", undefined, 60000);
@@ -56,16 +56,16 @@ test("a new build replaces the old one whole at the next start", async () => {
   const oldDir = copySite(), newDir = copySite();
   // The new build: one file changed, finished as tools/web.sh finishes one.
   const web = path.join(__dirname, "../../web");
-  fs.appendFileSync(path.join(newDir, "library.json"), "\n");
+  fs.appendFileSync(path.join(newDir, "levels/band-1.json"), "\n");
   for (const f of ["index.html", "sw.js"]) fs.copyFileSync(path.join(web, f), path.join(newDir, f));
-  execFileSync("/usr/bin/python3", [path.join(web, "finish_build.py"), newDir], { stdio: "ignore" });
-  const newLibrary = fs.readFileSync(path.join(newDir, "library.json"), "utf8");
+  execFileSync("/usr/bin/python3", [path.join(web, "finish_build.py"), newDir, path.join(BUILD, ".work/start")], { stdio: "ignore" });
+  const newLibrary = fs.readFileSync(path.join(newDir, "levels/band-1.json"), "utf8");
   const server = await serve(oldDir);
   const browser = await launch();
-  // Which build a page is, and which build's library.json it is given when
+  // Which build a page is, and which build's band 1 it is given when
   // it asks for it as its own later files are asked for.
   const build = (page) => page.evaluate(async (fresh) => {
-    const r = await fetch(`library.json?build=${LK.build.version}`);
+    const r = await fetch(`levels/band-1.json?build=${LK.build.version}`);
     return { version: LK.build.version, library: r.status === 410 ? "gone" : (await r.text()) === fresh ? "new" : "old" };
   }, newLibrary);
   const kept = (page) => page.evaluate(() => caches.keys());

@@ -78,3 +78,41 @@ test("a room whose band cannot be fetched is dropped with a word", async () => {
     await browser.close();
   }
 });
+
+// A room of each band, each on a fresh load with every room open: the tap
+// waits for the band (its level files and the library pieces its rooms draw
+// from), the room opens, and it is built whole: no symbol is missing, and
+// nothing had to be fetched on the spot.
+test("a room of each band opens on a fresh load with all its art", async () => {
+  const browser = await launch();
+  try {
+    for (let band = 1; band <= 10; band++) {
+      const room = (band - 1) * 10 + band;
+      const context = await browser.newContext(DESK);
+      await seedProgress(context, { records: { [MAIN]: { kind: "file", text: JSON.stringify({ game_level: 100, saved: "saved" }) } } });
+      const p = await openGame(context);
+      await p.tap("gameMc.play_btn");
+      await p.until("gameMc.label", "moregame");
+      await p.tap("gameMc.start_btn");
+      await p.until("gameMc.label", "inst");
+      await p.settle();
+      for (let page = 0; page < Math.floor((room - 1) / 25); page++) {
+        await p.tap("gameMc.btn2");
+        await p.settle();
+      }
+      await p.tap(`gameMc.level_mc.a${room}`);
+      await p.until("gameMc.label", `s${room}`);
+      await p.settle();
+      const got = await p.page.evaluate((b) => ({ listed: LK.pieceList().bands[String(b)], in: LK.piecesIn(), stats: LK.stats }), band);
+      assert.ok(got.listed.length > 0, `band ${band} lists no library pieces`);
+      for (const piece of got.listed) assert.ok(got.in.includes(piece), `room ${room}: ${piece} is not in`);
+      assert.equal(got.stats.roomsFetchedAlone + got.stats.piecesFetchedAlone, 0, `room ${room}: art fetched on the spot`);
+      const faults = p.page.warnings.filter((w) => /unknown symbol|did not have|fetched on its own/.test(w));
+      assert.deepEqual(faults, [], `room ${room}`);
+      assert.deepEqual(p.page.errors, [], `room ${room}`);
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+  }
+});
