@@ -13,6 +13,7 @@
 "use strict";
 
 const fs = require("node:fs");
+const zlib = require("node:zlib");
 const path = require("node:path");
 const { chromium } = require(path.join(__dirname, "../tests/web/node_modules/playwright-core"));
 
@@ -148,7 +149,10 @@ async function slowLoad(browser) {
   for (const [name, z] of [["GPU canvas", gpuSlow], ["CPU canvas", softSlow]])
     console.log(`| 4x slower CPU: longest frame while a board zooms, ${name} | ${Math.max(...z.moving).toFixed(1)} ms while it moves (median ${median(z.moving).toFixed(1)} ms, ${z.moving.length} frames); ${Math.max(...z.frames).toFixed(1)} ms until it stands sharp |`);
   console.log("");
-  console.log(`wasm, brotli: ${kb(site("game.wasm"))}; the offline copy the service worker keeps, compressed: ${kb(offlineCopy)}`);
+  // game.wasm is inside index.html; its own brotli size is taken from the build's copy.
+  const wasm = fs.readFileSync(path.join(DIR, ".work/start/game.wasm"));
+  const wasmBr = zlib.brotliCompressSync(wasm, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_SIZE_HINT]: wasm.length } }).length;
+  console.log(`wasm, brotli: ${kb(wasmBr)}; index.html with what the first frame needs, brotli: ${kb(site("index.html"))}; the offline copy the service worker keeps, compressed: ${kb(offlineCopy)}`);
   console.log(`page load to first frame over loopback: median ${median(first).toFixed(0)} ms (${LOADS} loads, ${Math.min(...first).toFixed(0)}-${Math.max(...first).toFixed(0)})`);
   console.log(`the first frame's own time (its bitmaps painted): median ${median(firstGap).toFixed(0)} ms`);
   console.log(`longest frame after it in the first two seconds: median ${median(longest).toFixed(0)} ms (worst ${Math.max(...longest).toFixed(0)})`);

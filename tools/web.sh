@@ -57,12 +57,15 @@ cmake --build "$work/cmake"
 
 # The site: only what the page loads, laid out anew on every build.
 find "$out" -mindepth 1 -maxdepth 1 ! -name .work -exec rm -rf {} +
-cp "$work"/cmake/game.js "$work"/cmake/game.wasm "$work"/cmake/game.data "$out"/
-cp web/index.html web/sw.js web/manifest.webmanifest web/renderer.js web/store.js web/page.js "$out"/
+cp web/index.html web/sw.js web/manifest.webmanifest "$out"/
 cp -r "$work"/pack/site/. "$out"/
 "$python" web/make_icons.py "$out/icons"
-"$python" web/finish_build.py "$out"
-echo "web: built $out/ (index.html, game.wasm and what the page loads)"
+# What the first frame needs goes inside index.html (web/finish_build.py).
+rm -rf "$work/start"
+mkdir -p "$work/start"
+cp "$work"/cmake/game.js "$work"/cmake/game.wasm "$work"/cmake/game.data web/renderer.js web/store.js web/page.js "$work/start"/
+"$python" web/finish_build.py "$out" "$work/start"
+echo "web: built $out/ (index.html, with what the first frame needs inside it, and what the page loads later)"
 
 $build_only && exit 0
 port=${PORT:-8000}

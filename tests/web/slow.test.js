@@ -27,13 +27,21 @@ test("on a slow line the loading screen shows at once and takes an early tap on 
       "the first pixels", undefined, 15000);
     const first = await page.evaluate(() => ({
       paint: performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint").startTime,
-      arrived: performance.getEntriesByType("navigation")[0].responseEnd,
+      // The page streams (the game's start-up files come inside it, behind
+      // the loading screen): it marks when its first bytes were in.
+      arrived: performance.getEntriesByName("latchkey-page")[0].startTime,
       loading: !document.getElementById("loading").hidden && !!document.querySelector("#loading .bar"),
       started: typeof LK !== "undefined" && LK.started(),
     }));
     assert.ok(first.loading && !first.started, "the first pixels are not the loading screen");
     assert.ok(first.paint - first.arrived <= 1000, `the loading screen came ${Math.round(first.paint - first.arrived)} ms after the page`);
     assert.ok(first.paint <= 2500, `the first pixels came at ${Math.round(first.paint)} ms`);
+    // The bar, from here on: it shows the bytes as they come in.
+    await page.evaluate(() => {
+      const bar = document.querySelector("#loading .bar i");
+      window.__lkBar = [parseFloat(bar.style.width) || 0];
+      new MutationObserver(() => window.__lkBar.push(parseFloat(bar.style.width) || 0)).observe(bar, { attributes: true });
+    });
 
     const centre = (sel) => page.evaluate((s) => {
       const r = document.querySelector(s).getBoundingClientRect();
@@ -54,6 +62,9 @@ test("on a slow line the loading screen shows at once and takes an early tap on 
     assert.ok(await page.evaluate(() => document.getElementById("loading-play").classList.contains("pressed") &&
       !(typeof LK !== "undefined" && LK.started())));
     await waitFor(page, () => LK.started() && LK.query("gameMc").label === "moregame", "Play to answer", undefined, 60000);
+    const bar = await page.evaluate(() => window.__lkBar);
+    assert.ok(bar.every((w, i) => i === 0 || w >= bar[i - 1]), `the bar went back: ${bar.join(", ")}`);
+    assert.ok(new Set(bar).size >= 5 && bar[0] < 50 && bar[bar.length - 1] === 100, `the bar did not move with the bytes: ${bar.join(", ")}`);
     assert.deepEqual(page.errors, []);
   } finally {
     await browser.close();
