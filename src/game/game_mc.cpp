@@ -7,6 +7,7 @@
 
 #include "core/data.h"
 #include "core/game_root.h"
+#include "game/busy_sign.h"
 #include "runtime/stage.h"
 
 namespace lk {
@@ -32,6 +33,7 @@ void GameMc::attach(Clip& self) {
     for (int n = 1; n <= kLevels; ++n) self.setFrameAction(kFirstLevelFrame + n - 1, [this, n] { levelFrame(n); });
     self.setFrameAction("reset", [this] { resetFrame(); });
     self.setFrameAction("reset2", [this] { reset2Frame(); });
+    BusySign::arm(self);  // a tap the input lock drops shows that the game is busy
 }
 
 // ---- Screens --------------------------------------------------------------

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the art of ads, hints and overlays: the pause panel, the wait
-prompt and the sound toggle that sit on the root; the hint button and the
+prompt and the sound toggle that sit on the root, the progress notice and
+the busy sign the game adds to it; the hint button and the
 reward offer of every room; the six store buttons; and the house ad panels
 the desktop shows in place of an ad network.
 
@@ -172,6 +173,25 @@ def notice_symbol():
         layer("words", key(1, [draw([text("", 84, 76, 368, 28, 19, "#ffe9b0", True, "left")], name="title"),
                                draw([text("", 84, 104, 368, 26, 16, "#c8cee8", False, "left")], name="detail")])),
     ], actions={1: "stop"})
+
+
+# ---- The busy sign --------------------------------------------------------------
+
+
+def busy_sign_symbol():
+    """The sign a tap gets while the game is busy (a close-up zooming, an
+    animation, a lock opening): a ring of eight dots, 40 px across and
+    centred on its origin, on a soft dark disc so it reads on a pale wall and
+    on a dark one. The dots fade round the ring like a spinner's; the game
+    turns it a little as it fades it out, so it says "wait" without words."""
+    disc = ellipse(0, 0, 20, 20, "#10142a70")
+    dots = []
+    for i in range(8):
+        a = -math.pi / 2 + 2 * math.pi * i / 8
+        alpha = 255 - 24 * i
+        dots.append(ellipse(round(13 * math.cos(a), 2), round(13 * math.sin(a), 2), 3.4, 3.4,
+                            "#fff3d6%02x" % alpha))
+    return symbol("busy_sign", 1, [layer("art", key(1, [draw([disc] + dots)]))], actions={1: "stop"})
 
 
 # ---- Hint button and reward offer -----------------------------------------------
@@ -357,6 +377,7 @@ def main():
     symbols = pause_symbols() + [wait_symbol()] + sound_symbols() + hint_symbols() + reward_symbols()
     symbols += store_symbols() + [house_banner()] + house_interstitial() + house_rewarded()
     symbols.append(notice_symbol())
+    symbols.append(busy_sign_symbol())
     write(os.path.join(ROOT, "assets", "library", "overlays.json"), {"symbols": symbols})
 
 
