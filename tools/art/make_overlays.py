@@ -182,14 +182,14 @@ def busy_sign_symbol():
     """The sign a tap gets while the game is busy (a close-up zooming, an
     animation, a lock opening): a ring of eight dots, 40 px across and
     centred on its origin, on a soft dark disc so it reads on a pale wall and
-    on a dark one. The dots fade round the ring like a spinner's; the game
+    on a dark one. The dots shrink and fade round the ring like a spinner's; the game
     turns it a little as it fades it out, so it says "wait" without words."""
     disc = ellipse(0, 0, 20, 20, "#10142a70")
     dots = []
     for i in range(8):
         a = -math.pi / 2 + 2 * math.pi * i / 8
-        alpha = 255 - 24 * i
-        dots.append(ellipse(round(13 * math.cos(a), 2), round(13 * math.sin(a), 2), 3.4, 3.4,
+        alpha, r = 255 - 22 * i, 3.8 - 0.2 * i
+        dots.append(ellipse(round(13 * math.cos(a), 2), round(13 * math.sin(a), 2), round(r, 2), round(r, 2),
                             "#fff3d6%02x" % alpha))
     return symbol("busy_sign", 1, [layer("art", key(1, [draw([disc] + dots)]))], actions={1: "stop"})
 
