@@ -21,7 +21,7 @@ for arg in "$@"; do
   esac
 done
 
-packages=(emscripten cmake ninja-build nlohmann-json3-dev python3 python3-fonttools python3-brotli python3-cairo)
+packages=(emscripten binaryen esbuild cmake ninja-build nlohmann-json3-dev python3 python3-fonttools python3-brotli python3-cairo)
 bash tools/install_missing.sh web "${packages[@]}"
 
 # The walkthrough pages ship with the page; the native build makes them.

@@ -18,8 +18,8 @@ the page's scripts (renderer.js, store.js, page.js), as built.
   for offline play and a new build replaces it whole;
 - writes a .br and a .gz copy beside every file that compresses, for a host
   (tools/web.sh's among them) to send with Content-Encoding;
-- before all that, drops the comment lines and indentation of the page's own
-  scripts (a quarter of their compressed bytes; their sources are in web/).
+- minifies the start-up scripts (esbuild) and drops the comment lines and
+  indentation of sw.js (their sources are in web/).
 
 SITE/index.html and SITE/sw.js are the templates copied from web/; they are
 filled in place, so the script runs once per build.
@@ -29,6 +29,7 @@ import hashlib
 import json
 import pathlib
 import re
+import subprocess
 import sys
 
 import brotli
@@ -42,8 +43,6 @@ START = START_SCRIPTS + START_BYTES + ["game.js"]
 # element: NUL and CR (it changes them) and '<' (it could end the element).
 UNSAFE = (0x00, 0x0D, 0x3C)
 PIECE_CHARS = 32 * 1024
-# The page's own scripts, sent without their comment lines and indentation.
-LEAN = ["renderer.js", "store.js", "page.js"]
 # Already compressed, or too small to gain from it.
 PLAIN = {".png", ".jpg", ".jpeg", ".webp", ".woff2", ".br", ".gz"}
 MIN_BYTES = 256
@@ -68,11 +67,23 @@ def lean(text):
     return "\n".join(line for line in lines if line and not line.startswith("//")) + "\n"
 
 
+def minify(path):
+    """A start-up script as esbuild minifies it (names inside functions
+    shortened, spaces and comments gone; the scripts' global names, which
+    they share, are kept): about a sixth less compressed than lean()."""
+    try:
+        run = subprocess.run(["esbuild", "--minify", "--loader=js", "--log-level=error"],
+                             input=path.read_text(encoding="utf-8"), capture_output=True, text=True)
+    except FileNotFoundError:
+        sys.exit("esbuild is missing: tools/web.sh installs it (Debian's esbuild)")
+    if run.returncode != 0:
+        sys.exit(f"{path}: esbuild could not minify it:\n{run.stderr}")
+    return run.stdout
+
+
 def script_text(path):
     """A script as the text of an inline <script> element."""
-    text = path.read_text(encoding="utf-8")
-    if path.name in LEAN:
-        text = lean(text)
+    text = minify(path)
     if re.search(r"</script|<!--", text, re.IGNORECASE):
         sys.exit(f"{path}: holds '</script' or '<!--', which would end or hide its inline <script> element")
     return text
