@@ -185,6 +185,22 @@ const LKRenderer = (() => {
   const MOTION_MIN_DENSITY = 1.5;
   // The share of the screen whose drawings must change scale together to count as a zoom.
   const ZOOMING_SHARE = 0.15;
+  // Once a zoom stands, the sharp picture is built under the low-resolution
+  // one this many milliseconds a frame (new bitmaps painted, then placed),
+  // so no frame of a slow phone carries the whole of it.
+  const SETTLE_MS = 6;
+  // The sharp picture is then placed on the game's canvas in this many bands, one a frame.
+  const PLACE_BANDS = 4;
+  // A picture that keeps changing while it is built is drawn whole after
+  // this many fresh starts.
+  const SETTLE_RESTARTS = 8;
+
+  // Whether two frames' item buffers are the same.
+  function sameItems(a, b) {
+    if (!a || a.length !== b.length) return false;
+    for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+    return true;
+  }
 
   class Renderer {
     constructor(canvas, game, motion = null) {
@@ -197,6 +213,15 @@ const LKRenderer = (() => {
       this.scales = new Map();  // drawing -> its scale on screen and the frame it was drawn in
       this.zooming = false;  // drawings' scales move in the frame being drawn
       this.lowFrames = 0;  // frames drawn at low resolution
+      this.motionShown = false;
+      this.lastLow = null;  // the items the low-resolution canvas shows
+      this.settle = null;  // the sharp picture being built under it: { buf, W, H, restarts, prepared, row }
+      this.exact = false;  // bitmaps are painted at their own scale, never stood in for
+      this.settleFrames = 0;  // frames spent building sharp pictures
+      this.pending = new Map();  // key -> a bitmap being painted a band at a time
+      this.deadline = Infinity;  // when this frame's share of painting them ends
+      this.unready = false;  // a bitmap asked for is not whole yet
+      this.msPerPx = 2e-5;  // what painting a pixel has cost lately
       this.movedArea = 0;
       this.game = game;  // { groupPadding(item, pxPerStage), applyGlows(item, imageData, pxPerStage) }
       this.fonts = new Fonts();
@@ -396,32 +421,111 @@ const LKRenderer = (() => {
       this.ctx.setTransform(a * k, b * k, c * k, d * k, e * k, f * k);
     }
 
-    // Picks the canvas this frame is drawn on: the low-resolution one while
-    // something zooms, else the game's own, shown in its place.
-    pickTarget(W, H) {
-      const cssW = this.motion && this.zooming ? this.canvas.clientWidth : 0;
+    // The low-resolution canvas's size for the game's canvas, or null when
+    // the screen has too few pixels per CSS pixel for it to gain anything.
+    lowSize(W, H) {
+      const cssW = this.motion ? this.canvas.clientWidth : 0;
       const density = cssW > 0 ? W / cssW : 1;
-      const low = density >= MOTION_MIN_DENSITY;
-      if (low) {
-        const w = Math.max(1, Math.round(W / density)), h = Math.max(1, Math.round(H / density));
-        if (this.motion.width !== w || this.motion.height !== h) { this.motion.width = w; this.motion.height = h; }
-        this.ctx = this.motionCtx;
-        this.k = w / W;
-      } else {
-        this.ctx = this.main;
-        this.k = 1;
+      if (density < MOTION_MIN_DENSITY) return null;
+      return [Math.max(1, Math.round(W / density)), Math.max(1, Math.round(H / density))];
+    }
+
+    showMotion(on) {
+      if (!this.motion || this.motionShown === on) return;
+      this.motion.style.visibility = on ? "visible" : "hidden";
+      this.motionShown = on;
+    }
+
+    // The frame, whole, on the low-resolution canvas, shown over the game's.
+    drawLow(buf, size) {
+      if (this.motion.width !== size[0] || this.motion.height !== size[1]) { this.motion.width = size[0]; this.motion.height = size[1]; }
+      this.ctx = this.motionCtx;
+      this.k = size[0] / this.canvas.width;
+      this.compose(buf, 0, Infinity);
+      this.showMotion(true);
+      this.lastLow = buf.slice();
+      this.lowFrames++;
+    }
+
+    // One frame's share of building the sharp picture under the
+    // low-resolution one once a zoom stands: the bitmaps it lacks are
+    // painted first (each rastered at once, so the time counted is the time
+    // it costs), then its items are placed on the game's canvas in order, a
+    // part a frame; the low-resolution canvas is hidden in the frame the
+    // picture is whole. A picture that changes meanwhile starts anew, and the
+    // low-resolution canvas is redrawn to show it.
+    settleStep(buf) {
+      const W = this.canvas.width, H = this.canvas.height, count = buf[5];
+      let s = this.settle;
+      if (!s || s.W !== W || s.H !== H || !sameItems(s.buf, buf)) {
+        const restarts = s ? s.restarts + 1 : 0;
+        const size = this.lowSize(W, H);
+        if (restarts > SETTLE_RESTARTS || !size) {
+          this.settle = null;
+          this.ctx = this.main;
+          this.k = 1;
+          this.compose(buf, 0, Infinity);
+          this.showMotion(false);
+          return !this.incomplete;
+        }
+        if (!sameItems(this.lastLow, buf)) this.drawLow(buf, size);
+        s = this.settle = { buf: buf.slice(), W, H, restarts, prepared: 0, row: 0 };
       }
-      if (this.motion && this.motionShown !== low) {
-        this.motion.style.visibility = low ? "visible" : "hidden";
-        this.motionShown = low;
+      this.settleFrames++;
+      const deadline = performance.now() + SETTLE_MS;
+      this.ctx = this.main;
+      this.k = 1;
+      this.exact = true;
+      this.deadline = deadline;
+      while (s.prepared < count && performance.now() < deadline) s.prepared = this.prepare(buf, s.prepared);
+      // A bitmap the cache let go of meanwhile is painted whole as it is placed.
+      this.deadline = Infinity;
+      // Then the picture is placed a band of rows a frame, each band with
+      // every item clipped to it. The canvas rasters what is placed on it
+      // only as the frame ends, out of the script's sight, so the bands are
+      // a fixed share of the screen rather than timed.
+      if (s.prepared >= count && s.row < H) {
+        const rows = Math.min(H - s.row, Math.ceil(H / PLACE_BANDS));
+        this.ctx.save();
+        this.ctx.beginPath();
+        this.ctx.rect(0, s.row, W, rows);
+        this.ctx.clip();
+        this.compose(buf, 0, Infinity);
+        this.ctx.restore();
+        s.row += rows;
       }
-      return low;
+      this.exact = false;
+      if (s.row < H) return false;
+      this.settle = null;
+      this.showMotion(false);
+      return true;
+    }
+
+    // Paints the bitmap item i needs at its scale, if it has none; returns
+    // the next item to look at.
+    prepare(buf, i) {
+      const at = HEADER + i * ITEM, kind = buf[at];
+      if (kind === 0) {
+        this.unready = false;
+        this.itemBitmap(buf, at);
+        return this.unready ? i : i + 1;
+      }
+      if (kind === 1 && buf[at + 18] > 0) {
+        const close = Renderer.matchingEnd(buf, buf[5], i);
+        this.groupBitmap(buf, i, close);
+        return close + 1;
+      }
+      return i + 1;
     }
 
     // A bitmap at another scale to place instead of painting one now: while
     // the drawing's scale is on the move, and once this frame has painted
     // enough. The frame is then drawn again, sharp, when the drawing stands.
     standIn(prefix, bx, by) {
+      if (this.exact) return null;
+      // While the frame is drawn at low resolution, nothing is painted sharp
+      // that has a stand-in: the sharp bitmaps are painted once the zoom stands.
+      if (this.ctx !== this.main && this.nearest(prefix, bx, by)) { this.incomplete = true; return this.nearest(prefix, bx, by); }
       if (this.still(prefix, bx, by) && this.paintSpent < this.paintBudgetMs && this.paintedPx < this.paintBudgetPx) return null;
       const e = this.nearest(prefix, bx, by);
       if (e) this.incomplete = true;
@@ -433,20 +537,46 @@ const LKRenderer = (() => {
       const key = `${prefix}|${bx}|${by}`;
       const hit = this.lookup(key);
       if (hit) return hit;
+      if (this.exact) return this.paintInParts(key, shapeId, textId, tint, kx, ky);
       const stand = this.standIn(prefix, bx, by);
       if (stand) return stand;
-      const t0 = performance.now();
-      const e = this.paintBitmap(key, shapeId, textId, tint, kx, ky);
-      this.paintSpent += performance.now() - t0;
-      return e;
+      if (this.ctx !== this.main) {
+        // A drawing first seen on the low-resolution canvas is painted at
+        // that canvas's scale: a ninth of the pixels, and sharp enough there.
+        const lx = Renderer.bucket(kx * this.k), ly = Renderer.bucket(ky * this.k);
+        const low = `${prefix}|${lx}|${ly}`;
+        this.incomplete = true;
+        return this.lookup(low) || this.timedPaint(low, shapeId, textId, tint, Renderer.bucketScale(lx), Renderer.bucketScale(ly), true);
+      }
+      return this.timedPaint(key, shapeId, textId, tint, kx, ky);
     }
 
-    paintBitmap(key, shapeId, textId, tint, kx, ky) {
+    // Paints the drawing's bitmap whole; `now` rasters it at once, on the
+    // page's own thread, so its cost falls in this frame and no later one.
+    timedPaint(key, shapeId, textId, tint, kx, ky, now = false) {
+      const t0 = performance.now();
+      const p = this.bitmapFrame(shapeId, textId, kx, ky);
+      let e = { canvas: null };
+      if (p) {
+        const canvas = this.newCanvas(p.w, p.h);
+        const ctx = canvas.getContext("2d", now ? { willReadFrequently: true } : undefined);
+        ctx.setTransform(p.sx, 0, 0, p.sy, -p.ox, -p.oy);
+        this.paintShape(ctx, shapeId, textId, tint);
+        if (now) ctx.getImageData(0, 0, 1, 1);
+        e = { canvas, w: p.w, h: p.h, x: p.ox / p.sx, y: p.oy / p.sy, dw: p.w / p.sx, dh: p.h / p.sy };
+      }
+      this.paintSpent += performance.now() - t0;
+      return this.store(key, e);
+    }
+
+    // Where the drawing's bitmap at kx, ky pixels per unit lies: cropped to
+    // its bounds plus a pixel of edge; null when it paints nothing.
+    bitmapFrame(shapeId, textId, kx, ky) {
       const b = this.boundsOf(shapeId, textId);
-      if (!b) return this.store(key, { canvas: null });
+      if (!b) return null;
       const x0 = Math.floor(b[0] * kx) - 1, y0 = Math.floor(b[1] * ky) - 1;
       let w = Math.ceil((b[0] + b[2]) * kx) + 1 - x0, h = Math.ceil((b[1] + b[3]) * ky) + 1 - y0;
-      if (w <= 0 || h <= 0) return this.store(key, { canvas: null });
+      if (w <= 0 || h <= 0) return null;
       let sx = kx, sy = ky, ox = x0, oy = y0;
       if (w > MAX_BITMAP || h > MAX_BITMAP) {
         // A drawing zoomed past what a bitmap holds is drawn softer instead.
@@ -455,11 +585,46 @@ const LKRenderer = (() => {
         ox = Math.floor(b[0] * sx) - 1; oy = Math.floor(b[1] * sy) - 1;
         w = Math.ceil((b[0] + b[2]) * sx) + 1 - ox; h = Math.ceil((b[1] + b[3]) * sy) + 1 - oy;
       }
-      const canvas = this.newCanvas(w, h);
-      const ctx = canvas.getContext("2d");
-      ctx.setTransform(sx, 0, 0, sy, -ox, -oy);
-      this.paintShape(ctx, shapeId, textId, tint);
-      return this.store(key, { canvas, w, h, x: ox / sx, y: oy / sy, dw: w / sx, dh: h / sy });
+      return { w, h, sx, sy, ox, oy };
+    }
+
+    // While the sharp picture is built: the drawing's bitmap painted a band
+    // of rows at a time, each rastered at once (a pixel read back), as many
+    // as this.deadline leaves time for, judged by what the bands before cost.
+    // Null, with this.unready set, until the bitmap is whole.
+    paintInParts(key, shapeId, textId, tint, kx, ky) {
+      let p = this.pending.get(key);
+      if (!p) {
+        p = this.bitmapFrame(shapeId, textId, kx, ky);
+        if (!p) return this.store(key, { canvas: null });
+        p.canvas = this.newCanvas(p.w, p.h);
+        // Painted by the page itself, so that reading a pixel back costs
+        // no copy out of the GPU and the time counted is the painting's.
+        p.ctx = p.canvas.getContext("2d", { willReadFrequently: true });
+        p.row = 0;
+        this.pending.set(key, p);
+      }
+      const ctx = p.ctx;
+      while (p.row < p.h) {
+        const t0 = performance.now(), left = this.deadline - t0;
+        if (left <= 0) { this.unready = true; return null; }
+        const rows = Math.min(p.h - p.row, Math.max(8, Math.floor(left / (this.msPerPx * p.w))));
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(0, p.row, p.w, rows);
+        ctx.clip();
+        ctx.setTransform(p.sx, 0, 0, p.sy, -p.ox, -p.oy);
+        this.paintShape(ctx, shapeId, textId, tint);
+        ctx.restore();
+        ctx.getImageData(0, p.row, 1, 1);
+        p.row += rows;
+        const spent = performance.now() - t0;
+        this.paintSpent += spent;
+        this.msPerPx = Math.max(0.9 * this.msPerPx, spent / (rows * p.w), 1e-7);
+      }
+      this.pending.delete(key);
+      return this.store(key, { canvas: p.canvas, w: p.w, h: p.h, x: p.ox / p.sx, y: p.oy / p.sy, dw: p.w / p.sx, dh: p.h / p.sy });
     }
 
     // ---- The frame --------------------------------------------------------------
@@ -477,7 +642,8 @@ const LKRenderer = (() => {
       return count;
     }
 
-    // Draws the frame; returns false when a stand-in bitmap was used.
+    // Draws the frame; returns false when it is to be drawn again in the
+    // next one (a stand-in bitmap was used, or the sharp picture is not whole).
     draw(buf) {
       const t0 = performance.now();
       this.frame++;
@@ -488,26 +654,55 @@ const LKRenderer = (() => {
       const sw = buf[0], sh = buf[1], count = buf[5];
       const scale = Math.min(W / sw, H / sh);
       const ox = Math.floor((W - sw * scale) / 2), oy = Math.floor((H - sh * scale) / 2);
-      this.box = { scale, ox, oy };
+      this.box = { scale, ox, oy, sw, sh };
       this.zooming = this.zoomsNow(buf, count, W * H);
-      const low = this.pickTarget(W, H);
-      if (low) this.lowFrames++;
-      const ctx = this.ctx;
+      const low = this.zooming ? this.lowSize(W, H) : null;
+      let whole;
+      if (low) {
+        this.settle = null;
+        this.pending.clear();
+        this.drawLow(buf, low);
+        whole = false;
+      } else if (this.motionShown) {
+        whole = this.settleStep(buf);
+      } else {
+        this.ctx = this.main;
+        this.k = 1;
+        this.compose(buf, 0, Infinity);
+        whole = !this.incomplete;
+      }
+      if (!this.settle) this.trim();
+      this.lastDrawMs = performance.now() - t0;
+      return whole;
+    }
+
+    // Draws the frame's items from `from` on onto this.ctx, the background
+    // first when from is 0, until the deadline (performance.now()) passes;
+    // returns the item it stopped before (the item count once all are drawn).
+    compose(buf, from, deadline) {
+      const ctx = this.ctx, count = buf[5];
+      const { scale, ox, oy, sw, sh } = this.box;
       this.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
-      ctx.fillStyle = "#000";
-      ctx.fillRect(0, 0, W, H);
-      if (!(scale > 0)) return;
+      if (from === 0) {
+        ctx.fillStyle = "#000";
+        ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
+      }
+      if (!(scale > 0)) return count;
       const stageW = Math.round(sw * scale), stageH = Math.round(sh * scale);
-      ctx.fillStyle = css([buf[2], buf[3], buf[4], 1]);
-      ctx.fillRect(ox, oy, stageW, stageH);
+      if (from === 0) {
+        ctx.fillStyle = css([buf[2], buf[3], buf[4], 1]);
+        ctx.fillRect(ox, oy, stageW, stageH);
+      }
       // Whatever lies off the stage stays under the bars, as past a phone's screen edge.
       ctx.save();
       ctx.beginPath();
       ctx.rect(ox, oy, stageW, stageH);
       ctx.clip();
       this.identity = true;
-      for (let i = 0; i < count; i++) {
+      let i = from;
+      for (; i < count; i++) {
+        if (deadline !== Infinity && i > from && performance.now() >= deadline) break;
         const at = HEADER + i * ITEM, kind = buf[at];
         if (kind === 0) this.drawItem(buf, at);
         else if (kind === 1 && buf[at + 18] > 0) {
@@ -517,10 +712,7 @@ const LKRenderer = (() => {
         }
       }
       ctx.restore();
-      this.trim();
-      this.lastDrawMs = performance.now() - t0;
-      // A frame drawn at low resolution is drawn again, sharp, once nothing moves.
-      return !this.incomplete && !low;
+      return i;
     }
 
     screenOf(buf, at) {
@@ -530,16 +722,20 @@ const LKRenderer = (() => {
     }
 
     drawItem(buf, at) {
-      const shapeId = buf[at + 1], alpha = buf[at + 9];
-      if (shapeId < 0 || alpha <= 0) return;
       const m = this.screenOf(buf, at);
+      const e = this.itemBitmap(buf, at, m);
+      if (e && e.canvas) this.place(e, m, buf[at + 9]);
+    }
+
+    // The bitmap a drawing item is placed from, or null when it shows nothing.
+    itemBitmap(buf, at, m = this.screenOf(buf, at)) {
+      const shapeId = buf[at + 1], alpha = buf[at + 9];
+      if (shapeId < 0 || alpha <= 0) return null;
       const sx = Math.hypot(m[0], m[1]), sy = Math.hypot(m[2], m[3]);
-      if (sx < MIN_SCALE || sy < MIN_SCALE) return;
+      if (sx < MIN_SCALE || sy < MIN_SCALE) return null;
       const bx = Renderer.bucket(sx), by = Renderer.bucket(sy);
       const tint = Array.prototype.slice.call(buf, at + 10, at + 18);
-      const e = this.shapeBitmap(shapeId, buf[at + 2], tint, Renderer.bucketScale(bx), Renderer.bucketScale(by), bx, by);
-      if (!e.canvas) return;
-      this.place(e, m, alpha);
+      return this.shapeBitmap(shapeId, buf[at + 2], tint, Renderer.bucketScale(bx), Renderer.bucketScale(by), bx, by);
     }
 
     // Puts a bitmap on the screen under the item's matrix. Most items are
@@ -562,15 +758,22 @@ const LKRenderer = (() => {
     // layer, glowed, cached under everything that decides its pixels, and
     // placed like a drawing.
     drawGroup(buf, begin, close) {
-      const at = HEADER + begin * ITEM, alpha = buf[at + 9];
-      if (alpha <= 0) return;
+      const at = HEADER + begin * ITEM;
       const m = this.screenOf(buf, at);
+      const e = this.groupBitmap(buf, begin, close, m);
+      if (e && e.canvas) this.place(e, m, buf[at + 9]);
+    }
+
+    // The glowed layer a group is placed from, or null when it shows nothing.
+    groupBitmap(buf, begin, close, m = this.screenOf(buf, HEADER + begin * ITEM)) {
+      const at = HEADER + begin * ITEM, alpha = buf[at + 9];
+      if (alpha <= 0) return null;
       const sx = Math.hypot(m[0], m[1]), sy = Math.hypot(m[2], m[3]);
-      if (sx < MIN_SCALE || sy < MIN_SCALE) return;
+      if (sx < MIN_SCALE || sy < MIN_SCALE) return null;
       const bx = Renderer.bucket(sx), by = Renderer.bucket(sy);
       const kx = Renderer.bucketScale(bx), ky = Renderer.bucketScale(by);
       const toGroup = invert(buf, at);
-      if (!toGroup) return;
+      if (!toGroup) return null;
       const q = (v, unit) => Math.round(v * unit);
       let rest = `g${q(this.box.scale, 4096)}`;
       for (let i = begin; i < close; i++) {
@@ -590,8 +793,7 @@ const LKRenderer = (() => {
         e = this.store(key, this.paintGroup(buf, begin, close, toGroup, kx, ky));
         this.paintSpent += performance.now() - t0;
       }
-      if (!e.canvas) return;
-      this.place(e, m, alpha);
+      return e;
     }
 
     paintGroup(buf, begin, close, toGroup, kx, ky) {

@@ -54,32 +54,62 @@ test("first run: menu, intermediate screen, level select with room 1 open, room 
 });
 
 // While a board zooms, frames go to the low-resolution canvas; once it
-// stands, that canvas is hidden and the game's own canvas has been drawn
-// anew with the board up close (not left showing the room from before).
-test("a board zooms at low resolution and stands drawn on the game's canvas", async () => {
+// stands, the sharp picture is built under it over a few frames, and the
+// low-resolution canvas is hidden once it is whole: the game's own canvas
+// then shows the board up close (not the room from before) exactly as a
+// whole redraw of that frame paints it, with no band of it missing.
+test("a board zooms at low resolution and stands drawn whole on the game's canvas", async () => {
   const p = player;
   await p.settle();
   const snapshot = () => p.page.evaluate(() => {
-    const c = document.getElementById("game");
-    window.__lkBefore = LK.renderer.main.getImageData(0, 0, c.width, c.height).data.slice();
-    return LK.renderer.lowFrames;
+    const c = document.getElementById("game"), r = LK.renderer;
+    window.__lkBefore = r.main.getImageData(0, 0, c.width, c.height).data.slice();
+    if (!r.__keep) {
+      const draw = r.draw.bind(r);
+      r.draw = (buf) => { window.__lkLastFrame = buf.slice(); return draw(buf); };
+      r.__keep = true;
+    }
+    return { low: r.lowFrames, settle: r.settleFrames };
   });
   const before = await snapshot();
   await p.tap("gameMc.board1");
   await p.settle();
   const after = await p.page.evaluate(() => {
-    const c = document.getElementById("game");
-    const now = LK.renderer.main.getImageData(0, 0, c.width, c.height).data, was = window.__lkBefore;
+    const c = document.getElementById("game"), r = LK.renderer;
+    const now = r.main.getImageData(0, 0, c.width, c.height).data.slice(), was = window.__lkBefore;
     let n = 0;
     for (let i = 0; i < now.length; i += 4) if (Math.abs(now[i] - was[i]) + Math.abs(now[i + 1] - was[i + 1]) > 24) n++;
-    return { low: LK.renderer.lowFrames, changed: n / (now.length / 4),
-             shown: getComputedStyle(document.getElementById("game-motion")).visibility };
+    const shown = getComputedStyle(document.getElementById("game-motion")).visibility;
+    // The same frame drawn again in one go on the game's canvas.
+    r.draw(window.__lkLastFrame);
+    const whole = r.main.getImageData(0, 0, c.width, c.height).data;
+    let differ = 0, firstRow = -1;
+    for (let i = 0; i < now.length; i++) if (now[i] !== whole[i]) { if (firstRow < 0) firstRow = Math.floor(i / 4 / c.width); differ++; }
+    return { low: r.lowFrames, settle: r.settleFrames, changed: n / (now.length / 4), shown, differ, firstRow };
   });
   await p.tap("gameMc.back_mc.close_btn.back_btn");
   await p.settle();
-  assert.ok(after.low > before, "the zoom drew frames at low resolution");
+  assert.ok(after.low > before.low, "the zoom drew frames at low resolution");
+  assert.ok(after.settle > before.settle, "the sharp picture was built once the board stood");
   assert.equal(after.shown, "hidden");
   assert.ok(after.changed > 0.2, `only ${(after.changed * 100).toFixed(1)} % of the game's canvas changed with the board up close`);
+  assert.equal(after.differ, 0, `the picture built in bands differs from a whole redraw from row ${after.firstRow} on`);
+});
+
+// A tap made as the zoom stands, while the sharp picture is still being
+// built, lands on what the low-resolution picture shows.
+test("a tap right after a board zooms lands", async () => {
+  const p = player;
+  await p.settle();
+  await p.tap("gameMc.board1");
+  await p.until("input", true);
+  const at = await p.page.evaluate(() => ({ building: !!LK.renderer.settle || LK.renderer.motionShown, low: LK.renderer.lowFrames }));
+  await p.tap("gameMc.back_mc.close_btn.back_btn");
+  await p.page.waitForTimeout(100);
+  await p.settle();
+  // The back button zooms the board out: the frames of that zoom are drawn at low resolution.
+  const low = await p.page.evaluate(() => LK.renderer.lowFrames);
+  assert.ok(low > at.low, `the back button's tap${at.building ? ", made while the sharp picture was being built," : ""} did not zoom the board out`);
 });
 
 test("room 1: the screwdriver opens the chest, its key the door", async () => {
