@@ -118,6 +118,13 @@ def _ghost_item(item, x, y, s):
     return inst("item_ob_%d" % item, None, x, y, scaleX=s, scaleY=s, alpha=0.3)
 
 
+def _socket_ring(x, y, r, metal):
+    """A socket's collar round an axle, in the metal of the gear it takes:
+    a dark edge under a bright ring, so it reads on any paint."""
+    return draw([ellipse(x, y, r, r, None, line="#1a1c20a0", lw=5),
+                 ellipse(x, y, r, r, None, line=metal, lw=3)])
+
+
 # ---- A watering pump driven by two gears -------------------------------------------------
 
 POTS_X = (-2, 26, 54, 82)   # the pump's four pots, left to right
@@ -163,7 +170,8 @@ def _pump_labels():
 
 
 @part("gear_pump", **{"class": REQUIRED, "then": REQUIRED, "gear": REQUIRED, "shows": REQUIRED, "scale": 1,
-                      "colours": list(BLOOMS[:4]), "hatch_span": [0.35, 0.8], "outline_at": 0.6})
+                      "colours": list(BLOOMS[:4]), "hatch_span": [0.35, 0.8], "outline_at": 0.6,
+                      "metals": None})
 def gear_pump(room, e):
     """A watering pump on a bench of four numbered pots, 200 x 150. Frame 1:
     its drive axle bare, the first of `gear`'s outline on it, a hatch shut
@@ -173,7 +181,9 @@ def gear_pump(room, e):
     water the pots and each pot k grows as many blooms as dial k of lock
     `shows` shows. `hatch_span` is when the hatch swings, `outline_at` when
     the second outline shows, as fractions of `class`'s first stage: late,
-    the outline shows only as the pump gives input back."""
+    the outline shows only as the pump gives input back. `metals`, two
+    colours, rings each axle in the metal of the gear it takes (the second
+    ring shows with the second outline); none, the axles have no ring."""
     n = room.namer(e)
     first, second = e["gear"]
     _, values = clues.lock_code(e["shows"])
@@ -192,6 +202,17 @@ def gear_pump(room, e):
     # The drive: the first gear set on its axle turns, and the hatch swings open.
     drive_tl = timing.of(e["class"])
     run = drive_tl.move("stage1")
+    metals = e["metals"]
+    if metals is not None and (not isinstance(metals, list) or len(metals) != 2):
+        raise SystemExit("make_rooms: s%d: gear_pump %r: metals is two colours, one for each axle's gear"
+                         % (room.n, e["name"]))
+    ring_r = 24
+
+    def rings(which):
+        if metals is None:
+            return []
+        return [_socket_ring(*(a_at, b_at)[i], ring_r, metals[i]) for i in which]
+
     gear_a = [key(1, [_ghost_item(first, *a_at, gs)])]
     for f in run.steps(6):
         gear_a.append(key(f, [inst("item_ob_%d" % first, None, *a_at, scaleX=gs, scaleY=gs,
@@ -207,8 +228,12 @@ def gear_pump(room, e):
                                                                  motion=True),
                   key(open_at, [inst(n("hatch"), None, -72, 26, scaleX=0.12)]), key(open_at + 1, [])]
     ghost_b = [key(1, []), key(run.at(e["outline_at"]), [_ghost_item(second, *b_at, gs)])]
-    drive = symbol(n("drive"), drive_tl.frames, [layer("ghost_b", *ghost_b), layer("hatch", *hatch_keys),
-                                                 layer("gear_a", *gear_a)], cls=e["class"])
+    # The sockets' rings under the gears: the drive's from the start, the second's with its outline.
+    sockets = [layer("socket_b", key(1, []), key(run.at(e["outline_at"]), rings([1]))),
+               layer("socket_a", key(1, rings([0])))] if metals else []
+    drive = symbol(n("drive"), drive_tl.frames,
+                   sockets + [layer("ghost_b", *ghost_b), layer("hatch", *hatch_keys), layer("gear_a", *gear_a)],
+                   cls=e["class"])
 
     # The watering: both gears turn, the roses rain, the pots grow and bloom.
     then = e["then"]["class"]
@@ -238,8 +263,10 @@ def gear_pump(room, e):
                                  key(w.at(0.8), [inst(n("blooms%d" % i), None, x, rim, scaleX=0.3, scaleY=0.3,
                                                       alpha=0.4)], motion=True),
                                  key(w.end, [inst(n("blooms%d" % i), None, x, rim)])))
-    water = symbol(n("water"), water_tl.frames, [layer("gear_b", *gb), layer("gear_a", *ga), layer("rain", *rain)]
-                   + grow_layers, cls=then)
+    water_sockets = [layer("sockets", key(1, rings([0, 1])))] if metals else []
+    water = symbol(n("water"), water_tl.frames,
+                   water_sockets + [layer("gear_b", *gb), layer("gear_a", *ga), layer("rain", *rain)] + grow_layers,
+                   cls=then)
 
     board = symbol(n("pump"), 2, [layer("art", key(1, [draw(_pump_body())])),
                                   layer("m1", key(1, [inst(n("drive"), "m1")]), key(2, [inst(n("water"), "m1")])),
