@@ -669,8 +669,9 @@ def scribe_lectern(room, e):
         # Each word on its own strip of the sheet, shaded as the sheet is there.
         word_syms.append(still(n("word%d" % (i + 1)), [rect(-wd / 2, -10, wd, 20, vgrad(PAPER, "#e4d8b8", -26, 16)),
                                                        clues.hand(w, -wd / 2, -10, wd, 20, size)]))
-    # The quill arm: it writes each word in turn over the nested clip's frames.
-    quill = still(n("quill"), [line([(0, 0), (40, -40)], "#8a8a8a", 3)] + _quill(4, -6, 10))
+    # The quill arm: it writes each word in turn over the nested clip's frames. Its shaft is
+    # short and low, so it stays on the sheet under the brass rail.
+    quill = still(n("quill"), [line([(0, 0), (24, -14)], "#8a8a8a", 3)] + _quill(4, -6, 10))
     arm_layers = []
     for i in range(len(words)):
         at = 1 + (last - 4) * (i + 1) // len(words)
@@ -680,7 +681,8 @@ def scribe_lectern(room, e):
     for i, x in enumerate(centres):
         at = 1 + (last - 4) * (i + 1) // len(words)
         qkeys.append(key(at, [inst(quill["name"], None, x + widths[i] / 2, 4)], motion=i < len(centres) - 1))
-    qkeys.append(key(last, [inst(quill["name"], None, sheet_w / 2 + 10, -20)]))
+    # At rest it lifts off the last word's end, still over the sheet.
+    qkeys.append(key(last, [inst(quill["name"], None, centres[-1] + widths[-1] / 2, 0)]))
     arm_layers.append(layer("quill", *qkeys))
     arm = symbol(n("arm"), last, arm_layers, cls=e["nested"]["class"])
     # Frame 1's clip: the scroll set and unrolled, the arm shown at its middle.
@@ -693,9 +695,10 @@ def scribe_lectern(room, e):
         layer("rollers", key(1, [draw(rollers)])),
         layer("sheet", key(1, []), key(roll_in, [inst(n("sheet"), None, sheet_x, -2, scaleX=0.05)], motion=True),
               key(unrolled, [inst(n("sheet"), None, sheet_x, -2)])),
-        layer("scroll", key(1, [_ghost_item(scroll_item, -80, -46, 0.5)]),
+        # The scroll's outline lies on the lectern's top inside the left roller, clear of its post.
+        layer("scroll", key(1, [_ghost_item(scroll_item, -54, -46, 0.5)]),
               key(run.start, [inst(scroll, None, -20, -90, scaleX=0.5, scaleY=0.5)], motion=True),
-              key(roll_in, [inst(scroll, None, -80, -46, scaleX=0.5, scaleY=0.5)]),
+              key(roll_in, [inst(scroll, None, -54, -46, scaleX=0.5, scaleY=0.5)]),
               key(unrolled, [])),
         layer("arm", key(1, []), key(show_arm, [inst(arm["name"], None, 0, -2)]), key(run.end, written))],
         cls=e["class"])
