@@ -116,3 +116,27 @@ test("a room of each band opens on a fresh load with all its art", async () => {
     await browser.close();
   }
 });
+
+// A door opened onto a room of a band not in yet: the game asks the page for
+// the room's level file as it builds the room, and the page fetches it and
+// the band's library pieces there and then, and tells the game of them.
+test("a room built before its band is in has its level file and library pieces fetched on the spot", async () => {
+  const browser = await launch();
+  try {
+    const p = await openGame(await browser.newContext(DESK));
+    const got = await p.page.evaluate(() => {
+      const before = LK.piecesIn();
+      const there = LK.fetchLevelNow("levels/s45.json");
+      return { before, there, listed: LK.pieceList().bands["5"], after: LK.piecesIn(), stats: LK.stats, band5: LK.bandIn(5) };
+    });
+    assert.equal(got.band5, false);
+    assert.ok(got.listed.some((piece) => !got.before.includes(piece)), "band 5 draws from no piece of its own");
+    assert.equal(got.there, true);
+    for (const piece of got.listed) assert.ok(got.after.includes(piece), `${piece} was not fetched`);
+    assert.equal(got.stats.roomsFetchedAlone, 1);
+    assert.equal(got.stats.piecesFetchedAlone, got.listed.filter((piece) => !got.before.includes(piece)).length);
+    assert.ok(p.page.warnings.some((w) => /levels\/s45\.json: the room was entered before its band/.test(w)), p.page.warnings.join(" | "));
+  } finally {
+    await browser.close();
+  }
+});
