@@ -185,7 +185,10 @@ def main():
     version = digest.hexdigest()[:16]
 
     bands = sorted(int(m.group(1)) for rel in files if (m := re.fullmatch(r"levels/band-(\d+)\.json", rel)))
-    build = {"version": version, "start": sizes, "inline": coding, "bands": bands, "bandRooms": 10}
+    # The fonts the page fetches after the first frame (web/pack_assets.py).
+    fonts_later = [rel for rel in files if re.fullmatch(r"fonts/[^/]+\.(ttf|otf)", rel)]
+    build = {"version": version, "start": sizes, "inline": coding, "bands": bands, "bandRooms": 10,
+             "fontsLater": fonts_later}
     text = index.read_text(encoding="utf-8")
     if "/*BUILD*/" not in text:
         sys.exit(f"{index}: no /*BUILD*/ mark to fill (was the build finished twice?)")

@@ -8,8 +8,10 @@ OUT/start/   what the first screen needs, packed into game.data: the document,
              tables (tables/*.json, read at start), the fonts cut down to the
              glyphs the game draws (without kerning or ligature tables, so
              text sets as cairo sets it; advances and vertical metrics are kept
-             as they are), and an empty stand-in for each sound, so the
-             game's check of its files passes before the sounds are in
+             as they are); an empty stand-in for each sound, so the
+             game's check of its files passes before the sounds are in,
+             and for each font that texts name by family (only rooms use
+             them) the font with only its space, its name and metrics kept
 OUT/start/library-pieces.json
              which library pieces each band of rooms needs (see below)
 OUT/site/    what the page fetches later, by relative URL:
@@ -30,6 +32,8 @@ OUT/site/    what the page fetches later, by relative URL:
   levels/*.json           each level file on its own, for a room that is
                           entered before its band is in
   sounds/...              the sounds, fetched after the first frame
+  fonts/...               the fonts that texts name by family, cut down as
+                          the start-up ones, fetched after the first frame
   fonts/LICENSE-*         the fonts' licences, shipped beside them
   walkthrough/            the walkthrough pages, when the native build has
                           made them
@@ -321,14 +325,20 @@ def main():
     chars.discard("\n")
     text_file = out / "glyphs.txt"
     text_file.write_text("".join(sorted(chars)))
-    for rel in doc.get("fonts", []):
-        dst = start / rel
-        dst.parent.mkdir(parents=True, exist_ok=True)
-        subprocess.run([sys.executable, "-m", "fontTools.subset", str(assets / rel), "--text-file=" + str(text_file),
-                        "--output-file=" + str(dst), "--layout-features=", "--no-hinting",
-                        "--drop-tables+=kern,GPOS,GSUB,GDEF", "--notdef-outline", "--name-IDs=*"],
-                       check=True)
+    # The regular and bold faces (the document's first two fonts) set the
+    # first screen's texts; the faces that texts name by family (the rest)
+    # only rooms use, so they are fetched after the first frame, and the
+    # game starts with a stand-in for each: the face with only its space,
+    # its name and vertical metrics kept, which is all the game reads of it
+    # before a room.
+    for i, rel in enumerate(doc.get("fonts", [])):
+        later = i >= 2
+        dst = (site if later else start) / rel
+        subset_font(assets / rel, dst, "--text-file=" + str(text_file))
         check_metrics(assets / rel, dst, chars)
+        if later:
+            subset_font(assets / rel, start / rel, "--unicodes=U+0020")  # a browser takes no font without a glyph
+            check_metrics(assets / rel, start / rel, {" "})
     for lic in sorted((assets / "fonts").glob("LICENSE*")):
         (site / "fonts").mkdir(parents=True, exist_ok=True)
         shutil.copyfile(lic, site / "fonts" / lic.name)
@@ -336,6 +346,15 @@ def main():
     pages = assets / "walkthrough"
     if (pages / "index.html").exists():
         shutil.copytree(pages, site / "walkthrough")
+
+
+def subset_font(src, dst, glyphs):
+    """The font cut down to `glyphs` (a fontTools.subset option), without
+    kerning or ligature tables, so text sets as cairo sets it."""
+    dst.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run([sys.executable, "-m", "fontTools.subset", str(src), glyphs, "--output-file=" + str(dst),
+                    "--layout-features=", "--no-hinting", "--drop-tables+=kern,GPOS,GSUB,GDEF", "--notdef-outline",
+                    "--name-IDs=*"], check=True)
 
 
 def check_metrics(original, subset, chars):

@@ -323,7 +323,7 @@ const LK = (() => {
       bands.set(band, (async () => {
         const levels = fetchOwn(`levels/band-${band}.json`).then((r) => r.json());
         levels.catch(() => {});
-        await Promise.all(bandPieces(band).map(fetchPiece));
+        await Promise.all([...bandPieces(band).map(fetchPiece), fetchFonts()]);
         const files = await levels;
         await readPieces();
         for (const [path, text] of Object.entries(files)) writeAsset(path, text);
@@ -338,6 +338,28 @@ const LK = (() => {
       p.then(() => { p.settled = true; }, () => {});
     }
     return bands.get(band);
+  }
+
+  // The faces that texts name by family come after the first frame: only
+  // rooms set text in them, and the game has a stand-in of each (its name
+  // and metrics, a space its only glyph) until then. Each is written over
+  // its stand-in, then the page's faces are made anew; no band is in before
+  // they are.
+  let fontsIn = null;
+  function fetchFonts() {
+    if (!fontsIn) {
+      fontsIn = (async () => {
+        const later = BUILD.fontsLater || [];
+        if (!later.length) return;
+        const got = await Promise.all(later.map(async (file) => [file, new Uint8Array(await (await fetchOwn(file)).arrayBuffer())]));
+        for (const [file, bytes] of got) FS.writeFile("/assets/" + file, bytes);
+        const old = [...document.fonts];
+        await renderer.fonts.load(startFonts());
+        for (const face of old) document.fonts.delete(face);
+      })();
+      fontsIn.catch(() => { fontsIn = null; });
+    }
+    return fontsIn;
   }
 
   const roomReady = (room) => !BUILD.bands.includes(bandOf(room)) || stats.bandsAt[bandOf(room)] !== undefined;
@@ -567,6 +589,7 @@ const LK = (() => {
 
   async function fetchRest() {
     sound.load(startDoc.sounds || {});
+    fetchFonts().catch(() => {});
     const first = wantedBands()[0];
     try {
       if (first !== undefined) await fetchBand(first);
@@ -604,6 +627,20 @@ const LK = (() => {
     return JSON.parse(new TextDecoder().decode(FS.readFile(path)));
   }
 
+  // The document's fonts as the file system holds them.
+  function startFonts() {
+    const fontList = [];
+    for (const file of startDoc.fonts || []) {
+      try {
+        fontList.push({ file, bytes: FS.readFile("/assets/" + file) });
+      } catch (e) {
+        console.error(`latchkey: ${file}: cannot read font (${e.message || e})`);
+        fontList.push({ file, bytes: new Uint8Array(0) });
+      }
+    }
+    return fontList;
+  }
+
   async function start() {
     try {
       startDoc = readJson("/assets/document.json");
@@ -615,17 +652,8 @@ const LK = (() => {
     } catch (e) {
       console.error(`latchkey: /assets/library-pieces.json: ${e.message || e}; the rooms' art cannot be fetched`);
     }
-    const fontList = [];
-    for (const file of startDoc.fonts || []) {
-      try {
-        fontList.push({ file, bytes: FS.readFile("/assets/" + file) });
-      } catch (e) {
-        console.error(`latchkey: ${file}: cannot read font (${e.message || e})`);
-        fontList.push({ file, bytes: new Uint8Array(0) });
-      }
-    }
     sound.open();
-    await renderer.fonts.load(fontList);
+    await renderer.fonts.load(startFonts());
     // A plain load plays with the game's own ad panels; "?ads=unsupported"
     // plays as a device without ads, as the desktop's --ads unsupported.
     const ads = new URLSearchParams(location.search).get("ads");
