@@ -138,7 +138,6 @@ def inline_start(start):
         for piece in pieces(text, coding[name]["escape"]):
             parts.append(f'<script type="application/octet-stream">{piece}</script>'
                          f'<script>LK_START.piece("{name}")</script>')
-    parts.append("<script>LK_START.hook(Module)</script>")
     parts.append(f"<script>\n{script_text(start / 'game.js')}</script>")
     for name in START:
         sizes[name] = (start / name).stat().st_size

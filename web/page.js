@@ -80,31 +80,6 @@ const LK = (() => {
   loading.progress("store.js", BUILD.start["store.js"] || 0);
   loading.progress("page.js", BUILD.start["page.js"] || 0);
 
-  // game.wasm, fetched here rather than by the runtime so its bytes can be
-  // counted for the bar as they arrive; compiled while it streams in.
-  function loadWasm(imports, receive) {
-    (async () => {
-      const response = await fetch("game.wasm", { credentials: "same-origin" });
-      if (!response.ok) throw new Error("HTTP " + response.status);
-      let seen = 0;
-      const counting = new TransformStream({
-        transform(chunk, out) {
-          seen += chunk.byteLength;
-          loading.progress("game.wasm", seen);
-          out.enqueue(chunk);
-        },
-      });
-      const body = response.body
-        ? new Response(response.body.pipeThrough(counting), { headers: { "Content-Type": "application/wasm" } }) : response;
-      const { instance, module } = await WebAssembly.instantiateStreaming(body, imports);
-      receive(instance, module);
-    })().catch((e) => {
-      console.error(`latchkey: game.wasm: cannot be loaded (${e.message || e})`);
-      loading.fail("The game could not be loaded. Check the connection and reload the page.");
-    });
-    return {};
-  }
-
   // ---- Progress --------------------------------------------------------------------
 
   const store = new LKStore.Store(null, DATA, warnOnce);
@@ -696,7 +671,7 @@ const LK = (() => {
 
   return {
     build: BUILD, renderer, sound, stats, store, openLink, keepAwake, flushStore, query, fetchLevelNow, fetchAllLibrariesNow, notices,
-    loadWasm, loading,
+    loading,
     pointerIsDown: (id) => down.has(id),
     framesDrawn: () => _lk_frames_drawn(),
     restArrived: () => librariesRead,
@@ -715,11 +690,9 @@ var Module = {
     LK.mountStore(() => removeRunDependency("progress"));
   }],
   postRun: [() => { LK.start(); }],
-  instantiateWasm: (imports, receive) => LK.loadWasm(imports, receive),
-  setStatus: (text) => {
-    const m = /\((\d+)\/(\d+)\)/.exec(text);
-    if (m) LK.loading.progress("game.data", +m[1]);
-  },
+  // game.wasm and game.data came inside the page (index.html, LK_START).
+  instantiateWasm: (imports, receive) => LK_START.instantiateWasm(imports, receive),
+  getPreloadedPackage: () => LK_START.getPreloadedPackage(),
   print: (text) => console.log(text),
   // The game's warnings (bad content it plays around, progress it mended)
   // are warnings; anything else on its error stream is an error.
