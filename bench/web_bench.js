@@ -192,16 +192,33 @@ async function zoomFigures(args, cpuSlowdown) {
   // frame from the tap until the board stands sharp.
   const zooms = [], frames = [], moving = [];
   await page.evaluate(() => { LK.stats.watchLock = true; });
+  // LATCHKEY_WEB_TRACE=1: each frame over 33 ms, with how the renderer drew the frames in it.
+  const trace = process.env.LATCHKEY_WEB_TRACE === "1";
+  if (trace) await page.evaluate(() => { window.__lkTicks = []; const tick = (t) => { window.__lkTicks.push(t); requestAnimationFrame(tick); }; requestAnimationFrame(tick); });
+  const longOnes = (what) => page.evaluate((what) => {
+    const t = window.__lkTicks, d = LK.renderer.trace, out = [];
+    for (let k = 1; k < t.length; k++) {
+      if (t[k] - t[k - 1] <= 34) continue;
+      const in_ = d.filter((e) => e.at >= t[k - 1] - 1 && e.at < t[k]).map((e) => `${e.how} ${e.ms.toFixed(1)} ms, moved ${(e.moved * 100).toFixed(0)} %`);
+      out.push(`  ${what}: frame ${k} of ${t.length}, ${(t[k] - t[k - 1]).toFixed(1)} ms: ${in_.join("; ") || "nothing drawn"}`);
+    }
+    return out.join("\n");
+  }, what);
+  const startTrace = () => trace && page.evaluate(() => { window.__lkTicks.length = 0; LK.renderer.trace = []; });
   for (let i = 0; i < 3; i++) {
     await page.evaluate(() => { LK.stats.scriptMs.length = 0; LK.stats.frameMs.length = 0; LK.stats.lockedFrames.length = 0; });
+    await startTrace();
     await touchClip(page, cdp, "gameMc.board1");
     await page.waitForTimeout(700 * cpuSlowdown);
     const r = await page.evaluate(() => ({ s: LK.stats.scriptMs.slice(), f: LK.stats.frameMs.slice(), l: LK.stats.lockedFrames.slice() }));
     zooms.push(...r.s);
     frames.push(...r.f.slice(1));
     moving.push(...r.f.filter((f, k) => k > 0 && r.l[k]));
+    if (trace) console.log(await longOnes(`zoom in ${i + 1}`));
+    await startTrace();
     await touchClip(page, cdp, "gameMc.back_mc.close_btn.back_btn");
     await page.waitForTimeout(900 * cpuSlowdown);
+    if (trace) console.log(await longOnes(`zoom out ${i + 1}`));
   }
   if (cpuSlowdown > 1) await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   const canvas = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);

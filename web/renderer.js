@@ -177,14 +177,16 @@ const LKRenderer = (() => {
     }
   }
 
-  // While drawings' scales move (a board zooming in or out), frames are
+  // While a large part of the picture moves (a board zooming in or out,
+  // sliding into place, its backdrop fading up), frames are
   // drawn on a second canvas over the game's at one pixel per CSS pixel,
   // and the game's own canvas is drawn sharp once the scales stand: on a
   // phone's 3x screen a slow CPU then fills a ninth of the pixels a frame.
   // Screens of less than this many pixels per CSS pixel draw every frame sharp.
   const MOTION_MIN_DENSITY = 1.5;
-  // The share of the screen whose drawings must change scale together to count as a zoom.
-  const ZOOMING_SHARE = 0.15;
+  // The share of the screen whose drawings must move, scale or fade together
+  // for a frame to be drawn at low resolution.
+  const MOVING_SHARE = 0.05;
   // Once a zoom stands, the sharp picture is built under the low-resolution
   // one this many milliseconds a frame (new bitmaps painted, then placed),
   // so no frame of a slow phone carries the whole of it.
@@ -211,7 +213,7 @@ const LKRenderer = (() => {
       this.motionCtx = motion ? motion.getContext("2d", { alpha: false }) : null;
       this.k = 1;  // pixels of the canvas drawn on per pixel of the game's canvas
       this.scales = new Map();  // drawing -> its scale on screen and the frame it was drawn in
-      this.zooming = false;  // drawings' scales move in the frame being drawn
+      this.zooming = false;  // a large part of the picture moves in the frame being drawn
       this.lowFrames = 0;  // frames drawn at low resolution
       this.motionShown = false;
       this.lastLow = null;  // the items the low-resolution canvas shows
@@ -223,6 +225,7 @@ const LKRenderer = (() => {
       this.unready = false;  // a bitmap asked for is not whole yet
       this.msPerPx = 2e-5;  // what painting a pixel has cost lately
       this.movedArea = 0;
+      this.trace = null;  // an array to log each frame's drawing in (for bench/web.sh), or null
       this.game = game;  // { groupPadding(item, pxPerStage), applyGlows(item, imageData, pxPerStage) }
       this.fonts = new Fonts();
       this.shapes = [];
@@ -391,28 +394,48 @@ const LKRenderer = (() => {
       return !!last && last.bx === bx && last.by === by && last.frame === this.frame - 1;
     }
 
-    // Whether this frame zooms: the drawings shown once in the frame before
-    // and at another scale now cover a good part of the screen (a board, not
-    // one item growing).
-    zoomsNow(buf, count, screenArea) {
+    // Whether this frame is part of a large change on the move: the
+    // drawings shown once in the frame before and now at another place,
+    // scale or alpha cover a good part of the screen (a board zooming or
+    // sliding into place, a backdrop fading up; not one item growing or a
+    // button pressed). Only what lies on the screen counts.
+    movesNow(buf, count, W, H) {
       this.movedArea = 0;
       for (let i = 0; i < count; i++) {
         const at = HEADER + i * ITEM;
-        if (buf[at] !== 0 || buf[at + 1] < 0 || buf[at + 9] <= 0) continue;
-        const m = this.screenOf(buf, at);
-        this.watchScale(buf[at + 1], buf[at + 2], Math.hypot(m[0], m[1]), Math.hypot(m[2], m[3]));
+        if (buf[at] !== 0 || buf[at + 1] < 0) continue;
+        this.watchItem(buf[at + 1], buf[at + 2], this.screenOf(buf, at), buf[at + 9], W, H);
       }
-      return this.movedArea > ZOOMING_SHARE * screenArea;
+      return this.movedArea > MOVING_SHARE * W * H;
     }
 
-    watchScale(shapeId, textId, sx, sy) {
+    watchItem(shapeId, textId, m, alpha, W, H) {
       const last = this.scales.get(shapeId);
       if (last && last.frame === this.frame) { last.twice = true; return; }
-      if (last && last.frame === this.frame - 1 && !last.twice && Math.abs(last.s - sx) > 1e-3 * sx) {
-        const b = this.boundsOf(shapeId, textId);
-        if (b) this.movedArea += b[2] * b[3] * sx * sy;
+      if (last && last.frame === this.frame - 1 && !last.twice && (alpha > 0 || last.alpha > 0)) {
+        const p = last.m, tol = 1e-3 * (Math.abs(m[0]) + Math.abs(m[3]) + 1e-6);
+        let moved = Math.abs(last.alpha - alpha) > 1e-3 || Math.abs(p[4] - m[4]) > 0.25 || Math.abs(p[5] - m[5]) > 0.25;
+        for (let k = 0; k < 4 && !moved; k++) moved = Math.abs(p[k] - m[k]) > tol;
+        if (moved) this.movedArea += Math.max(this.screenArea(shapeId, textId, m, W, H), this.screenArea(shapeId, textId, p, W, H));
+      } else if (this.frame > 1 && !(last && last.frame === this.frame - 1) && alpha > 0) {
+        // A drawing that comes up in this frame.
+        this.movedArea += this.screenArea(shapeId, textId, m, W, H);
       }
-      this.scales.set(shapeId, { s: sx, frame: this.frame, twice: false });
+      this.scales.set(shapeId, { m, alpha, frame: this.frame, twice: false });
+    }
+
+    // The pixels of the screen the drawing covers under the matrix m (its
+    // bounds' box, cut to the screen).
+    screenArea(shapeId, textId, m, W, H) {
+      const b = this.boundsOf(shapeId, textId);
+      if (!b) return 0;
+      let l = Infinity, t = Infinity, r = -Infinity, d = -Infinity;
+      for (const [x, y] of [[b[0], b[1]], [b[0] + b[2], b[1]], [b[0], b[1] + b[3]], [b[0] + b[2], b[1] + b[3]]]) {
+        const px = m[0] * x + m[2] * y + m[4], py = m[1] * x + m[3] * y + m[5];
+        l = Math.min(l, px); t = Math.min(t, py); r = Math.max(r, px); d = Math.max(d, py);
+      }
+      const w = Math.min(r, W) - Math.max(l, 0), h = Math.min(d, H) - Math.max(t, 0);
+      return w > 0 && h > 0 ? w * h : 0;
     }
 
     // The canvas's transform: the given one, in the game canvas's pixels.
@@ -655,7 +678,7 @@ const LKRenderer = (() => {
       const scale = Math.min(W / sw, H / sh);
       const ox = Math.floor((W - sw * scale) / 2), oy = Math.floor((H - sh * scale) / 2);
       this.box = { scale, ox, oy, sw, sh };
-      this.zooming = this.zoomsNow(buf, count, W * H);
+      this.zooming = this.movesNow(buf, count, W, H);
       const low = this.zooming ? this.lowSize(W, H) : null;
       let whole;
       if (low) {
@@ -673,6 +696,7 @@ const LKRenderer = (() => {
       }
       if (!this.settle) this.trim();
       this.lastDrawMs = performance.now() - t0;
+      if (this.trace) this.trace.push({ at: t0, ms: this.lastDrawMs, how: low ? "low" : this.settle || this.motionShown ? "settle" : "sharp", moved: this.movedArea / (W * H) });
       return whole;
     }
 
