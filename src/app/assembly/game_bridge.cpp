@@ -36,12 +36,21 @@ public:
         return problems;
     }
     AssetReport validate(Library& library, const ClassRegistry& registry) override {
+#ifdef LATCHKEY_NO_ASSET_CHECK
+        // The browser build never checks its assets (the native build's
+        // --validate does, before they are packed), so it leaves the checks
+        // out of the wasm: a sixth of its code.
+        (void)library;
+        (void)registry;
+        return {{"this build does not check assets; latchkey-run --validate does"}, {}};
+#else
         if (!tables_) return {{"the game's classes were not registered before the check"}, {}};
         AssetReport report = validateGameLibrary(library, registry, *tables_);
         // The rows read wrong were shown by registerClasses; these need the art.
         const TableProblems art = checkPlacedTables(*tables_, library);
         report.errors.insert(report.errors.end(), art.begin(), art.end());
         return report;
+#endif
     }
 
     void configure(const LaunchSettings& settings) override { settings_ = settings; }

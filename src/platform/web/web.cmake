@@ -21,7 +21,9 @@ file(GLOB APP_SHARED_SOURCES CONFIGURE_DEPENDS src/app/shared/*.cpp src/app/asse
 add_executable(game src/app/web_main.cpp ${RUNTIME_SOURCES} ${GAME_SOURCES} ${APP_SHARED_SOURCES} ${WEB_PLATFORM_SOURCES}
                src/platform/pointer_router.cpp src/platform/glow.cpp)
 latchkey_target(game)
-target_compile_definitions(game PRIVATE LATCHKEY_DEFAULT_ASSETS="/assets")
+# The page never asks the game to check its assets (latchkey-run --validate
+# does, natively), so the checks stay out of the wasm.
+target_compile_definitions(game PRIVATE LATCHKEY_DEFAULT_ASSETS="/assets" LATCHKEY_NO_ASSET_CHECK)
 # The glue without what the game never uses: code built from strings at run
 # time, a fallback for browsers without TextDecoder, setjmp/longjmp.
 target_link_options(game PRIVATE ${LATCHKEY_WEB_FLAGS} -Oz
