@@ -63,6 +63,26 @@ def engraved_code(s, x, y, w, h, size=20, colour=INK):
 
 def hand_width(s, size):
     return fontmetrics.width(s, size, font=HAND)
+
+
+def paper_tag(lines, x, y, size, paper="#f6eed6", slim=False, ink=INK):
+    """A small paper tag of `lines` in the hand, centred at (x, y), as wide as
+    its longest line. A `slim` tag keeps to a line's height and a thin margin,
+    for a tag hung in a narrow gap (between a stand's feet)."""
+    if slim:
+        lh, side, foot, top, (dx, dy), r, lw = size * 1.2, 1.4, 0.3, 0.15, (0.6, 0.8), 1, 0.5
+    else:
+        lh, side, foot, top, (dx, dy), r, lw = size * 1.25, 1.6, 0.8, 0.4, (1, 1.5), 1.5, 0.8
+    w = max(hand_width(t, size) for t in lines) + size * side
+    h = len(lines) * lh + size * foot
+    x0, y0 = x - w / 2, y - h / 2
+    out = [rect(x0 + dx, y0 + dy, w, h, "#00000038", r=r),
+           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.9), y0, y0 + h), r=r, line=shade(paper, 0.55), lw=lw)]
+    for i, t in enumerate(lines):
+        out.append(hand(t, x0, y0 + size * top + i * lh, w, lh, size, ink))
+    return out
+
+
 TILE_COLOURS = ["#6b7287", "#e0464e", "#f08a2c", "#f2cf3a", "#47c26e", "#3f86e0", "#9a5ad8", "#e46aa8"]
 
 

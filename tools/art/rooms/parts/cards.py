@@ -107,18 +107,7 @@ def watch_recess(entry, x, y):
 def tag(entry, x, y):
     """A small paper tag tucked on a fixture, its `lines` in the hand, as wide
     as its longest line: a word on why a lock waits, read up close."""
-    lines = entry["lines"]
-    size = entry.get("size", 14)
-    lh = size * 1.25
-    w = max(clues.hand_width(t, size) for t in lines) + size * 1.6
-    h = len(lines) * lh + size * 0.8
-    paper = entry.get("paper", "#f6eed6")
-    x0, y0 = x - w / 2, y - h / 2
-    out = [rect(x0 + 1, y0 + 1.5, w, h, "#00000038", r=1.5),
-           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.9), y0, y0 + h), r=1.5, line=shade(paper, 0.55), lw=0.8)]
-    for i, t in enumerate(lines):
-        out.append(clues.hand(t, x0, y0 + size * 0.4 + i * lh, w, lh, size, INK))
-    return out
+    return clues.paper_tag(entry["lines"], x, y, entry.get("size", 14), entry.get("paper", "#f6eed6"))
 
 
 @clue("rule_card")

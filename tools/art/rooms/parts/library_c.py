@@ -278,24 +278,9 @@ def sampler_stand(room, e):
     if e["tag"]:
         size = 15 / locks.zoom_of(bw, bh + 8)
         tx, ty = e["tag_at"]
-        layers.append(layer("tag", key(1, [draw(clues_tag(e["tag"], tx, foot + ty, size))])))
+        layers.append(layer("tag", key(1, [draw(clues.paper_tag(e["tag"], tx, foot + ty, size, slim=True, ink=INK))])))
     board = symbol(name, 1, layers, actions={1: "stop"})
     return [tile, derived, board], placed(name, e)
-
-
-def clues_tag(lines, x, y, size):
-    """A slim paper tag of `lines` in the hand, centred at (x, y): it hangs
-    between the stand's feet, so it keeps to a line's height and a margin."""
-    lh = size * 1.2
-    w = max(clues.hand_width(t, size) for t in lines) + size * 1.4
-    h = len(lines) * lh + size * 0.3
-    paper = "#f6eed6"
-    x0, y0 = x - w / 2, y - h / 2
-    out = [rect(x0 + 0.6, y0 + 0.8, w, h, "#00000038", r=1),
-           rect(x0, y0, w, h, vgrad(paper, shade(paper, 0.9), y0, y0 + h), r=1, line=shade(paper, 0.55), lw=0.5)]
-    for i, t in enumerate(lines):
-        out.append(clues.hand(t, x0, y0 + size * 0.15 + i * lh, w, lh, size, INK))
-    return out
 
 
 # ---- The card of taps: how the tiles step on, colour by colour ---------------------------------
