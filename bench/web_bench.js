@@ -77,12 +77,17 @@ async function slowLoad(browser) {
 }
 
 (async () => {
-  // LATCHKEY_WEB_BENCH=zoom: only the board zoom on the phone, with the CPU 4x slower.
+  // LATCHKEY_WEB_BENCH=zoom: only the board zoom on the phone, with the CPU 4x
+  // slower, and the script time of its frames at full speed.
   if (process.env.LATCHKEY_WEB_BENCH === "zoom") {
     for (const [name, args] of (process.env.LATCHKEY_WEB_CANVAS === "cpu" ? [["CPU canvas", []]] : [["GPU canvas", GPU], ["CPU canvas", []]])) {
       const z = await zoomFigures(args, 4);
       console.log(`4x slower CPU, ${name}: longest frame ${Math.max(...z.moving).toFixed(1)} ms while the board moves (median ${median(z.moving).toFixed(1)} ms, ${z.moving.length} frames); ${Math.max(...z.frames).toFixed(1)} ms until it stands sharp; ${z.lowFrames} frames drawn at low resolution; still screen: ${z.still} redraws in ${z.stillFrames} frames`);
     }
+    // And the script time of the zoom's frames at full speed.
+    const z = await zoomFigures(process.env.LATCHKEY_WEB_CANVAS === "cpu" ? [] : GPU, 1);
+    const mean = z.zooms.reduce((a, b) => a + b, 0) / z.zooms.length;
+    console.log(`full speed, ${process.env.LATCHKEY_WEB_CANVAS === "cpu" ? "CPU" : "GPU"} canvas at ${z.canvas[0]} x ${z.canvas[1]}: script mean ${mean.toFixed(2)} ms, worst ${Math.max(...z.zooms).toFixed(2)} ms over the zoom's frames`);
     return;
   }
   const browser = await launch();

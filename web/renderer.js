@@ -225,6 +225,7 @@ const LKRenderer = (() => {
       this.unready = false;  // a bitmap asked for is not whole yet
       this.msPerPx = 2e-5;  // what painting a pixel has cost lately
       this.movedArea = 0;
+      this.drewWhole = false;  // the frame being drawn redrew the game's canvas whole, sharp
       this.trace = null;  // an array to log each frame's drawing in (for bench/web.sh), or null
       this.game = game;  // { groupPadding(item, pxPerStage), applyGlows(item, imageData, pxPerStage) }
       this.fonts = new Fonts();
@@ -488,6 +489,7 @@ const LKRenderer = (() => {
           this.ctx = this.main;
           this.k = 1;
           this.compose(buf, 0, Infinity);
+          this.drewWhole = true;
           this.showMotion(false);
           return !this.incomplete;
         }
@@ -678,6 +680,8 @@ const LKRenderer = (() => {
       const scale = Math.min(W / sw, H / sh);
       const ox = Math.floor((W - sw * scale) / 2), oy = Math.floor((H - sh * scale) / 2);
       this.box = { scale, ox, oy, sw, sh };
+      this.drewWhole = false;
+      const lowBefore = this.lowFrames;
       this.zooming = this.movesNow(buf, count, W, H);
       const low = this.zooming ? this.lowSize(W, H) : null;
       let whole;
@@ -692,11 +696,14 @@ const LKRenderer = (() => {
         this.ctx = this.main;
         this.k = 1;
         this.compose(buf, 0, Infinity);
+        this.drewWhole = true;
         whole = !this.incomplete;
       }
       if (!this.settle) this.trim();
       this.lastDrawMs = performance.now() - t0;
-      if (this.trace) this.trace.push({ at: t0, ms: this.lastDrawMs, how: low ? "low" : this.settle || this.motionShown ? "settle" : "sharp", moved: this.movedArea / (W * H) });
+      // "sharp": the game's canvas redrawn whole; "low": the low-resolution
+      // canvas redrawn; "part": a part of the sharp picture built.
+      if (this.trace) this.trace.push({ at: t0, ms: this.lastDrawMs, how: this.drewWhole ? "sharp" : this.lowFrames > lowBefore ? "low" : "part", moved: this.movedArea / (W * H) });
       return whole;
     }
 

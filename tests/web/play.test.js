@@ -69,11 +69,24 @@ test("a board zooms at low resolution and stands drawn whole on the game's canva
       r.draw = (buf) => { window.__lkLastFrame = buf.slice(); return draw(buf); };
       r.__keep = true;
     }
+    r.trace = [];
     return { low: r.lowFrames, settle: r.settleFrames };
   });
+  // How the frames from a tap on were drawn ("sharp": the game's canvas
+  // redrawn whole at full resolution), with the CPU 4x slower, as on a
+  // slow phone, where such a frame takes twice a frame's time or more.
+  const cdp = await p.page.context().newCDPSession(p.page);
+  const traced = async (clip) => {
+    await p.page.evaluate(() => { LK.renderer.trace = []; });
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    await p.tap(clip);
+    await p.page.waitForTimeout(100);
+    await p.settle();
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    return p.page.evaluate(() => LK.renderer.trace.map((e) => e.how));
+  };
   const before = await snapshot();
-  await p.tap("gameMc.board1");
-  await p.settle();
+  const zoomIn = await traced("gameMc.board1");
   const after = await p.page.evaluate(() => {
     const c = document.getElementById("game"), r = LK.renderer;
     const now = r.main.getImageData(0, 0, c.width, c.height).data.slice(), was = window.__lkBefore;
@@ -87,8 +100,14 @@ test("a board zooms at low resolution and stands drawn whole on the game's canva
     for (let i = 0; i < now.length; i++) if (now[i] !== whole[i]) { if (firstRow < 0) firstRow = Math.floor(i / 4 / c.width); differ++; }
     return { low: r.lowFrames, settle: r.settleFrames, changed: n / (now.length / 4), shown, differ, firstRow };
   });
-  await p.tap("gameMc.back_mc.close_btn.back_btn");
-  await p.settle();
+  const zoomOut = await traced("gameMc.back_mc.close_btn.back_btn");
+  await p.page.evaluate(() => { LK.renderer.trace = null; });
+  // From the tap on, the board slides into place, its backdrop comes up and
+  // it zooms: all of it on the low-resolution canvas, bar the tap's own frame.
+  for (const [name, how] of [["in", zoomIn], ["out", zoomOut]]) {
+    assert.ok(how.includes("low"), `zoom ${name}: no frame at low resolution (${how.join(" ")})`);
+    assert.ok(how.filter((h) => h === "sharp").length <= 1, `zoom ${name}: whole redraws at full resolution while the board moved: ${how.join(" ")}`);
+  }
   assert.ok(after.low > before.low, "the zoom drew frames at low resolution");
   assert.ok(after.settle > before.settle, "the sharp picture was built once the board stood");
   assert.equal(after.shown, "hidden");
