@@ -25,10 +25,7 @@ test("a broken level file is reported by name and the rest of the game plays", a
     await page.goto(server.url + "?ads=unsupported");
     await waitFor(page, () => typeof LK !== "undefined" && LK.stats.frames > 0 && LK.restArrived(), "the game to start");
     const p = new Player(page, await page.context().newCDPSession(page));
-    await p.tap("gameMc.play_btn");
-    await p.until("gameMc.label", "moregame");
-    await p.tap("gameMc.start_btn");
-    await p.until("gameMc.label", "inst");
+    await p.toLevelSelect();
     await p.settle();
     await p.tap("gameMc.level_mc.a1");
     await p.until("gameMc.label", "s1");

@@ -77,10 +77,7 @@ for (const c of CASES) {
       assert.ok(p.page.warnings.some((w) => /progress/.test(w)), `no warning about the progress in: ${p.page.warnings.join(" | ")}`);
       // The first run's "saved" mark (or the mended copy) lands in the database.
       if (c.level === 1) {
-        await p.tap("gameMc.play_btn");
-        await p.until("gameMc.label", "moregame");
-        await p.tap("gameMc.start_btn");
-        await p.until("gameMc.label", "inst");
+        await p.toLevelSelect();
       }
       await waitFor(p.page, async (key) => {
         const saved = await new Promise((done) => {
@@ -122,10 +119,7 @@ test("a save the database refuses is tried again on a database opened anew, and 
         return put.apply(this, args);
       };
     });
-    await p.tap("gameMc.play_btn");
-    await p.until("gameMc.label", "moregame");
-    await p.tap("gameMc.start_btn");
-    await p.until("gameMc.label", "inst");
+    await p.toLevelSelect();
     await waitFor(p.page, () => LK.store.saving === null && LK.store.synced.size > 0, "the save to finish");
     assert.equal((await savedMain(p.page)).saved, "saved");
     assert.ok(p.page.warnings.some((w) => /could not be saved.*tried again/.test(w)), p.page.warnings.join(" | "));

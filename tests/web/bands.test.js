@@ -24,10 +24,7 @@ async function levelSelect(fetchBand2) {
   });
   await context.route(/levels\/s1[0-9]\.json(\?|$)/, (route) => route.abort("internetdisconnected"));
   const p = await openGame(context);
-  await p.tap("gameMc.play_btn");
-  await p.until("gameMc.label", "moregame");
-  await p.tap("gameMc.start_btn");
-  await p.until("gameMc.label", "inst");
+  await p.toLevelSelect();
   await p.settle();
   return { browser, p, release };
 }
@@ -91,10 +88,7 @@ test("a room of each band opens on a fresh load with all its art", async () => {
       const context = await browser.newContext(DESK);
       await seedProgress(context, { records: { [MAIN]: { kind: "file", text: JSON.stringify({ game_level: 100, saved: "saved" }) } } });
       const p = await openGame(context);
-      await p.tap("gameMc.play_btn");
-      await p.until("gameMc.label", "moregame");
-      await p.tap("gameMc.start_btn");
-      await p.until("gameMc.label", "inst");
+      await p.toLevelSelect();
       await p.settle();
       for (let page = 0; page < Math.floor((room - 1) / 25); page++) {
         await p.tap("gameMc.btn2");

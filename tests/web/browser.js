@@ -127,6 +127,14 @@ class Player {
     }, `${path} == ${JSON.stringify(want)}`, [path, want]);
   }
 
+  // From the title to the level select, as a player goes: Play, then Start.
+  async toLevelSelect() {
+    await this.tap("gameMc.play_btn");
+    await this.until("gameMc.label", "moregame");
+    await this.tap("gameMc.start_btn");
+    await this.until("gameMc.label", "inst");
+  }
+
   // The CSS pixel at the centre of the clip's box on the stage.
   async centre(path) {
     const q = await this.query(path);

@@ -40,10 +40,7 @@ test("the browser draws the menu, level select, room 1 and a zoomed board as the
   const note = (name, r) => figures.push(`${name} ${r.psnr.toFixed(1)} dB, ${(r.offShare * 100).toFixed(2)} % off`);
   await t.test("menu", async () => note("menu", await check("menu.png")));
   await t.test("level select", async () => {
-    await player.tap("gameMc.play_btn");
-    await player.until("gameMc.label", "moregame");
-    await player.tap("gameMc.start_btn");
-    await player.until("gameMc.label", "inst");
+    await player.toLevelSelect();
     note("level select", await check("level-select.png"));
   });
   await t.test("room 1", async () => {
