@@ -212,7 +212,7 @@ const LKRenderer = (() => {
       this.motion = motion;  // the low-resolution canvas, or null to draw every frame sharp
       this.motionCtx = motion ? motion.getContext("2d", { alpha: false }) : null;
       this.k = 1;  // pixels of the canvas drawn on per pixel of the game's canvas
-      this.scales = new Map();  // drawing -> its scale on screen and the frame it was drawn in
+      this.scales = new Map();  // drawing -> its matrix and alpha on screen and the frame it was drawn in
       this.zooming = false;  // a large part of the picture moves in the frame being drawn
       this.lowFrames = 0;  // frames drawn at low resolution
       this.motionShown = false;
@@ -397,7 +397,8 @@ const LKRenderer = (() => {
 
     // Whether this frame is part of a large change on the move: the
     // drawings shown once in the frame before and now at another place,
-    // scale or alpha cover a good part of the screen (a board zooming or
+    // scale or alpha, and those that come up in this frame, cover a good
+    // part of the screen (a board zooming or
     // sliding into place, a backdrop fading up; not one item growing or a
     // button pressed). Only what lies on the screen counts.
     movesNow(buf, count, W, H) {
