@@ -377,6 +377,9 @@ std::vector<std::shared_ptr<Clip>> Clip::Internal::syncTimeline(Clip& c) {
                 }
                 // A drawing has no state of its own: a kept one shows this keyframe's art.
                 if (e.kind == Element::Kind::Drawing) ch->shape_ = e.shape.get();
+                // Colour is the keyframe's too: a lock's lamp kept from its shut
+                // keyframe turns green on its open one. Only the timeline sets tints.
+                if (!isNew) ch->setTint(e.tint);
                 ch->tlLayer_ = li;
                 ch->tlIndex_ = ei;
                 if (ch->tlTransform_) {

@@ -23,6 +23,8 @@ std::shared_ptr<const Shape> square(double size = 100) {
     return s;
 }
 
+Color rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+
 Element drawing(std::shared_ptr<const Shape> s) {
     Element e;
     e.kind = Element::Kind::Drawing;
@@ -93,6 +95,12 @@ struct Fixture {
         // mover: "box" moves from x 0 to x 90 over frames 1..10 by motion.
         lib.add(symbol("mover", 10,
                        {layer({key(1, {instance("box", "m", 0)}, true), key(10, {instance("box", "m", 90)})})}));
+        // lamp: the same "box" on frames 1 and 2, red on the first, green on the second.
+        Element red = instance("box", "");
+        red.tint = ColorTransform::tint(rgb(255, 0, 0), 0.8f);
+        Element green = instance("box", "");
+        green.tint = ColorTransform::tint(rgb(0, 255, 0), 0.8f);
+        lib.add(symbol("lamp", 3, {layer({key(1, {red}), key(2, {green}), key(3, {instance("box", "")})})}));
         stage = std::make_unique<Stage>(lib, classes, services);
         stage->start();
     }
@@ -176,6 +184,20 @@ TEST(Timeline, MotionInterpolatesUntilCodeMovesTheChild) {
     m->setX(5);
     mover.gotoAndStop(7);
     EXPECT_NEAR(m->x(), 5, 1e-9);
+}
+
+TEST(Timeline, AKeptChildTakesEachKeyframesTint) {
+    Fixture f;
+    Clip& lamp = f.spawn("lamp", "lamp");
+    ASSERT_EQ(lamp.children().size(), 1u);
+    const Clip* shown = lamp.children()[0].get();
+    EXPECT_EQ(shown->tint(), ColorTransform::tint(rgb(255, 0, 0), 0.8f));
+    lamp.gotoAndStop(2);
+    ASSERT_EQ(lamp.children().size(), 1u);
+    EXPECT_EQ(lamp.children()[0].get(), shown);  // the same child, kept
+    EXPECT_EQ(shown->tint(), ColorTransform::tint(rgb(0, 255, 0), 0.8f));
+    lamp.gotoAndStop(3);
+    EXPECT_FALSE(lamp.children()[0]->hasTint());
 }
 
 TEST(Display, RotationStaysInHalfOpenRange) {
