@@ -197,8 +197,41 @@ def key(frame, elements, motion=False):
     return k
 
 
+# Art is written to a thousandth of a pixel: finer than any screen shows,
+# and a third of the digits of a float's full repr.
+PLACES = 3
+# A list or object that fits this many characters is written on one line.
+LINE = 120
+
+
+def _rounded(v):
+    if isinstance(v, float):
+        return round(v, PLACES)
+    if isinstance(v, dict):
+        return {k: _rounded(x) for k, x in v.items()}
+    if isinstance(v, list):
+        return [_rounded(x) for x in v]
+    return v
+
+
+def _layout(v, indent):
+    """JSON with each list or object that fits LINE on one line, and the rest
+    one member a line: a drawing's primitive is one line of a level file, so
+    its diffs stay readable while the file is half the bytes the game reads
+    on a room's first entry."""
+    flat = json.dumps(v, separators=(", ", ": "))
+    if not isinstance(v, (dict, list)) or not v or len(flat) + indent <= LINE:
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(v, dict):
+        items = [pad + json.dumps(k) + ": " + _layout(x, indent + 1) for k, x in v.items()]
+        return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    items = [pad + _layout(x, indent + 1) for x in v]
+    return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
 def write(path_, doc):
     os.makedirs(os.path.dirname(path_), exist_ok=True)
     with open(path_, "w") as f:
-        json.dump(doc, f, indent=1, sort_keys=False)
+        f.write(_layout(_rounded(doc), 0))
         f.write("\n")
