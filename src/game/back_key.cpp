@@ -12,12 +12,6 @@ namespace {
 // The top bar's back button (its class, as the level files place it).
 constexpr const char* kBackButtonClass = "Symbol76copy_291";
 
-bool inside(const Clip* c, const Clip& ancestor) {
-    for (; c; c = c->parent())
-        if (c == &ancestor) return true;
-    return false;
-}
-
 // Whether an overlay of the root stands over the game: the pause panel or the
 // wait prompt, which a player would have to deal with first.
 bool overlayUp(GameRoot& root) {
@@ -54,7 +48,8 @@ BackStep goBackOneScreen(Stage& stage) {
     const Rect b = button->stageBounds();
     if (b.empty()) return BackStep::Ignored;
     const Point at = b.centre();
-    if (!inside(stage.pick(at), *button)) return BackStep::Ignored;
+    const Clip* picked = stage.pick(at);
+    if (!picked || !picked->within(*button)) return BackStep::Ignored;
     stage.pointerDown(at);
     stage.pointerUp(at);
     return BackStep::Went;

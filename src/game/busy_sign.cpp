@@ -7,25 +7,13 @@ namespace lk {
 
 namespace {
 
-bool within(const Clip* c, const Clip* ancestor) {
-    for (; c; c = c->parent())
-        if (c == ancestor) return true;
-    return false;
-}
-
-bool shown(const Clip& c) {
-    for (const Clip* p = &c; p; p = p->parent())
-        if (!p->visible()) return false;
-    return true;
-}
-
 // Whether `target` stands above `locked` in the stacking order: under their
 // nearest common parent, target's branch is the later child. An ancestor of
 // `locked` lies beneath it, and what is inside it is no higher.
 bool above(const Clip& target, const Clip& locked) {
-    if (within(&target, &locked)) return false;
+    if (target.within(locked)) return false;
     for (const Clip* t = &target; const Clip* common = t->parent(); t = common) {
-        if (!within(&locked, common)) continue;
+        if (!locked.within(*common)) continue;
         const Clip* l = &locked;
         while (l->parent() != common) l = l->parent();
         return common->childIndex(t) > common->childIndex(l);
@@ -50,10 +38,10 @@ void BusySign::arm(Clip& game) {
 bool BusySign::dropped(Point at, const Clip* target) {
     auto locked = Data::stageIns.lock();
     if (!locked || (locked->mouseEnabled() && locked->mouseChildren())) return false;
-    if (!locked->onStage() || !shown(*locked)) return false;
+    if (!locked->onStage() || !locked->shownWithParents()) return false;
     // A press that reached the game was not dropped (a press on a board
     // that starts its zoom turns the lock on while it is handled).
-    if (target && within(target, locked.get())) return false;
+    if (target && target->within(*locked)) return false;
     // The root's live overlays (the pause button and panel, the sound
     // toggle, the wait prompt) stand above the game and take their presses.
     // One that its own press took off the stage (the sound toggle's face

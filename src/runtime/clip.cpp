@@ -128,6 +128,18 @@ bool Clip::onStage() const {
     return stage_->root_ && c == stage_->root_.get();
 }
 
+bool Clip::within(const Clip& ancestor) const {
+    for (const Clip* c = this; c; c = c->parent_)
+        if (c == &ancestor) return true;
+    return false;
+}
+
+bool Clip::shownWithParents() const {
+    for (const Clip* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
 Clip* Clip::child(std::string_view n) const {
     for (const auto& ch : children_)
         if (ch->name_ == n) return ch.get();

@@ -68,6 +68,8 @@ public:
     // ---- Tree -------------------------------------------------------------
     Clip* parent() const { return parent_; }
     bool onStage() const;  // reachable from the stage's root
+    bool within(const Clip& ancestor) const;  // is `ancestor` or lies inside it
+    bool shownWithParents() const;            // it and every clip holding it are visible
     const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
     int numChildren() const { return static_cast<int>(children_.size()); }
     Clip* child(std::string_view name) const;             // first child with that instance name

@@ -128,12 +128,6 @@ std::string noSuchClass(const ClassRegistry& classes, const std::string& name) {
     return out;
 }
 
-bool shownOnStage(const Clip& clip) {
-    for (const Clip* c = &clip; c; c = c->parent())
-        if (!c->visible()) return false;
-    return true;
-}
-
 Clip* ClipQuery::findClip(const std::string& path, std::string& error) const {
     if (!stage_ || !stage_->started()) {
         error = "nothing is on the stage yet (no `start` so far)";

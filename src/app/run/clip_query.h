@@ -51,7 +51,5 @@ std::string boundsText(const Clip& clip);
 // "no class or item 'NAME'; nearest: a, b, c": NAME is neither an id nor a
 // class name of `classes`.
 std::string noSuchClass(const ClassRegistry& classes, const std::string& name);
-// Whether the clip and all its ancestors are visible.
-bool shownOnStage(const Clip& clip);
 
 }  // namespace lk

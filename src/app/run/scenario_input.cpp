@@ -26,7 +26,7 @@ std::string Scenario::centreOf(const std::string& path, bool touchable, Point& o
     std::string error;
     Clip* c = ClipQuery(stage_.get(), *bridge_, *platform_).findClip(path, error);
     if (!c) return error;
-    if (touchable && !shownOnStage(*c)) return path + " is not visible (it or a clip holding it is hidden)";
+    if (touchable && !c->shownWithParents()) return path + " is not visible (it or a clip holding it is hidden)";
     const Rect b = c->stageBounds();
     if (b.empty()) return path + " has no size on the stage (bounds " + boundsText(*c) + ")";
     out = b.centre();
