@@ -13,14 +13,8 @@ site=${LATCHKEY_WEB_OUT:-build-web}
 bash tools/web.sh --build-only >/dev/null
 bash tests/web/install_modules.sh
 log=$(mktemp)
-/usr/bin/python3 web/serve.py "$site" 0 >"$log" 2>&1 &
-server=$!
+source tests/web/site_server.sh
+server=""
 trap 'kill "$server" 2>/dev/null || true; rm -f "$log"' EXIT
-url=""
-for _ in $(seq 100); do
-  url=$(sed -n 's/^serving //p' "$log")
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "bench: the server did not start:" >&2; cat "$log" >&2; exit 1; }
+serve_site "$site" "$log" bench
 LATCHKEY_WEB_URL="$url" LATCHKEY_WEB_DIR="$PWD/$site" node bench/web_bench.js

@@ -231,10 +231,7 @@ async function seedProgress(context, { records = {}, dropStore = false }, base =
 // Room 1 from the menu to its open door, by touch: the screwdriver opens
 // the chest, the chest's key the door.
 async function solveRoom1(p) {
-  await p.tap("gameMc.play_btn");
-  await p.until("gameMc.label", "moregame");
-  await p.tap("gameMc.start_btn");
-  await p.until("gameMc.label", "inst");
+  await p.toLevelSelect();
   await p.settle();
   await p.tap("gameMc.level_mc.a1");
   await p.until("gameMc.label", "s1");

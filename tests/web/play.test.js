@@ -37,10 +37,7 @@ test("first run: menu, intermediate screen, level select with room 1 open, room 
   const p = player;
   assert.equal(await p.value("gameMc.label"), "menu");
   assert.equal(await p.value("Data.game_level"), 1);
-  await p.tap("gameMc.play_btn");
-  await p.until("gameMc.label", "moregame");
-  await p.tap("gameMc.start_btn");
-  await p.until("gameMc.label", "inst");
+  await p.toLevelSelect();
   await p.settle();
   assert.equal(await p.value("gameMc.level_mc.a1.frame"), 2);
   assert.equal(await p.value("gameMc.level_mc.a2.frame"), 1);
@@ -172,10 +169,7 @@ test("after a reload the progress is still there", async () => {
   await p.page.reload();
   await waitFor(p.page, () => typeof LK !== "undefined" && LK.stats.frames > 0 && LK.restArrived(), "the game to start again");
   assert.equal(await p.value("Data.game_level"), 3);
-  await p.tap("gameMc.play_btn");
-  await p.until("gameMc.label", "moregame");
-  await p.tap("gameMc.start_btn");
-  await p.until("gameMc.label", "inst");
+  await p.toLevelSelect();
   assert.equal(await p.value("gameMc.level_mc.a3.frame"), 2);
   assert.equal(await p.value("gameMc.level_mc.a4.frame"), 1);
   assert.deepEqual(p.page.errors, []);

@@ -22,16 +22,10 @@ mkdir -p "$shots"
 build/latchkey-run --assets assets --data-dir "$shots/data" --fresh-data --out "$shots" tests/web/screens.scn
 
 server_log="$shots/server.log"
-/usr/bin/python3 web/serve.py "$site" 0 >"$server_log" 2>&1 &
-server=$!
+source tests/web/site_server.sh
+server=""
 trap 'kill "$server" 2>/dev/null || true' EXIT
-url=""
-for _ in $(seq 100); do
-  url=$(sed -n 's/^serving //p' "$server_log")
-  [ -n "$url" ] && break
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "web tests: the server did not start:" >&2; cat "$server_log" >&2; exit 1; }
+serve_site "$site" "$server_log" "web tests"
 
 cd tests/web
 LATCHKEY_WEB_URL="$url" LATCHKEY_WEB_DIR="$PWD/../../$site" LATCHKEY_NATIVE_SHOTS="$PWD/../../$shots/web" \
